@@ -1,0 +1,101 @@
+#include "ui/common/Dialogs.h"
+
+#include "ui/common/OwnerBound.h"
+
+namespace Thudmesh
+{
+
+void showAlert (juce::Component& owner, std::unique_ptr<juce::AlertWindow> window, AlertCallback onResult)
+{
+    OwnerBound::create<PendingAlert> (owner, std::move (window), std::move (onResult)).show();
+}
+
+void askForText (juce::Component& owner, const TextPrompt& prompt, std::function<void (const juce::StringArray&)> onConfirmed)
+{
+    auto window = std::make_unique<juce::AlertWindow> (prompt.title, prompt.message, juce::MessageBoxIconType::NoIcon);
+    juce::StringArray names;
+
+    for (const auto& field : prompt.fields)
+    {
+        window->addTextEditor (field.name, field.text, field.label);
+        names.add (field.name);
+    }
+
+    window->addButton (prompt.confirmText, dialogConfirmed, juce::KeyPress (juce::KeyPress::returnKey));
+    window->addButton ("Cancel", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey));
+    confirmDialogOnReturnKey (*window, names, dialogConfirmed);
+
+    auto readFields = [names, onConfirmed = std::move (onConfirmed)] (int result, juce::AlertWindow& closed)
+    {
+        if (result != dialogConfirmed)
+            return;
+
+        juce::StringArray texts;
+
+        for (const auto& name : names)
+            texts.add (closed.getTextEditorContents (name).trim());
+
+        onConfirmed (texts);
+    };
+
+    showAlert (owner, std::move (window), std::move (readFields));
+}
+
+void askForName (juce::Component& owner, const juce::String& title, const juce::String& currentName, std::function<void (const juce::String&)> onConfirmed)
+{
+    askForText (owner, { title, "Name:", { { "name", currentName } } }, [onConfirmed = std::move (onConfirmed)] (const juce::StringArray& texts) { onConfirmed (texts[0]); });
+}
+
+void askToConfirm (juce::Component& owner, const juce::String& title, const juce::String& message, const juce::String& confirmText, std::function<void()> onConfirmed)
+{
+    auto window = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::NoIcon);
+    window->addButton (confirmText, dialogConfirmed);
+    window->addButton ("Cancel", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    auto act = [onConfirmed = std::move (onConfirmed)] (int result, juce::AlertWindow&)
+    {
+        if (result == dialogConfirmed)
+            onConfirmed();
+    };
+
+    showAlert (owner, std::move (window), std::move (act));
+}
+
+void showMessage (juce::Component& owner, juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message)
+{
+    auto window = std::make_unique<juce::AlertWindow> (title, message, icon);
+    window->addButton ("OK", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey), juce::KeyPress (juce::KeyPress::returnKey));
+    showAlert (owner, std::move (window), nullptr);
+}
+
+void showMenu (juce::Component& owner, juce::PopupMenu menu, std::function<void (int)> onResult, const juce::PopupMenu::Options& options)
+{
+    OwnerBound::create<PendingMenu> (owner, std::move (menu), std::move (onResult)).show (options);
+}
+
+void chooseFile (juce::Component& owner, const FileRequest& request, std::function<void (const juce::File&)> onChosen)
+{
+    if (auto* previous = OwnerBound::findNewest<PendingFileChoice> (&owner))
+        previous->release();
+
+    OwnerBound::create<PendingFileChoice> (owner, request, std::move (onChosen)).show();
+}
+
+void showCallOut (juce::Component& owner, std::unique_ptr<juce::Component> content, juce::Rectangle<int> target)
+{
+    OwnerBound::create<PendingCallOut> (owner, std::move (content), target, owner).show();
+}
+
+void callAfterDelay (juce::Component& owner, int milliseconds, std::function<void()> action)
+{
+    OwnerBound::create<PendingCall> (owner, milliseconds, std::move (action));
+}
+
+void confirmDialogOnReturnKey (juce::AlertWindow& window, const juce::StringArray& textEditorNames, int result)
+{
+    for (const auto& name : textEditorNames)
+        if (auto* editor = window.getTextEditor (name))
+            editor->onReturnKey = [&window, result] { window.exitModalState (result); };
+}
+
+} // namespace Thudmesh
