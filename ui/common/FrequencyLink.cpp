@@ -1,47 +1,53 @@
 #include "ui/common/FrequencyLink.h"
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-namespace {
+namespace
+{
 constexpr float lowestHz = 20.0f, highestHz = 20000.0f;
 
-float plainValue(const juce::RangedAudioParameter &parameter) {
-  return parameter.convertFrom0to1(parameter.getValue());
+float plainValue (const juce::RangedAudioParameter& parameter)
+{
+    return parameter.convertFrom0to1 (parameter.getValue());
 }
 } // namespace
 
-FrequencyLink::FrequencyLink(Rule ruleToUse,
-                             juce::RangedAudioParameter &switchToUse,
-                             juce::RangedAudioParameter &first,
-                             juce::RangedAudioParameter &second)
-    : rule(ruleToUse), linkSwitch(switchToUse), pair{&first, &second},
-      firstWatcher(first, [this](float) { remember(0); }),
-      secondWatcher(second, [this](float) { remember(1); }) {}
-
-void FrequencyLink::remember(size_t movedSide) {
-  previousHz[movedSide] = latestHz[movedSide];
-  latestHz = {plainValue(*pair[0]), plainValue(*pair[1])};
+FrequencyLink::FrequencyLink (Rule ruleToUse,
+                              juce::RangedAudioParameter& switchToUse,
+                              juce::RangedAudioParameter& first,
+                              juce::RangedAudioParameter& second)
+    : rule (ruleToUse),
+      linkSwitch (switchToUse),
+      pair { &first, &second },
+      firstWatcher (first, [this] (float) { remember (0); }),
+      secondWatcher (second, [this] (float) { remember (1); })
+{
 }
 
-void FrequencyLink::userMoved(const juce::RangedAudioParameter &parameter) {
-  if (&parameter != pair[0] && &parameter != pair[1])
-    return;
+void FrequencyLink::remember (size_t movedSide)
+{
+    previousHz[movedSide] = latestHz[movedSide];
+    latestHz = { plainValue (*pair[0]), plainValue (*pair[1]) };
+}
 
-  const size_t side = &parameter == pair[0] ? 0 : 1;
-  const float now = latestHz[side];
-  const float before = std::exchange(previousHz[side], now);
+void FrequencyLink::userMoved (const juce::RangedAudioParameter& parameter)
+{
+    if (&parameter != pair[0] && &parameter != pair[1])
+        return;
 
-  if (plainValue(linkSwitch) <= 0.5f || before <= 0.0f ||
-      juce::exactlyEqual(before, now))
-    return;
+    const size_t side = &parameter == pair[0] ? 0 : 1;
+    const float now = latestHz[side];
+    const float before = std::exchange (previousHz[side], now);
 
-  auto &partner = *pair[1 - side];
-  const float followed = rule == Rule::keepRatio
-                             ? plainValue(partner) * now / before
-                             : plainValue(partner) + now - before;
+    if (plainValue (linkSwitch) <= 0.5f || before <= 0.0f || juce::exactlyEqual (before, now))
+        return;
 
-  partner.setValueNotifyingHost(
-      partner.convertTo0to1(juce::jlimit(lowestHz, highestHz, followed)));
+    auto& partner = *pair[1 - side];
+    const float followed =
+        rule == Rule::keepRatio ? plainValue (partner) * now / before : plainValue (partner) + now - before;
+
+    partner.setValueNotifyingHost (partner.convertTo0to1 (juce::jlimit (lowestHz, highestHz, followed)));
 }
 
 } // namespace Thudmesh

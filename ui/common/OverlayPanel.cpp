@@ -2,197 +2,209 @@
 
 #include "ui/common/Theme.h"
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-namespace {
+namespace
+{
 constexpr float panelCorner = 10.0f;
 constexpr int textIndent = 18;
 
-struct CloseBoxStyle {
-  int size, fromRight, fromTop;
-  float corner, crossInset, crossThickness;
+struct CloseBoxStyle
+{
+    int size, fromRight, fromTop;
+    float corner, crossInset, crossThickness;
 };
 
-constexpr CloseBoxStyle closeBoxStyle(bool large) {
-  return large ? CloseBoxStyle{28, 44, 12, 6.0f, 8.0f, 1.8f}
-               : CloseBoxStyle{24, 34, 10, 5.0f, 6.0f, 1.6f};
+constexpr CloseBoxStyle closeBoxStyle (bool large)
+{
+    return large ? CloseBoxStyle { 28, 44, 12, 6.0f, 8.0f, 1.8f } : CloseBoxStyle { 24, 34, 10, 5.0f, 6.0f, 1.6f };
 }
 } // namespace
 
-OverlayPanel::OverlayPanel(const OverlayFrame &frameToUse) : frame(frameToUse) {
-  setLookAndFeel(&lookAndFeel);
-  setWantsKeyboardFocus(true);
+OverlayPanel::OverlayPanel (const OverlayFrame& frameToUse)
+    : frame (frameToUse)
+{
+    setLookAndFeel (&lookAndFeel);
+    setWantsKeyboardFocus (true);
 }
 
-OverlayPanel::~OverlayPanel() { setLookAndFeel(nullptr); }
-
-void OverlayPanel::show() {
-  opened = true;
-  updateTimer();
-  layOutContent();
-  setVisible(true);
-  toFront(true);
-  repaint();
+OverlayPanel::~OverlayPanel()
+{
+    setLookAndFeel (nullptr);
 }
 
-void OverlayPanel::close() {
-  if (!opened)
-    return;
-
-  closing();
-  opened = false;
-  updateTimer();
-  panelOffset = {};
-  grabPoint.reset();
-  setVisible(false);
-}
-
-void OverlayPanel::setAccent(juce::Colour accent) {
-  frame.accent = accent;
-  repaint();
-}
-
-void OverlayPanel::setRefreshRate(int hz) {
-  frame.refreshHz = hz;
-  updateTimer();
-}
-
-void OverlayPanel::updateTimer() {
-  if (opened && frame.refreshHz > 0)
-    startTimerHz(frame.refreshHz);
-  else
-    stopTimer();
-}
-
-void OverlayPanel::timerCallback() {
-  refresh();
-
-  // Whatever lies under a repainted area is drawn again too, so the still
-  // backdrop is left out.
-  repaint(getPanelBounds());
-}
-
-juce::Rectangle<int> OverlayPanel::getPanelBounds() const {
-  const int width = juce::jlimit(0, frame.maxWidth, getWidth() - frame.margin);
-  const int height =
-      juce::jlimit(0, frame.maxHeight, getHeight() - frame.margin);
-
-  return juce::Rectangle<int>(width, height)
-      .withCentre(getLocalBounds().getCentre() + panelOffset);
-}
-
-juce::Rectangle<int> OverlayPanel::getCloseButtonBounds() const {
-  const auto panel = getPanelBounds();
-  const auto style = closeBoxStyle(frame.largeCloseBox);
-
-  return {panel.getRight() - style.fromRight, panel.getY() + style.fromTop,
-          style.size, style.size};
-}
-
-juce::Rectangle<int> OverlayPanel::getTitleBandBounds() const {
-  return getPanelBounds().removeFromTop(frame.titleBandHeight);
-}
-
-void OverlayPanel::resized() {
-  if (opened)
+void OverlayPanel::show()
+{
+    opened = true;
+    updateTimer();
     layOutContent();
+    setVisible (true);
+    toFront (true);
+    repaint();
 }
 
-void OverlayPanel::paint(juce::Graphics &g) {
-  if (!opened)
-    return;
+void OverlayPanel::close()
+{
+    if (! opened)
+        return;
 
-  const auto panel = getPanelBounds().toFloat();
-
-  g.fillAll(black(0.65f));
-  fillRounded(g, panel, panelCorner, ThemeColours::background.brighter(0.04f));
-  outlineRounded(g, panel, panelCorner, frame.accent.withAlpha(0.8f), 1.4f);
-
-  paintContent(g);
-  paintCloseBox(g);
-}
-
-void OverlayPanel::paintCloseBox(juce::Graphics &g) const {
-  const auto style = closeBoxStyle(frame.largeCloseBox);
-  const auto box = getCloseButtonBounds().toFloat();
-  const auto cross = box.reduced(style.crossInset);
-
-  fillRounded(g, box, style.corner, white(0.08f));
-  g.setColour(ThemeColours::textPrimary);
-  g.drawLine({cross.getTopLeft(), cross.getBottomRight()},
-             style.crossThickness);
-  g.drawLine({cross.getTopRight(), cross.getBottomLeft()},
-             style.crossThickness);
-}
-
-void OverlayPanel::drawTitle(juce::Graphics &g,
-                             const juce::String &text) const {
-  const auto area = getPanelBounds()
-                        .withTrimmedLeft(textIndent)
-                        .translated(0, 8)
-                        .withHeight(28);
-  drawText(g, text, area, ThemeColours::textPrimary, boldFont(15.0f),
-           juce::Justification::centredLeft);
-}
-
-void OverlayPanel::drawHelpLine(juce::Graphics &g, const juce::String &text,
-                                float fontHeight) const {
-  const auto area = getPanelBounds()
-                        .withTrimmedLeft(textIndent)
-                        .translated(0, 28)
-                        .withHeight(16);
-  drawText(g, text, area, ThemeColours::textDim, plainFont(fontHeight),
-           juce::Justification::centredLeft);
-}
-
-void OverlayPanel::mouseDown(const juce::MouseEvent &e) {
-  // A child's event carries the child's coordinates, which could pass for the
-  // close box or the title band.
-  if (!opened || e.eventComponent != this)
-    return;
-
-  const auto position = e.getPosition();
-
-  if (getCloseButtonBounds().contains(position))
-    close();
-  else if (contentMouseDown(e))
-    return;
-  else if (getTitleBandBounds().contains(position))
-    grabPoint = position - panelOffset;
-  else if (!getPanelBounds().contains(position))
-    close();
-}
-
-void OverlayPanel::mouseDrag(const juce::MouseEvent &e) {
-  if (!opened || e.eventComponent != this)
-    return;
-
-  if (!grabPoint) {
-    contentMouseDrag(e);
-    return;
-  }
-
-  panelOffset = e.getPosition() - *grabPoint;
-  layOutContent();
-  repaint();
-}
-
-void OverlayPanel::mouseUp(const juce::MouseEvent &e) {
-  if (!opened || e.eventComponent != this)
-    return;
-
-  if (grabPoint)
+    closing();
+    opened = false;
+    updateTimer();
+    panelOffset = {};
     grabPoint.reset();
-  else
-    contentMouseUp(e);
+    setVisible (false);
 }
 
-bool OverlayPanel::keyPressed(const juce::KeyPress &key) {
-  if (!opened || key != juce::KeyPress(juce::KeyPress::escapeKey))
-    return false;
+void OverlayPanel::setAccent (juce::Colour accent)
+{
+    frame.accent = accent;
+    repaint();
+}
 
-  close();
-  return true;
+void OverlayPanel::setRefreshRate (int hz)
+{
+    frame.refreshHz = hz;
+    updateTimer();
+}
+
+void OverlayPanel::updateTimer()
+{
+    if (opened && frame.refreshHz > 0)
+        startTimerHz (frame.refreshHz);
+    else
+        stopTimer();
+}
+
+void OverlayPanel::timerCallback()
+{
+    refresh();
+
+    // Whatever lies under a repainted area is drawn again too, so the still
+    // backdrop is left out.
+    repaint (getPanelBounds());
+}
+
+juce::Rectangle<int> OverlayPanel::getPanelBounds() const
+{
+    const int width = juce::jlimit (0, frame.maxWidth, getWidth() - frame.margin);
+    const int height = juce::jlimit (0, frame.maxHeight, getHeight() - frame.margin);
+
+    return juce::Rectangle<int> (width, height).withCentre (getLocalBounds().getCentre() + panelOffset);
+}
+
+juce::Rectangle<int> OverlayPanel::getCloseButtonBounds() const
+{
+    const auto panel = getPanelBounds();
+    const auto style = closeBoxStyle (frame.largeCloseBox);
+
+    return { panel.getRight() - style.fromRight, panel.getY() + style.fromTop, style.size, style.size };
+}
+
+juce::Rectangle<int> OverlayPanel::getTitleBandBounds() const
+{
+    return getPanelBounds().removeFromTop (frame.titleBandHeight);
+}
+
+void OverlayPanel::resized()
+{
+    if (opened)
+        layOutContent();
+}
+
+void OverlayPanel::paint (juce::Graphics& g)
+{
+    if (! opened)
+        return;
+
+    const auto panel = getPanelBounds().toFloat();
+
+    g.fillAll (black (0.65f));
+    fillRounded (g, panel, panelCorner, ThemeColours::background.brighter (0.04f));
+    outlineRounded (g, panel, panelCorner, frame.accent.withAlpha (0.8f), 1.4f);
+
+    paintContent (g);
+    paintCloseBox (g);
+}
+
+void OverlayPanel::paintCloseBox (juce::Graphics& g) const
+{
+    const auto style = closeBoxStyle (frame.largeCloseBox);
+    const auto box = getCloseButtonBounds().toFloat();
+    const auto cross = box.reduced (style.crossInset);
+
+    fillRounded (g, box, style.corner, white (0.08f));
+    g.setColour (ThemeColours::textPrimary);
+    g.drawLine ({ cross.getTopLeft(), cross.getBottomRight() }, style.crossThickness);
+    g.drawLine ({ cross.getTopRight(), cross.getBottomLeft() }, style.crossThickness);
+}
+
+void OverlayPanel::drawTitle (juce::Graphics& g, const juce::String& text) const
+{
+    const auto area = getPanelBounds().withTrimmedLeft (textIndent).translated (0, 8).withHeight (28);
+    drawText (g, text, area, ThemeColours::textPrimary, boldFont (15.0f), juce::Justification::centredLeft);
+}
+
+void OverlayPanel::drawHelpLine (juce::Graphics& g, const juce::String& text, float fontHeight) const
+{
+    const auto area = getPanelBounds().withTrimmedLeft (textIndent).translated (0, 28).withHeight (16);
+    drawText (g, text, area, ThemeColours::textDim, plainFont (fontHeight), juce::Justification::centredLeft);
+}
+
+void OverlayPanel::mouseDown (const juce::MouseEvent& e)
+{
+    // A child's event carries the child's coordinates, which could pass for the
+    // close box or the title band.
+    if (! opened || e.eventComponent != this)
+        return;
+
+    const auto position = e.getPosition();
+
+    if (getCloseButtonBounds().contains (position))
+        close();
+    else if (contentMouseDown (e))
+        return;
+    else if (getTitleBandBounds().contains (position))
+        grabPoint = position - panelOffset;
+    else if (! getPanelBounds().contains (position))
+        close();
+}
+
+void OverlayPanel::mouseDrag (const juce::MouseEvent& e)
+{
+    if (! opened || e.eventComponent != this)
+        return;
+
+    if (! grabPoint)
+    {
+        contentMouseDrag (e);
+        return;
+    }
+
+    panelOffset = e.getPosition() - *grabPoint;
+    layOutContent();
+    repaint();
+}
+
+void OverlayPanel::mouseUp (const juce::MouseEvent& e)
+{
+    if (! opened || e.eventComponent != this)
+        return;
+
+    if (grabPoint)
+        grabPoint.reset();
+    else
+        contentMouseUp (e);
+}
+
+bool OverlayPanel::keyPressed (const juce::KeyPress& key)
+{
+    if (! opened || key != juce::KeyPress (juce::KeyPress::escapeKey))
+        return false;
+
+    close();
+    return true;
 }
 
 } // namespace Thudmesh

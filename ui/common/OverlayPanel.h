@@ -6,18 +6,19 @@
 
 #include <optional>
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
 /** What differs between the frames of the overlays. Sizes are in pixels. */
-struct OverlayFrame {
-  int maxWidth = 0;
-  int maxHeight = 0;
-  juce::Colour accent;
-  int titleBandHeight = 40;
-  int refreshHz = 0; // 0: repainted only on request
-  int margin =
-      40; // both sides together, in a window too small for the whole panel
-  bool largeCloseBox = false;
+struct OverlayFrame
+{
+    int maxWidth = 0;
+    int maxHeight = 0;
+    juce::Colour accent;
+    int titleBandHeight = 40;
+    int refreshHz = 0; // 0: repainted only on request
+    int margin = 40;   // both sides together, in a window too small for the whole panel
+    bool largeCloseBox = false;
 };
 
 /** A movable panel over the dimmed editor, closed by Escape, its close box or a
@@ -28,79 +29,78 @@ struct OverlayFrame {
    inherit its look-and-feel and handle their own mouse events: the frame hears
    only what lands on the overlay itself.
 */
-class OverlayPanel : public juce::Component, private juce::Timer {
+class OverlayPanel : public juce::Component, private juce::Timer
+{
 public:
-  explicit OverlayPanel(const OverlayFrame &);
-  ~OverlayPanel() override;
+    explicit OverlayPanel (const OverlayFrame&);
+    ~OverlayPanel() override;
 
-  bool isOpen() const noexcept { return opened; }
-  bool isRefreshing() const noexcept { return isTimerRunning(); }
+    bool isOpen() const noexcept { return opened; }
+    bool isRefreshing() const noexcept { return isTimerRunning(); }
 
-  /** Hides the overlay and centres its panel again. Does nothing while closed.
-   */
-  void close();
+    /** Hides the overlay and centres its panel again. Does nothing while closed.
+     */
+    void close();
 
-  juce::Rectangle<int> getPanelBounds() const;
-  juce::Rectangle<int> getCloseButtonBounds() const;
+    juce::Rectangle<int> getPanelBounds() const;
+    juce::Rectangle<int> getCloseButtonBounds() const;
 
-  /** Where a press starts moving the panel. */
-  virtual juce::Rectangle<int> getTitleBandBounds() const;
+    /** Where a press starts moving the panel. */
+    virtual juce::Rectangle<int> getTitleBandBounds() const;
 
-  void paint(juce::Graphics &) final;
-  void resized() final;
-  void mouseDown(const juce::MouseEvent &) final;
-  void mouseDrag(const juce::MouseEvent &) final;
-  void mouseUp(const juce::MouseEvent &) final;
-  bool keyPressed(const juce::KeyPress &) override;
+    void paint (juce::Graphics&) final;
+    void resized() final;
+    void mouseDown (const juce::MouseEvent&) final;
+    void mouseDrag (const juce::MouseEvent&) final;
+    void mouseUp (const juce::MouseEvent&) final;
+    bool keyPressed (const juce::KeyPress&) override;
 
 protected:
-  /** Lays the overlay out and shows it in front with the keyboard focus. An
-   * open panel stays in place. */
-  void show();
+    /** Lays the overlay out and shows it in front with the keyboard focus. An
+     * open panel stays in place. */
+    void show();
 
-  juce::Colour getAccent() const noexcept { return frame.accent; }
-  void setAccent(juce::Colour);
-  void setRefreshRate(int hz);
+    juce::Colour getAccent() const noexcept { return frame.accent; }
+    void setAccent (juce::Colour);
+    void setRefreshRate (int hz);
 
-  void drawTitle(juce::Graphics &, const juce::String &text) const;
-  void drawHelpLine(juce::Graphics &, const juce::String &text,
-                    float fontHeight) const;
+    void drawTitle (juce::Graphics&, const juce::String& text) const;
+    void drawHelpLine (juce::Graphics&, const juce::String& text, float fontHeight) const;
 
-  /** Paints on the panel, in the overlay's coordinates. The close box is drawn
-   * over it. */
-  virtual void paintContent(juce::Graphics &) = 0;
+    /** Paints on the panel, in the overlay's coordinates. The close box is drawn
+     * over it. */
+    virtual void paintContent (juce::Graphics&) = 0;
 
-  /** Places the children: on opening, on a resize and while the panel is moved.
-   */
-  virtual void layOutContent() {}
+    /** Places the children: on opening, on a resize and while the panel is moved.
+     */
+    virtual void layOutContent() { }
 
-  /** Gets every press that misses the close box. Returning false leaves it to
-     the frame, which moves the panel from the title band and closes on a press
-     outside the panel.
-  */
-  virtual bool contentMouseDown(const juce::MouseEvent &) { return false; }
-  virtual void contentMouseDrag(const juce::MouseEvent &) {}
-  virtual void contentMouseUp(const juce::MouseEvent &) {}
+    /** Gets every press that misses the close box. Returning false leaves it to
+       the frame, which moves the panel from the title band and closes on a press
+       outside the panel.
+    */
+    virtual bool contentMouseDown (const juce::MouseEvent&) { return false; }
+    virtual void contentMouseDrag (const juce::MouseEvent&) { }
+    virtual void contentMouseUp (const juce::MouseEvent&) { }
 
-  /** Called at the refresh rate, just before the panel is repainted. */
-  virtual void refresh() {}
+    /** Called at the refresh rate, just before the panel is repainted. */
+    virtual void refresh() { }
 
-  /** Called by close() while the overlay is still open. */
-  virtual void closing() {}
+    /** Called by close() while the overlay is still open. */
+    virtual void closing() { }
 
 private:
-  void timerCallback() final;
-  void updateTimer();
-  void paintCloseBox(juce::Graphics &) const;
+    void timerCallback() final;
+    void updateTimer();
+    void paintCloseBox (juce::Graphics&) const;
 
-  OverlayFrame frame;
-  ThudmeshLookAndFeel lookAndFeel;
-  bool opened = false;
-  juce::Point<int> panelOffset; // from the centred position
-  std::optional<juce::Point<int>>
-      grabPoint; // mouse position less panelOffset, during a move
+    OverlayFrame frame;
+    ThudmeshLookAndFeel lookAndFeel;
+    bool opened = false;
+    juce::Point<int> panelOffset;              // from the centred position
+    std::optional<juce::Point<int>> grabPoint; // mouse position less panelOffset, during a move
 
-  JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(OverlayPanel)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OverlayPanel)
 };
 
 } // namespace Thudmesh
