@@ -1,0 +1,140 @@
+#include "tests/support/Window.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+/** Menus keep their items private, but describe them to screen readers. */
+std::vector<juce::AccessibilityHandler*> openMenuItems()
+{
+    std::vector<juce::AccessibilityHandler*> items;
+
+    const auto collect = [&]
+    {
+        if (auto* menu = juce::Component::getCurrentlyModalComponent())
+            for (auto* child : findAll<juce::Component> (*menu))
+                if (auto* handler = child->getAccessibilityHandler())
+                    if (handler->getRole() == juce::AccessibilityRole::menuItem)
+                        items.push_back (handler);
+
+        return ! items.empty();
+    };
+
+    pumpUntil (collect, 500);
+    return items;
+}
+} // namespace
+
+void pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+            return false;
+
+        pumpMessages (2);
+    }
+
+    return true;
+}
+
+juce::String textOf (const juce::Component& component)
+{
+    if (const auto* button = dynamic_cast<const juce::Button*> (&component))
+        return button->getButtonText();
+
+    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
+        return label->getText();
+
+    if (const auto* box = dynamic_cast<const juce::ComboBox*> (&component))
+        return box->getText();
+
+    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
+        return editor->getText();
+
+    return component.getName();
+}
+
+juce::AlertWindow* currentDialog()
+{
+    return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+}
+
+bool answerDialog (const juce::String& button, const std::optional<juce::String>& text)
+{
+    if (! pumpUntil ([] { return currentDialog() != nullptr; }, 1000))
+        return false;
+
+    const juce::Component::SafePointer dialog (currentDialog());
+    auto* target = findByText (*dialog, button);
+    auto* field = findChild<juce::TextEditor> (*dialog, [] (auto& editor) { return ! editor.isReadOnly(); });
+
+    if (target == nullptr || (text && field == nullptr))
+        return false;
+
+    if (text)
+        field->setText (*text);
+
+    target->triggerClick();
+    return pumpUntil ([&] { return dialog == nullptr; });
+}
+
+juce::StringArray menuItems()
+{
+    juce::StringArray texts;
+
+    for (auto* item : openMenuItems())
+        texts.add (item->getTitle());
+
+    return texts;
+}
+
+bool chooseMenuItem (const juce::String& text)
+{
+    for (auto* item : openMenuItems())
+    {
+        if (item->getTitle() != text)
+            continue;
+
+        const auto& actions = item->getActions();
+
+        if (! actions.invoke (juce::AccessibilityActionType::showMenu)
+            && ! actions.invoke (juce::AccessibilityActionType::press))
+            return false;
+
+        pumpMessages();
+        return true;
+    }
+
+    return false;
+}
+
+juce::Image snapshotOf (juce::Component& component, float scale)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+}
+
+void saveScreenshot (juce::Component& component, const juce::String& name, float scale)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("THUDMESH_SCREENSHOTS", {});
+
+    if (folder.isEmpty())
+        return;
+
+    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (folder).getChildFile (name + ".png");
+    file.deleteFile();
+    file.create();
+
+    juce::FileOutputStream stream (file);
+    juce::PNGImageFormat().writeImageToStream (snapshotOf (component, scale), stream);
+}
+
+} // namespace Thudmesh
