@@ -55,15 +55,7 @@ Type* findByText (juce::Component& root, const juce::String& text)
     return findChild<Type> (root, [&] (Type& candidate) { return textOf (candidate) == text; });
 }
 
-/** The dialog in front, or null. */
-juce::AlertWindow* currentDialog();
-
-/** Fills the first text field of the dialog in front (unless the text is absent) and clicks one of its buttons.
-    Returns false if no dialog with that button appears. */
-bool answerDialog (const juce::String& button, const std::optional<juce::String>& text = {});
-
-/** The texts of the open menu's items, and choosing one; false if no menu shows an enabled item with that text. */
-juce::StringArray menuItems();
+/** Picks an item from the list that a click on a box has opened; false if no such item shows. */
 bool chooseMenuItem (const juce::String& text);
 
 juce::Image snapshotOf (juce::Component&, float scale = 1.0f);

@@ -63,40 +63,6 @@ juce::String textOf (const juce::Component& component)
     return component.getName();
 }
 
-juce::AlertWindow* currentDialog()
-{
-    return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
-}
-
-bool answerDialog (const juce::String& button, const std::optional<juce::String>& text)
-{
-    if (! pumpUntil ([] { return currentDialog() != nullptr; }, 1000))
-        return false;
-
-    const juce::Component::SafePointer dialog (currentDialog());
-    auto* target = findByText (*dialog, button);
-    auto* field = findChild<juce::TextEditor> (*dialog, [] (auto& editor) { return ! editor.isReadOnly(); });
-
-    if (target == nullptr || (text && field == nullptr))
-        return false;
-
-    if (text)
-        field->setText (*text);
-
-    target->triggerClick();
-    return pumpUntil ([&] { return dialog == nullptr; });
-}
-
-juce::StringArray menuItems()
-{
-    juce::StringArray texts;
-
-    for (auto* item : openMenuItems())
-        texts.add (item->getTitle());
-
-    return texts;
-}
-
 bool chooseMenuItem (const juce::String& text)
 {
     for (auto* item : openMenuItems())
