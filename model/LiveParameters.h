@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/ModuleType.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace Thudmesh
+{
+/** Reaches every parameter of an instance by index, so that nothing is looked up by name after construction.
+    Values are plain, not normalised. Any thread may read; the setters notify the host.
+*/
+class LiveParameters
+{
+public:
+    explicit LiveParameters (juce::AudioProcessorValueTreeState&);
+
+    juce::RangedAudioParameter& object (ParamRef ref) const noexcept { return *objects[(size_t) ref.index()]; }
+    std::atomic<float>& raw (ParamRef ref) const noexcept { return *values[(size_t) ref.index()]; }
+
+    float get (ParamRef ref) const noexcept { return raw (ref).load (std::memory_order_relaxed); }
+    int getInt (ParamRef ref) const noexcept { return (int) get (ref); }
+    bool isOn (ParamRef ref) const noexcept { return get (ref) > 0.5f; }
+
+    template <typename Choice>
+    Choice getChoice (ParamRef ref) const noexcept
+    {
+        return Choice (std::clamp (getInt (ref), 0, numChoices<Choice> - 1));
+    }
+
+    ModuleType moduleTypeOf (int slot) const noexcept;
+
+    void set (ParamRef, float value) const;
+
+    template <typename Choice>
+    void setChoice (ParamRef ref, Choice item) const
+    {
+        set (ref, (float) item);
+    }
+
+    void toggle (ParamRef ref) const { set (ref, isOn (ref) ? 0.0f : 1.0f); }
+    void reset (ParamRef ref) const { set (ref, ref.defaultValue()); }
+
+private:
+    std::vector<juce::RangedAudioParameter*> objects;
+    std::vector<std::atomic<float>*> values;
+};
+} // namespace Thudmesh

@@ -1,0 +1,202 @@
+#include "platform/SafeReaders.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Thudmesh
+{
+namespace
+{
+/** A pinned parameter in a bank's preset lies eight levels down. */
+constexpr int maxDepth = 32;
+
+/** Walks the binary tree format without building anything. */
+class TreeChecker
+{
+public:
+    explicit TreeChecker (std::string_view data) : rest (data) {}
+
+    bool skipTree (int depth = 0)
+    {
+        return depth < maxDepth && skipName() && skipList ([this] { return skipName() && skipValue(); })
+               && skipList ([this, depth] { return skipTree (depth + 1); });
+    }
+
+private:
+    std::optional<std::string_view> take (size_t size)
+    {
+        if (size > rest.size())
+            return std::nullopt;
+
+        return std::exchange (rest, rest.substr (size)).substr (0, size);
+    }
+
+    /** One byte of length, then that many bytes, the lowest first. A negative count has the length's top bit set. */
+    std::optional<size_t> readCount()
+    {
+        const auto length = take (1);
+        const auto bytes =
+            length && (juce::uint8) length->front() <= 4 ? take ((size_t) length->front()) : std::nullopt;
+
+        if (! bytes)
+            return std::nullopt;
+
+        size_t count = 0;
+
+        for (auto byte = bytes->rbegin(); byte != bytes->rend(); ++byte)
+            count = count << 8 | (juce::uint8) *byte;
+
+        return count;
+    }
+
+    template <typename SkipItem>
+    bool skipList (SkipItem skipItem)
+    {
+        auto count = readCount();
+
+        while (count > 0u && skipItem())
+            --*count;
+
+        return count == 0u;
+    }
+
+    /** A name must also do for XML, or a preset saved from this state could not be read again. */
+    bool skipName()
+    {
+        const auto name = take (rest.find ('\0'));
+        const auto isNameCharacter = [] (char c)
+        {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+                   || c == ':' || c == '.' || (c & 0x80) != 0;
+        };
+
+        return name && ! name->empty() && std::ranges::all_of (*name, isNameCharacter) && isUtf8 (*name) && take (1);
+    }
+
+    bool skipValue()
+    {
+        enum Marker
+        {
+            integer = 1,
+            boolTrue,
+            boolFalse,
+            real,
+            text,
+            longInteger
+        };
+
+        const auto size = readCount();
+        const auto value = size ? take (*size) : std::nullopt;
+
+        if (! value || value->empty())
+            return value.has_value();
+
+        switch (const auto payload = value->substr (1); value->front())
+        {
+            case boolTrue:
+            case boolFalse: return payload.empty();
+            case integer: return payload.size() == 4;
+            case real:
+            case longInteger: return payload.size() == 8;
+            case text: return isUtf8 (payload);
+            default: return false; // Arrays and blocks: no state holds one.
+        }
+    }
+
+    static bool isUtf8 (std::string_view text)
+    {
+        return juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size());
+    }
+
+    std::string_view rest;
+};
+
+/** The length of the tag at the start of the text, or nothing when it has no end or holds another "<". */
+std::optional<size_t> lengthOfTag (std::string_view text)
+{
+    char quote = 0;
+
+    for (size_t i = 1; i < text.size() && text[i] != '<'; ++i)
+    {
+        if (quote != 0)
+            quote = text[i] == quote ? '\0' : quote;
+        else if (text[i] == '"' || text[i] == '\'')
+            quote = text[i];
+        else if (text[i] == '>')
+            return i + 1;
+    }
+
+    return std::nullopt;
+}
+
+bool isShallowXml (std::string_view text)
+{
+    static constexpr std::pair<std::string_view, std::string_view> passedOver[] { { "<!--", "-->" },
+                                                                                  { "<![CDATA[", "]]>" },
+                                                                                  { "<?", "?>" } };
+    int depth = 0;
+
+    for (auto start = text.find ('<'); start != text.npos; start = text.find ('<'))
+    {
+        text.remove_prefix (start);
+        const auto* section =
+            std::ranges::find_if (passedOver, [&] (auto marks) { return text.starts_with (marks.first); });
+
+        if (section != std::end (passedOver))
+        {
+            text.remove_prefix (std::min (text.find (section->second, section->first.size()), text.size()));
+            continue;
+        }
+
+        const auto length = lengthOfTag (text);
+
+        if (! length || text.starts_with ("<!"))
+            return false;
+
+        if (text.starts_with ("</"))
+            depth = std::max (depth - 1, 0);
+        else if (text[*length - 2] != '/' && ++depth > maxDepth)
+            return false;
+
+        text.remove_prefix (*length);
+    }
+
+    return true;
+}
+} // namespace
+
+juce::ValueTree readTreeSafely (const void* data, size_t size)
+{
+    if (! TreeChecker ({ static_cast<const char*> (data), size }).skipTree())
+        return {};
+
+    return juce::ValueTree::readFromData (data, size);
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text)
+{
+    return isShallowXml (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File& file)
+{
+    return parseXmlSafely (file.loadFileAsString());
+}
+
+juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
+{
+    if (xml.isTextElement())
+        return {};
+
+    juce::ValueTree tree (xml.getTagName());
+
+    for (const auto& [name, value] : xml.getAttributeIterator())
+        tree.setProperty (name, value, nullptr);
+
+    for (const auto* child : xml.getChildIterator())
+        if (! child->isTextElement())
+            tree.appendChild (treeFromXmlSafely (*child), nullptr);
+
+    return tree;
+}
+} // namespace Thudmesh

@@ -1,0 +1,107 @@
+#include "plugin/ParameterTree.h"
+
+#include "model/StateIds.h"
+
+namespace Thudmesh
+{
+ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& apvts, const LiveParameters& liveParameters)
+    : params (liveParameters), undoManager (apvts.undoManager), nodes (numParameters), changed (numParameters)
+{
+    indexById.reserve (numParameters);
+
+    for (int index = 0; index < numParameters; ++index)
+        indexById.emplace (params.object (ParamRef::fromIndex (index)).paramID, index);
+
+    for (const auto& node : apvts.state)
+        nodes[(size_t) indexById.at (node[StateIds::id].toString())] = node;
+
+    // The framework's first values are not snapped: a choice could start just below its item.
+    load (defaultValues());
+}
+
+std::optional<ParamRef> ParameterTree::find (const juce::String& id) const
+{
+    const auto found = indexById.find (id);
+    return found != indexById.end() ? std::optional (ParamRef::fromIndex (found->second)) : std::nullopt;
+}
+
+ParameterValues ParameterTree::defaultValues()
+{
+    ParameterValues values (numParameters);
+
+    for (int index = 0; index < numParameters; ++index)
+        values[(size_t) index] = ParamRef::fromIndex (index).defaultValue();
+
+    return values;
+}
+
+ParameterValues ParameterTree::currentValues() const
+{
+    ParameterValues values (numParameters);
+
+    for (int index = 0; index < numParameters; ++index)
+        values[(size_t) index] = params.get (ParamRef::fromIndex (index));
+
+    return values;
+}
+
+void ParameterTree::load (const ParameterValues& values)
+{
+    for (size_t index = 0; index < values.size(); ++index)
+    {
+        const auto ref = ParamRef::fromIndex ((int) index);
+        const auto value = params.object (ref).getNormalisableRange().snapToLegalValue (values[index]);
+
+        // The tree may hold this value already while the parameter has moved on, so both are set.
+        nodes[index].setProperty (StateIds::value, value, nullptr);
+
+        if (changed[index].exchange (false))
+            if (! juce::approximatelyEqual (params.get (ref), value))
+                params.set (ref, value);
+
+        params.raw (ref).store (value);
+    }
+}
+
+void ParameterTree::noteChange (int index) noexcept
+{
+    changed[(size_t) index] = true;
+    anyChanged = true;
+}
+
+template <typename Visitor>
+void ParameterTree::forEachChange (Visitor visit)
+{
+    if (anyChanged.exchange (false))
+        for (size_t index = 0; index < changed.size(); ++index)
+            if (changed[index].load (std::memory_order_relaxed) && changed[index].exchange (false))
+                visit (ParamRef::fromIndex ((int) index), nodes[index]);
+}
+
+void ParameterTree::recordChanges()
+{
+    forEachChange (
+        [this] (ParamRef ref, juce::ValueTree& node)
+        {
+            if (const auto value = params.get (ref); ! juce::exactlyEqual (value, (float) node[StateIds::value]))
+                node.setProperty (StateIds::value, value, undoManager);
+        });
+}
+
+void ParameterTree::absorbRounding()
+{
+    static constexpr float largestRounding = 1.0e-5f; // of the normalised value
+
+    forEachChange (
+        [this] (ParamRef ref, const juce::ValueTree& node)
+        {
+            const auto& parameter = params.object (ref);
+            const float stored = node[StateIds::value];
+
+            if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) <= largestRounding)
+                params.raw (ref).store (stored);
+            else
+                noteChange (ref.index()); // The host has moved it meanwhile.
+        });
+}
+} // namespace Thudmesh

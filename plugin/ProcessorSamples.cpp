@@ -1,0 +1,177 @@
+#include "platform/UserFolders.h"
+#include "plugin/ThudmeshAudioProcessor.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+// LAYOUT says which sample a slot has and what it is called; the store follows it, so undo needs nothing more.
+
+namespace Thudmesh
+{
+namespace
+{
+/** Calls `visit` with every finite value between a slot's trim points. */
+template <typename Visitor>
+void forEachTrimmedValue (const juce::AudioBuffer<float>& buffer, const LiveParameters& params, int slot, Visitor visit)
+{
+    const int numFrames = buffer.getNumSamples();
+    const auto frameAt = [&] (Param point) { return (int) ((float) numFrames * params.get ({ slot, point })); };
+    const int start = std::clamp (frameAt (Param::utilSampleStart), 0, numFrames - 1);
+    const int end = std::clamp (frameAt (Param::utilSampleEnd), start + 1, numFrames);
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        for (const auto value : std::span (buffer.getReadPointer (channel, start), (size_t) (end - start)))
+            if (std::isfinite (value))
+                visit (value);
+}
+
+/** What samplePath holds for a file: the name of its copy, or its full path when none can be made. */
+juce::String keepCopy (SampleStore& store, const juce::File& file, const LoadedSample& sample)
+{
+    const auto name = ThudmeshAudioProcessor::importSampleFile (file);
+
+    if (name.isEmpty())
+        return file.getFullPathName();
+
+    if (const auto copy = resolveSamplePath (name); copy != file)
+        store.remember (copy, sample);
+
+    return name;
+}
+} // namespace
+
+juce::String ThudmeshAudioProcessor::importSampleFile (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return {};
+
+    if (file.getParentDirectory() == getSamplesFolder())
+        return file.getFileName();
+
+    const auto stem = juce::File::createLegalFileName (file.getFileNameWithoutExtension());
+    const auto name = (stem.isEmpty() ? "sample" : stem) + "_" + juce::MD5 (file).toHexString().substring (0, 8)
+                      + file.getFileExtension();
+    const auto copy = resolveSamplePath (name);
+
+    if (copy.existsAsFile())
+        return name;
+
+    // A copy is trusted by its name, so half of one must never carry it.
+    const juce::TemporaryFile partial (copy);
+    return file.copyFileTo (partial.getFile()) && partial.overwriteTargetFileWithTemporary() ? name : juce::String();
+}
+
+bool ThudmeshAudioProcessor::loadSample (int slot, const juce::File& file)
+{
+    sampleStore.forgetChangedFiles();
+    const auto sample = sampleStore.read (file);
+
+    if (sample.buffer == nullptr)
+        return false;
+
+    const auto path = keepCopy (sampleStore, file, sample);
+    const bool isSamePath = layoutTree[LayoutKeys::samplePath[slot]].toString() == path;
+
+    if (isSamePath)
+        onLayoutPropertyChanged (LayoutKeys::samplePath[slot]); // It may have been missing until now.
+    else
+        setLayoutProperty (LayoutKeys::samplePath[slot], path);
+
+    setSampleName (slot, (isSamePath ? file : resolveSamplePath (path)).getFileNameWithoutExtension());
+    return true;
+}
+
+void ThudmeshAudioProcessor::clearSample (int slot)
+{
+    removeLayoutProperty (LayoutKeys::samplePath[slot]);
+    removeLayoutProperty (LayoutKeys::sampleName[slot]);
+}
+
+void ThudmeshAudioProcessor::copySample (int fromSlot, int toSlot)
+{
+    const auto path = layoutTree[LayoutKeys::samplePath[fromSlot]].toString();
+
+    if (path.isEmpty())
+        return clearSample (toSlot);
+
+    setLayoutProperty (LayoutKeys::samplePath[toSlot], path);
+    setSampleName (toSlot, getSampleName (fromSlot));
+}
+
+void ThudmeshAudioProcessor::setSampleName (int slot, const juce::String& name)
+{
+    setLayoutProperty (LayoutKeys::sampleName[slot], name);
+}
+
+juce::String ThudmeshAudioProcessor::getSampleName (int slot) const
+{
+    if (const auto* name = layoutTree.getPropertyPointer (LayoutKeys::sampleName[slot]))
+        return name->toString();
+
+    if (getSample (slot).buffer == nullptr)
+        return {};
+
+    const auto path = layoutTree[LayoutKeys::samplePath[slot]].toString();
+    return juce::File::createFileWithoutCheckingPath (path).getFileNameWithoutExtension();
+}
+
+void ThudmeshAudioProcessor::normalizeSample (int slot)
+{
+    static constexpr float silence = 1.0e-6f;
+    float peak = 0;
+
+    if (const auto buffer = getSample (slot).buffer)
+        forEachTrimmedValue (*buffer, params, slot, [&] (float value) { peak = std::max (peak, std::abs (value)); });
+
+    if (peak < silence)
+        return;
+
+    beginTransaction ("Normalize sample");
+    params.set ({ slot, Param::utilSampleEditGain }, -20 * std::log10 (peak));
+}
+
+void ThudmeshAudioProcessor::removeSampleDc (int slot)
+{
+    const auto buffer = getSample (slot).buffer;
+
+    if (buffer == nullptr)
+        return;
+
+    double sum = 0, count = 0;
+
+    forEachTrimmedValue (*buffer, params, slot,
+                         [&] (float value)
+                         {
+                             sum += value;
+                             ++count;
+                         });
+
+    beginTransaction ("Remove sample DC");
+    params.set ({ slot, Param::utilSampleDcOffset }, count > 0 ? (float) (sum / count) : 0.0f);
+}
+
+void ThudmeshAudioProcessor::readSampleFromLayout (int slot)
+{
+    const auto path = layoutTree[LayoutKeys::samplePath[slot]].toString();
+
+    if (path.isEmpty())
+        return sampleStore.set (slot, {}, {});
+
+    const auto file = resolveSamplePath (path);
+    const auto sample = sampleStore.read (file);
+    sampleStore.set (slot, sample, sample.buffer == nullptr ? path : juce::String());
+
+    if (sample.buffer != nullptr && file.existsAsFile())
+        layoutTree.setProperty (LayoutKeys::samplePath[slot], keepCopy (sampleStore, file, sample), nullptr);
+}
+
+void ThudmeshAudioProcessor::readSamplesFromLayout()
+{
+    const auto keptInMemory = sampleStore.getSamples();
+    sampleStore.forgetChangedFiles();
+
+    for (int slot = 0; slot < numSlots; ++slot)
+        readSampleFromLayout (slot);
+
+    engine.setSamples (sampleStore.getSamples());
+}
+} // namespace Thudmesh

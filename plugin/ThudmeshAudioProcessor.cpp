@@ -1,0 +1,60 @@
+#include "plugin/ThudmeshAudioProcessor.h"
+
+#include "model/StateIds.h"
+
+namespace Thudmesh
+{
+ThudmeshAudioProcessor::ThudmeshAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo())
+                          .withOutput ("Output", juce::AudioChannelSet::stereo())),
+      apvts (*this, &undoManager, StateIds::parameters, createParameterLayout()), layoutTree (StateIds::layout),
+      pinsTree (StateIds::pins)
+{
+    engine.bindParameters (params);
+    layoutTree.addListener (this);
+    setConnections ({ { inputNode, 0 }, { 0, 1 }, { 1, outputNode } });
+
+    for (auto* parameter : getParameters())
+        parameter->addListener (this);
+}
+
+ThudmeshAudioProcessor::~ThudmeshAudioProcessor()
+{
+    for (auto* parameter : getParameters())
+        parameter->removeListener (this);
+}
+
+bool ThudmeshAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    const auto stereo = juce::AudioChannelSet::stereo();
+    return layout.getMainInputChannelSet() == stereo && layout.getMainOutputChannelSet() == stereo;
+}
+
+void ThudmeshAudioProcessor::prepareToPlay (double sampleRate, int)
+{
+    engine.prepare (sampleRate);
+}
+
+void ThudmeshAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    engine.process (buffer, midi, getPlayHead());
+    midi.clear();
+}
+
+void ThudmeshAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer& midi)
+{
+    engine.processBypassed (midi);
+    midi.clear();
+}
+
+double ThudmeshAudioProcessor::getSampleRateOrDefault() const noexcept
+{
+    return getSampleRate() > 0 ? getSampleRate() : defaultSampleRate;
+}
+} // namespace Thudmesh
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new (std::nothrow) Thudmesh::ThudmeshAudioProcessor;
+}

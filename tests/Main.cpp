@@ -1,0 +1,25 @@
+#include "tests/support/TemporaryUser.h"
+
+#include <gmock/gmock.h>
+#include <juce_events/juce_events.h>
+
+namespace
+{
+struct EmptyUserFolderForEachTest final : testing::EmptyTestEventListener
+{
+    void OnTestStart (const testing::TestInfo&) override { user.emplace(); }
+    void OnTestEnd (const testing::TestInfo&) override { user.reset(); }
+
+    std::optional<Thudmesh::TemporaryUser> user;
+};
+} // namespace
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleMock (&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append (new EmptyUserFolderForEachTest);
+
+    const Thudmesh::TemporaryUser outsideTests;
+    const juce::ScopedJuceInitialiser_GUI framework;
+    return RUN_ALL_TESTS();
+}
