@@ -1,0 +1,6 @@
+#include "plugin/ThudmeshAudioProcessor.h"
+
+juce::AudioProcessorEditor* Thudmesh::ThudmeshAudioProcessor::createEditor()
+{
+    return nullptr;
+}
