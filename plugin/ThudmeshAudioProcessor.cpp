@@ -14,6 +14,7 @@ ThudmeshAudioProcessor::ThudmeshAudioProcessor()
     engine.bindParameters (params);
     layoutTree.addListener (this);
     setConnections ({ { inputNode, 0 }, { 0, 1 }, { 1, outputNode } });
+    updateChecker.launch (BuildSettings::version(), updateInfo);
 
     for (auto* parameter : getParameters())
         parameter->addListener (this);

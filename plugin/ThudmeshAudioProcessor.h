@@ -3,6 +3,7 @@
 #include "engine/AudioEngine.h"
 #include "model/CurveText.h"
 #include "model/LiveParameters.h"
+#include "platform/UpdateChecker.h"
 #include "plugin/ParameterTree.h"
 #include "plugin/SampleStore.h"
 
@@ -192,6 +193,8 @@ public:
     /** Loads change the contents of these two trees, never their identity. */
     juce::ValueTree layoutTree, pinsTree;
 
+    const std::shared_ptr<UpdateChecker::Info> updateInfo = std::make_shared<UpdateChecker::Info>();
+
 private:
     class ConnectionsStateAction;
 
@@ -227,6 +230,8 @@ private:
 
     CurveSet curves;
     juce::CriticalSection curveLock;
+
+    UpdateChecker updateChecker;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThudmeshAudioProcessor)
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace Thudmesh
+{
+
+/** The smallest content that the layout is made for, in content units (pixels at 100 %). */
+inline constexpr int designWidth = 1280;
+inline constexpr int designHeight = 925;
+inline constexpr int headerHeight = 66;
+
+struct CollapsedPanels
+{
+    bool palette = false, output = false, modulation = false;
+
+    bool all() const noexcept { return palette && output && modulation; }
+};
+
+struct HeaderSection
+{
+    juce::Rectangle<int> area;
+    const char* label = "";
+};
+
+/** Where everything in the window goes. Rectangles are in content units; a collapsed panel's is empty. */
+struct EditorLayout
+{
+    using Area = juce::Rectangle<int>;
+
+    EditorLayout() = default;
+
+    /** The window's size is in pixels. The logo's area is empty when there is none. */
+    EditorLayout (Area window, float uiScale, CollapsedPanels, Area logoSize);
+
+    float scale = 1.0f; // below uiScale in a window too small for it
+    Area content;
+
+    std::array<HeaderSection, 4> headerSections;
+    Area logo, presetControls, undoButton, redoButton, hidePanelsButton, fitButton, zoomBox;
+    Area moduleCountArea, updateButton, helpButton;
+
+    Area palette, output, modulation, paletteToggle, outputToggle, modulationToggle;
+    Area scope, groupTabs, canvas, overlays;
+
+private:
+    void layOutHeader (Area logoSize);
+    void layOutBody (CollapsedPanels);
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,206 @@
+#include "model/LayoutKeys.h"
+#include "ui/shell/ThudmeshAudioProcessorEditor.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr std::array zoomFactors { 0.75f, 0.85f, 1.0f, 1.25f, 1.5f };
+
+constexpr juce::Point<int> firstSize { 1500, 1065 };
+constexpr juce::Point<int> largestSize { 3840, 1600 };
+constexpr juce::Point<int> largestFittedSize { 2780, 3065 };
+
+// For a "Restore" that has nothing to go back to.
+const juce::Rectangle<int> unfittedSize { 1200, 1065 };
+const juce::Rectangle<int> unfittedWindowBounds { 80, 80, 1280, 820 };
+
+float readUiScale (const juce::ValueTree& layoutTree)
+{
+    const double stored = layoutTree.getProperty (LayoutKeys::uiScale, 1.0);
+    return std::isfinite (stored) ? (float) std::clamp<double> (stored, zoomFactors.front(), zoomFactors.back()) : 1.0f;
+}
+
+/** The largest factor that the scale reaches, give or take a rounding. */
+int zoomIndexOf (float scale)
+{
+    return (int) std::count_if (zoomFactors.begin() + 1, zoomFactors.end(),
+                                [scale] (float factor) { return scale >= factor - 0.01f; });
+}
+
+/** Empty when there is no display. */
+juce::Rectangle<int> userAreaOf (const juce::Displays::Display* display)
+{
+    return display != nullptr ? display->userBounds.toNearestInt() : juce::Rectangle<int>();
+}
+
+juce::Rectangle<int> userAreaAround (const juce::Component& component)
+{
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto* display = displays.getDisplayForRect (component.getScreenBounds());
+    return userAreaOf (display != nullptr ? display : displays.getPrimaryDisplay());
+}
+
+juce::Point<int> limitedTo (juce::Point<int> size, juce::Rectangle<int> userArea)
+{
+    return userArea.isEmpty()
+               ? size
+               : juce::Point (std::min (size.x, userArea.getWidth()), std::min (size.y, userArea.getHeight()));
+}
+} // namespace
+
+void ThudmeshAudioProcessorEditor::storeSetting (const juce::Identifier& key, const juce::var& value)
+{
+    plugin.layoutTree.setProperty (key, value, nullptr);
+}
+
+void ThudmeshAudioProcessorEditor::addViewControls()
+{
+    addControl (hidePanelsButton, "hidePanelsButton");
+    addControl (fitButton, "fitButton");
+    addControl (zoomBox, "zoomBox");
+    addControl (paletteToggle, "paletteToggle");
+    addControl (outputToggle, "outputToggle");
+    addControl (modulationToggle, "modulationToggle");
+
+    hidePanelsButton.setTooltip ("Hide/show the palette, output, and modulation panels at once, leaving just the grid");
+    zoomBox.setTooltip ("Make the whole interface bigger or smaller -- 75/85% also makes it fit a small laptop screen");
+    paletteToggle.setTooltip ("Hide/show the palette");
+    outputToggle.setTooltip ("Hide/show the output panel");
+    modulationToggle.setTooltip ("Hide/show the modulation panel");
+
+    const auto& stored = plugin.layoutTree;
+    collapsed = { stored[LayoutKeys::paletteCollapsed], stored[LayoutKeys::rightPanelCollapsed],
+                  stored[LayoutKeys::modPanelCollapsed] };
+    updatePanelsButtonText();
+
+    uiScale = readUiScale (stored);
+
+    for (const auto factor : zoomFactors)
+        zoomBox.addItem (juce::String (juce::roundToInt (factor * 100.0f)) + "%", zoomBox.getNumItems() + 1);
+
+    zoomBox.setSelectedItemIndex (zoomIndexOf (uiScale), juce::dontSendNotification);
+
+    zoomBox.onChange = [this]
+    {
+        uiScale = zoomFactors[(size_t) std::max (zoomBox.getSelectedItemIndex(), 0)];
+        storeSetting (LayoutKeys::uiScale, (double) uiScale);
+        applyUiScale();
+    };
+
+    hidePanelsButton.onClick = [this]
+    {
+        const auto hide = ! collapsed.all();
+        setCollapsedPanels ({ hide, hide, hide });
+    };
+
+    fitButton.onClick = [this] { toggleFitToScreen(); };
+    paletteToggle.onClick = [this] { togglePanel (&CollapsedPanels::palette); };
+    outputToggle.onClick = [this] { togglePanel (&CollapsedPanels::output); };
+    modulationToggle.onClick = [this] { togglePanel (&CollapsedPanels::modulation); };
+}
+
+//==============================================================================
+void ThudmeshAudioProcessorEditor::restoreSize()
+{
+    const juce::Point<int> stored (plugin.layoutTree[LayoutKeys::editorWidth],
+                                   plugin.layoutTree[LayoutKeys::editorHeight]);
+    const auto wanted = stored.x < 1 || stored.y < 1 ? firstSize : limitedTo (stored, { largestSize.x, largestSize.y });
+    const auto size = limitedTo (wanted, userAreaOf (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()));
+
+    // The corner stays outside the zoom: the framework places it in window pixels.
+    setResizable (true, true);
+    setSize (size.x, size.y);
+    applyUiScale();
+}
+
+void ThudmeshAudioProcessorEditor::applyUiScale()
+{
+    // Also grows the editor to the new minimum.
+    setResizeLimits (juce::roundToInt (uiScale * designWidth), juce::roundToInt (uiScale * designHeight), largestSize.x,
+                     largestSize.y);
+    resized();
+    repaint();
+}
+
+void ThudmeshAudioProcessorEditor::setSizeWithinLimits (int width, int height)
+{
+    const auto& limits = *getConstrainer();
+    setSize (std::clamp (width, limits.getMinimumWidth(), limits.getMaximumWidth()),
+             std::clamp (height, limits.getMinimumHeight(), limits.getMaximumHeight()));
+}
+
+void ThudmeshAudioProcessorEditor::toggleFitToScreen()
+{
+    fittedToScreen = ! fittedToScreen;
+    fitButton.setButtonText (fittedToScreen ? "Restore" : "Fit to Screen");
+
+    if (auto* window = dynamic_cast<juce::DocumentWindow*> (getTopLevelComponent()))
+        fitOwnWindow (*window);
+    else
+        fitHostWindow();
+}
+
+void ThudmeshAudioProcessorEditor::fitOwnWindow (juce::DocumentWindow& window)
+{
+    const auto border = window.getContentComponentBorder();
+
+    if (! fittedToScreen)
+    {
+        const auto bounds = boundsBeforeFit.isEmpty() ? unfittedWindowBounds : boundsBeforeFit;
+        setSize (bounds.getWidth() - border.getLeftAndRight(), bounds.getHeight() - border.getTopAndBottom());
+        window.setTopLeftPosition (bounds.getPosition());
+        return;
+    }
+
+    boundsBeforeFit = window.getBounds();
+
+    if (const auto area = userAreaAround (window); ! area.isEmpty())
+    {
+        setSizeWithinLimits (area.getWidth() - border.getLeftAndRight(), area.getHeight() - border.getTopAndBottom());
+        window.setTopLeftPosition (area.getPosition());
+    }
+}
+
+void ThudmeshAudioProcessorEditor::fitHostWindow()
+{
+    if (! fittedToScreen)
+    {
+        const auto bounds = boundsBeforeFit.isEmpty() ? unfittedSize : boundsBeforeFit;
+        setSize (bounds.getWidth(), bounds.getHeight());
+        return;
+    }
+
+    boundsBeforeFit = getLocalBounds();
+    const auto size = limitedTo (largestFittedSize, userAreaAround (*this));
+    setSizeWithinLimits (size.x, size.y);
+}
+
+//==============================================================================
+void ThudmeshAudioProcessorEditor::togglePanel (bool CollapsedPanels::*panel)
+{
+    auto toggled = collapsed;
+    toggled.*panel = ! (toggled.*panel);
+    setCollapsedPanels (toggled);
+}
+
+void ThudmeshAudioProcessorEditor::setCollapsedPanels (CollapsedPanels newState)
+{
+    collapsed = newState;
+    storeSetting (LayoutKeys::paletteCollapsed, collapsed.palette);
+    storeSetting (LayoutKeys::rightPanelCollapsed, collapsed.output);
+    storeSetting (LayoutKeys::modPanelCollapsed, collapsed.modulation);
+    updatePanelsButtonText();
+    resized();
+}
+
+void ThudmeshAudioProcessorEditor::updatePanelsButtonText()
+{
+    hidePanelsButton.setButtonText (collapsed.all() ? "Show Panels" : "Hide Panels");
+    paletteToggle.setButtonText (collapsed.palette ? ">" : "<");
+    outputToggle.setButtonText (collapsed.output ? "<" : ">");
+    modulationToggle.setButtonText (collapsed.modulation ? "^" : "v");
+}
+
+} // namespace Thudmesh

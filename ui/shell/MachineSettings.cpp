@@ -1,0 +1,52 @@
+#include "ui/shell/MachineSettings.h"
+
+#include "platform/SafeReaders.h"
+#include "platform/SafeWriters.h"
+#include "platform/UserFolders.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+juce::File settingsFile()
+{
+    return getUserFolder().getChildFile ("settings.xml");
+}
+
+std::unique_ptr<juce::XmlElement> readSettings()
+{
+    auto settings = parseXmlSafely (settingsFile());
+    return settings != nullptr ? std::move (settings) : std::make_unique<juce::XmlElement> ("THUDMESH_SETTINGS");
+}
+} // namespace
+
+int readMachineSetting()
+{
+    // Compared as text: read as a number, any nonsense would be 0.
+    const auto text = readSettings()->getStringAttribute (rendererKey).trim();
+    return text == "0" || text == "1" ? text.getIntValue() : automaticRenderer;
+}
+
+void writeMachineSetting (const juce::String& key, const juce::String& value)
+{
+    const auto settings = readSettings();
+    settings->setAttribute (key, value);
+    std::ignore = writeXmlSafely (settingsFile(), *settings);
+}
+
+int countRenderingEngines (const juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    return peer != nullptr ? peer->getAvailableRenderingEngines().size() : 0;
+}
+
+void applyRendererSetting (juce::Component& component)
+{
+    if (auto* peer = component.getPeer())
+        if (const auto setting = readMachineSetting();
+            needsRendererSwitch (setting, countRenderingEngines (component), peer->getCurrentRenderingEngine()))
+            peer->setCurrentRenderingEngine (setting);
+}
+
+} // namespace Thudmesh

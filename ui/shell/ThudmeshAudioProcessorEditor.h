@@ -1,0 +1,98 @@
+#pragma once
+
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/ThudmeshLookAndFeel.h"
+#include "ui/shell/EditorLayout.h"
+#include "ui/shell/presets/PresetBrowserOverlay.h"
+#include "ui/shell/presets/PresetControls.h"
+
+namespace Thudmesh
+{
+
+/** The plug-in's window. It owns every panel and overlay, places them inside one zoomed child and wires them
+    to each other. Its view settings are LAYOUT properties, so they travel with the project, outside undo.
+*/
+class ThudmeshAudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                           public juce::DragAndDropContainer,
+                                           private juce::Timer
+{
+public:
+    explicit ThudmeshAudioProcessorEditor (ThudmeshAudioProcessor&);
+    ~ThudmeshAudioProcessorEditor() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void parentHierarchyChanged() override;
+
+private:
+    struct ZoomRoot final : juce::Component
+    {
+        void paint (juce::Graphics& g) override { juce::NullCheckedInvocation::invoke (paintHook, g); }
+
+        std::function<void (juce::Graphics&)> paintHook;
+    };
+
+    // ThudmeshAudioProcessorEditor.cpp
+    void addHeader();
+    void addControl (juce::Component&, const juce::String& componentId);
+    void timerCallback() override;
+    void followUpdateCheck();
+    void showUpdateDialog();
+
+    // EditorView.cpp: size, zoom and collapsed panels
+    void addViewControls();
+    void restoreSize();
+    void applyUiScale();
+    void toggleFitToScreen();
+    void fitOwnWindow (juce::DocumentWindow&);
+    void fitHostWindow();
+    void setSizeWithinLimits (int width, int height);
+    void togglePanel (bool CollapsedPanels::*);
+    void setCollapsedPanels (CollapsedPanels);
+    void updatePanelsButtonText();
+    void storeSetting (const juce::Identifier&, const juce::var&);
+
+    // EditorWiring.cpp: panels, canvas and overlays
+    void addPanels();
+    void addOverlays();
+    void wirePresets();
+    void placePanels();
+    std::vector<juce::Component*> getOverlays();
+
+    ThudmeshAudioProcessor& plugin;
+    PresetStore presetStore { plugin };
+    ThudmeshLookAndFeel lookAndFeel;
+
+    ZoomRoot zoomRoot;
+    juce::TooltipWindow tooltipWindow { &zoomRoot, 700 };
+
+    // Panels: each is declared before the viewport that shows it.
+    juce::Viewport canvasViewport, modulationViewport, outputViewport, paletteViewport;
+
+    // Overlays
+    PresetBrowserOverlay presetBrowser { plugin, presetStore };
+
+    // Header
+    juce::Image headerLogo;
+    juce::ImageComponent headerLogoComponent;
+    PresetControls presetControls { presetStore };
+    juce::TextButton undoButton { "Undo" }, redoButton { "Redo" };
+    juce::TextButton hidePanelsButton, fitButton { "Fit to Screen" };
+    juce::ComboBox zoomBox;
+    juce::TextButton updateButton { "Update" }, helpButton { "?" };
+    juce::TextButton paletteToggle, outputToggle, modulationToggle;
+
+    EditorLayout layout;
+    juce::Rectangle<int> laidOutBounds;
+    float uiScale = 1.0f;
+    CollapsedPanels collapsed;
+    bool fittedToScreen = false;
+    juce::Rectangle<int> boundsBeforeFit;
+    int lastModuleCount = 0;
+    bool updateDialogShown = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThudmeshAudioProcessorEditor)
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,153 @@
+#include "model/StateIds.h"
+#include "platform/SafeReaders.h"
+#include "platform/SafeWriters.h"
+#include "platform/UserFolders.h"
+#include "ui/shell/presets/PresetStore.h"
+
+/*  <THUDMESH_BANK name="Drums">
+      <PRESET name="Sub/Deep"> <THUDMESH_STATE .../> </PRESET>
+      <SAMPLES> <SAMPLE name="kick_1a2b3c4d.wav" data="(MemoryBlock::toBase64Encoding)"/> </SAMPLES>
+    </THUDMESH_BANK>
+*/
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr auto bankTag = "THUDMESH_BANK";
+constexpr auto presetTag = "PRESET";
+constexpr auto samplesTag = "SAMPLES";
+constexpr auto sampleTag = "SAMPLE";
+constexpr auto nameAttribute = "name";
+constexpr auto dataAttribute = "data";
+
+void collectSamplePaths (const juce::XmlElement& preset, juce::StringArray& paths)
+{
+    if (const auto* layout = preset.getChildByName (StateIds::layout))
+        for (const auto& attribute : layout->getAttributeIterator())
+            if (attribute.name.toString().startsWith ("samplePath"))
+                paths.addIfNotAlreadyThere (attribute.value);
+}
+
+void addPreset (juce::XmlElement& bank, const juce::String& name, std::unique_ptr<juce::XmlElement> preset)
+{
+    auto* entry = bank.createNewChildElement (presetTag);
+    entry->setAttribute (nameAttribute, name);
+
+    // An import would pass over the oldest presets, which are a bare parameter tree.
+    auto* parent = preset->hasTagName (StateIds::root) ? entry : entry->createNewChildElement (StateIds::root);
+    parent->addChildElement (preset.release());
+}
+
+void addSamples (juce::XmlElement& bank, const juce::StringArray& paths)
+{
+    auto samples = std::make_unique<juce::XmlElement> (samplesTag);
+
+    for (const auto& path : paths)
+    {
+        // Neither an absolute path nor one with "../", which could put any file of the user's into the bank.
+        const auto file = fileInside (getSamplesFolder(), path.replaceCharacter (juce::File::getSeparatorChar(), '/'));
+
+        if (juce::MemoryBlock bytes; file.loadFileAsData (bytes) && ! bytes.isEmpty())
+        {
+            auto* sample = samples->createNewChildElement (sampleTag);
+            sample->setAttribute (nameAttribute, path);
+            sample->setAttribute (dataAttribute, bytes.toBase64Encoding());
+        }
+    }
+
+    if (samples->getFirstChildElement() != nullptr)
+        bank.addChildElement (samples.release());
+}
+
+/** The text is a byte count, a point and six bits a character. The decoder allocates whatever the count says. */
+juce::MemoryBlock decodeSample (const juce::String& text)
+{
+    const auto point = text.indexOfChar ('.');
+    const auto numBytes = static_cast<juce::int64> (text.length() - point - 1) * 6 / 8;
+    juce::MemoryBlock bytes;
+
+    if (point > 0 && text.substring (0, point) == juce::String (numBytes))
+        bytes.fromBase64Encoding (text);
+
+    return bytes;
+}
+
+void importSamples (const juce::XmlElement& samples)
+{
+    for (const auto* sample : samples.getChildWithTagNameIterator (sampleTag))
+    {
+        const auto name = sample->getStringAttribute (nameAttribute).trim();
+        const auto file = fileInside (getSamplesFolder(), name);
+
+        if (name != juce::File::createLegalFileName (name) || file == juce::File() || file.exists())
+            continue;
+
+        // A sample that cannot be written shows as missing on its card.
+        if (const auto bytes = decodeSample (sample->getStringAttribute (dataAttribute)); ! bytes.isEmpty())
+            std::ignore = writeFileSafely (file, bytes.getData(), bytes.getSize());
+    }
+}
+} // namespace
+
+BankOutcome PresetStore::exportBank (const juce::String& bank, const juce::File& destination) const
+{
+    juce::XmlElement root (bankTag);
+    root.setAttribute (nameAttribute, bank.isEmpty() ? Banks::user : presetLeafName (bank));
+    juce::StringArray samplePaths;
+
+    for (const auto& name : getPresetNames (bank))
+    {
+        if (auto preset = PresetXml::read (presetAt (name)))
+        {
+            collectSamplePaths (*preset, samplePaths);
+            addPreset (root, presetNameInBank (bank, name), std::move (preset));
+        }
+    }
+
+    if (root.getFirstChildElement() == nullptr)
+        return BankOutcome::noPresets;
+
+    addSamples (root, samplePaths);
+    return writeXmlSafely (destination, root) ? BankOutcome::done : BankOutcome::writeFailed;
+}
+
+BankImport PresetStore::importBank (const juce::File& source)
+{
+    const auto root = parseXmlSafely (source);
+
+    if (root == nullptr || ! root->hasTagName (bankTag))
+        return { BankOutcome::notABank };
+
+    const auto bankName =
+        resolvePresetPath (root->getStringAttribute (nameAttribute, source.getFileNameWithoutExtension()));
+    const auto folder = makeUniqueFolder (bankName.isEmpty() ? "Imported" : bankName);
+    int numUsable = 0, numWritten = 0;
+
+    for (auto* entry : root->getChildWithTagNameIterator (presetTag))
+    {
+        const auto name = resolvePresetPath (entry->getStringAttribute (nameAttribute));
+        auto* preset = entry->getChildByName (StateIds::root);
+
+        if (name.isEmpty() || preset == nullptr)
+            continue;
+
+        preset->removeAttribute (PresetXml::legacyBankAttribute);
+        ++numUsable;
+        numWritten += writeXmlSafely (presetAt (makeUniqueName (folder, name)), *preset) ? 1 : 0;
+    }
+
+    if (numWritten == 0)
+    {
+        folderAt (folder).deleteRecursively();
+        return { numUsable == 0 ? BankOutcome::noPresets : BankOutcome::writeFailed };
+    }
+
+    if (const auto* samples = root->getChildByName (samplesTag))
+        importSamples (*samples);
+
+    forgetInfo();
+    return { BankOutcome::done, folder };
+}
+
+} // namespace Thudmesh
