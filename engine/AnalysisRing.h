@@ -26,7 +26,7 @@ struct AnalysisRing
     /** Fills `destination` with the newest values, the oldest of them first. */
     void copyLatest (std::span<float> destination) const noexcept
     {
-        auto index = writeIndex - static_cast<int> (destination.size());
+        auto index = writeIndex - (int) destination.size();
 
         for (auto& value : destination)
             value = (*this)[index++];

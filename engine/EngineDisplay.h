@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/SlotDisplay.h"
-#include "model/Limits.h"
+#include "model/ModDestinations.h"
 
 namespace Thudmesh
 {
+
+using SlotOffsets = std::array<Relaxed<float>, numModDestinations>;
 
 /** All that the editor reads from the engine or sets in it while audio runs. Nothing here needs a lock. */
 struct EngineDisplay
@@ -18,9 +20,9 @@ struct EngineDisplay
     /** By slot and destination row: the share of the way from the parameter's value to the top (+) or the bottom (-)
         of its normalised range. 0 while unmodulated.
     */
-    std::array<std::array<Relaxed<float>, numModDestinations>, numSlots> modOffsets {};
-    Relaxed<float> masterModOffset {};         // added to the normalised output gain
-    std::array<AnalysisRing, 2> modHistory {}; // LFO1 and LFO2, before their Amount
+    std::array<SlotOffsets, numSlots> modOffsets {};
+    Relaxed<float> masterModOffset {};               // added to the normalised output gain
+    std::array<AnalysisRing, numLfos> modHistory {}; // LFO1 and LFO2, before their Amount
 
     // The master output, before the listen filter
     std::array<Relaxed<float>, 2> outputPeak {};

@@ -184,6 +184,10 @@ public:
     void normalizeSample (int slot);
     void removeSampleDc (int slot);
 
+    //== ProcessorClip.cpp =============================================================================================
+    /** Writes the captured clip to a new temporary file. Gives its path, or nothing if there is no clip or no room. */
+    juce::String exportCaptureToTempWav();
+
     //==================================================================================================================
     juce::UndoManager undoManager { 30000, 30 };
     juce::AudioProcessorValueTreeState apvts;

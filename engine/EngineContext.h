@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/EngineDisplay.h"
+#include "engine/dsp/Math.h"
+#include "model/CurveTable.h"
+#include "model/LiveParameters.h"
+#include "model/LoadedSample.h"
+
+namespace Thudmesh
+{
+
+/** What every part of the engine works from: parameters, time, notes and the patch's data. Audio thread. */
+struct EngineContext
+{
+    /** A parameter's value, held within its range whatever a host or a file has put there. */
+    float read (ParamRef ref) const noexcept
+    {
+        const auto& range = ref.spec().range;
+        return limit (params->get (ref), range.start, range.end);
+    }
+
+    const LiveParameters* params = nullptr;
+    const SampleSet* samples = nullptr; // this and `curves` may be replaced between blocks
+    const CurveSet* curves = nullptr;
+
+    double sampleRate = defaultSampleRate;
+    double bpm = EngineDisplay::defaultBpm;
+    double ppq = 0.0; // the song position in quarter notes; moves every frame while the host plays
+    int heldNotes = 0;
+    float noteFrequency = 55.0f; // of the latest note-on, in Hz
+};
+
+/** One bit for each slot. */
+using SlotMask = std::uint64_t;
+
+constexpr SlotMask maskOf (int slot) noexcept
+{
+    static_assert (numSlots <= std::numeric_limits<SlotMask>::digits);
+    return SlotMask { 1 } << slot;
+}
+
+inline void push (StereoRing& rings, Stereo frame) noexcept
+{
+    rings[0].push (frame.left);
+    rings[1].push (frame.right);
+}
+
+} // namespace Thudmesh

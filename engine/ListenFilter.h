@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/EngineDisplay.h"
+#include "engine/dsp/Biquad.h"
+
+namespace Thudmesh
+{
+
+/** Lets the analysers solo or cut one part of the spectrum. It fades and glides, so that dragging does not click. */
+class ListenFilter
+{
+public:
+    explicit ListenFilter (const EngineDisplay& engineDisplay) noexcept : settings (engineDisplay) {}
+
+    void prepare (double sampleRate) noexcept;
+
+    Stereo applyListenFilter (Stereo frame) noexcept
+    {
+        const bool isEnabled = settings.listenEnabled;
+        return isEnabled || fade > 0.0f ? process (frame, isEnabled) : frame;
+    }
+
+private:
+    Stereo process (Stereo frame, bool isEnabled) noexcept;
+    void glide (float share) noexcept;
+
+    const EngineDisplay& settings;
+    double sampleRate = defaultSampleRate;
+    float smoothCoef = 0.002f; // of the fade and the glide
+    float fade = 0.0f;
+    float smoothLogFreq = 0.0f, smoothShape = 0.0f;
+    float lastLogFreq = -1.0f, lastQ = -1.0f;
+    BiquadCoefficients bandpass {};
+    StereoBiquadState state;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Capture.h"
+#include "engine/ListenFilter.h"
+#include "engine/MasterSection.h"
+#include "engine/ModMatrix.h"
+#include "engine/OutputMonitor.h"
+#include "engine/SilenceDetector.h"
+#include "engine/SlotRack.h"
+
+namespace Thudmesh
+{
+
+/** The audio thread's side of the engine: transport, notes and the road of one frame. */
+class Renderer
+{
+public:
+    Renderer (EngineDisplay&, std::span<SlotDisplay>, Capture&);
+
+    void bindParameters (const LiveParameters& params) noexcept { context.params = &params; }
+    void prepare (double sampleRate);
+    double getSampleRate() const noexcept { return context.sampleRate; }
+
+    void followTransport (const juce::AudioPlayHead::PositionInfo&) noexcept;
+    void beginBlock (const RouteTable&, const SampleSet&, const CurveSet&) noexcept;
+    void stopPlayback() noexcept { rack->stopPlayback(); }
+
+    /** In place. With both pointers on one channel, that channel receives the right output. */
+    void render (float* left, float* right, int startFrame, int endFrame) noexcept;
+
+    void handleNoteOn (int note) noexcept;
+    void handleNoteOff() noexcept;
+    void releaseAllNotes() noexcept;
+
+private:
+    SlotMask updateModulation (Stereo input) noexcept;
+    Stereo processFrame (Stereo input) noexcept;
+
+    EngineDisplay& display;
+    const std::span<SlotDisplay> slotDisplays;
+    Capture& capture;
+
+    EngineContext context;
+    bool playing = false;
+    bool wasPlaying = false; // as `playing`, but a prepare forgets it
+    double quartersPerFrame = 0.0;
+
+    SilenceDetector silence;
+    ModSources sources { context, display };
+    ModMatrix matrix { context, display };
+    std::optional<SlotRack> rack;
+    MasterSection master { context };
+    OutputMonitor monitor { display };
+    ListenFilter listen { display };
+};
+
+} // namespace Thudmesh

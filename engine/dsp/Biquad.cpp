@@ -1,0 +1,105 @@
+#include "engine/dsp/Biquad.h"
+
+#include <algorithm>
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr float lowestQ = 0.1f;
+constexpr float highestQ = 100.0f;
+constexpr float highestAllpassQ = 24.0f;
+constexpr float ln2 = std::numbers::ln2_v<float>;
+
+/** The two terms that every cookbook design starts from. */
+struct Prototype
+{
+    Prototype (float hz, float q, double sampleRate) noexcept
+    {
+        const auto w = 2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate;
+        cosW = std::cos (w);
+        alpha = std::sin (w) / (2.0 * limit (q, lowestQ, highestQ));
+    }
+
+    /** The poles that lowpass, highpass, band-pass and allpass share, under the given zeros. */
+    BiquadCoefficients withZeros (double b0, double b1, double b2) const noexcept
+    {
+        const auto a0 = 1.0 + alpha;
+        return { b0 / a0, b1 / a0, b2 / a0, -2.0 * cosW / a0, (1.0 - alpha) / a0 };
+    }
+
+    double cosW, alpha;
+};
+
+double amplitudeOf (float gainDb) noexcept
+{
+    return std::pow (10.0, gainDb / 40.0);
+}
+
+/** `side` is 1 for the low shelf and -1 for its mirror image, the high shelf. */
+BiquadCoefficients shelf (const Prototype& p, double a, double side) noexcept
+{
+    const auto c = side * p.cosW;
+    const auto slope = 2.0 * std::sqrt (a) * p.alpha;
+    const auto zeros = (a + 1.0) - (a - 1.0) * c;
+    const auto poles = (a + 1.0) + (a - 1.0) * c;
+    const auto a0 = poles + slope;
+
+    return { a * (zeros + slope) / a0, side * 2.0 * a * ((a - 1.0) - (a + 1.0) * c) / a0, a * (zeros - slope) / a0,
+             side * -2.0 * ((a - 1.0) + (a + 1.0) * c) / a0, (poles - slope) / a0 };
+}
+
+BiquadCoefficients peak (const Prototype& p, double a) noexcept
+{
+    const auto a0 = 1.0 + p.alpha / a;
+    const auto a1 = -2.0 * p.cosW / a0;
+    return { (1.0 + p.alpha * a) / a0, a1, (1.0 - p.alpha * a) / a0, a1, (1.0 - p.alpha / a) / a0 };
+}
+} // namespace
+
+BiquadCoefficients computeBiquadCoefficients (BiquadType type, float hz, float gainDb, float q,
+                                              double sampleRate) noexcept
+{
+    const Prototype p (hz, q, sampleRate);
+
+    switch (type)
+    {
+        case BiquadType::lowShelf: return shelf (p, amplitudeOf (gainDb), 1.0);
+        case BiquadType::highShelf: return shelf (p, amplitudeOf (gainDb), -1.0);
+        case BiquadType::lowpass: return p.withZeros ((1.0 - p.cosW) / 2.0, 1.0 - p.cosW, (1.0 - p.cosW) / 2.0);
+        case BiquadType::highpass: return p.withZeros ((1.0 + p.cosW) / 2.0, -(1.0 + p.cosW), (1.0 + p.cosW) / 2.0);
+        case BiquadType::peaking: break;
+    }
+
+    return peak (p, amplitudeOf (gainDb));
+}
+
+BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept
+{
+    return computeBiquadCoefficients (BiquadType::peaking, hz, gainDb, q, sampleRate);
+}
+
+BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept
+{
+    const Prototype p (hz, std::min (q, highestAllpassQ), sampleRate);
+    return p.withZeros (1.0 - p.alpha, -2.0 * p.cosW, 1.0 + p.alpha);
+}
+
+BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept
+{
+    const Prototype p (hz, q, sampleRate);
+    return p.withZeros (p.alpha, 0.0, -p.alpha);
+}
+
+float qToBandwidthOctaves (float q) noexcept
+{
+    return std::asinh (1.0f / (2.0f * std::max (q, 0.05f))) / ln2;
+}
+
+float bandwidthOctavesToQ (float octaves) noexcept
+{
+    return limit (1.0f / (2.0f * std::sinh (limit (octaves, 0.05f, 4.0f) * ln2 / 2.0f)), lowestQ, 60.0f);
+}
+
+} // namespace Thudmesh

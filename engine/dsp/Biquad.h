@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/dsp/Math.h"
+
+namespace Thudmesh
+{
+
+/** Already divided by a0. Double, because a float cannot place the poles of a bass band at a high sample rate; a
+    stereo pair of doubles is still one vector register.
+*/
+struct BiquadCoefficients
+{
+    double b0, b1, b2, a1, a2;
+};
+
+enum class BiquadType
+{
+    peaking,
+    lowShelf,
+    highShelf,
+    lowpass,
+    highpass
+};
+
+/** The designs of the Audio EQ Cookbook. Lowpass and highpass ignore the gain. */
+BiquadCoefficients computeBiquadCoefficients (BiquadType, float hz, float gainDb, float q, double sampleRate) noexcept;
+BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept;
+BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
+
+/** The band-pass whose peak is at 0 dB. */
+BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;
+
+/** The distance in octaves from the centre of a band to either edge. */
+float qToBandwidthOctaves (float q) noexcept;
+
+/** The Q of a band that is `octaves` wide from edge to edge. */
+float bandwidthOctavesToQ (float octaves) noexcept;
+
+/** Direct form I, whose state stays meaningful when the coefficients jump. */
+template <typename Sample>
+struct BasicBiquadState
+{
+    using Wide = decltype (widen (Sample {}));
+
+    void reset() noexcept { *this = {}; }
+
+    /** One step with no guard against values that are not finite. */
+    Wide advance (Wide x, const BiquadCoefficients& c) noexcept
+    {
+        // The input enters last: in a cascade, only that one product has to wait for the section before.
+        const auto y = (c.b1 * x1 + c.b2 * x2 - c.a2 * y2 - c.a1 * y1) + c.b0 * x;
+        *this = { x, x1, y, y1 };
+        return y;
+    }
+
+    Wide x1 {}, x2 {}, y1 {}, y2 {};
+};
+
+using BiquadState = BasicBiquadState<float>;
+using StereoBiquadState = BasicBiquadState<Stereo>;
+
+template <typename Sample>
+inline Sample processBiquadDf1 (BasicBiquadState<Sample>& state, Sample x, const BiquadCoefficients& c) noexcept
+{
+    auto y = narrow (state.advance (widen (x), c));
+    recoverIfNotFinite (y, state.x1, state.x2, state.y1, state.y2);
+    return y;
+}
+
+} // namespace Thudmesh

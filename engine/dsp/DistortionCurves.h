@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/dsp/Stereo.h"
+#include "model/Choices.h"
+
+namespace Thudmesh
+{
+
+/** The transfer function of a curve. One that needs state, and so has none, counts as Soft clip. */
+float applyDistortionCurve (float x, DistCurveType) noexcept;
+
+inline Stereo applyDistortionCurve (Stereo x, DistCurveType curve) noexcept
+{
+    return { applyDistortionCurve (x.left, curve), applyDistortionCurve (x.right, curve) };
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,130 @@
+#include "engine/dsp/DistortionVoice.h"
+
+#include "engine/dsp/CurveLookup.h"
+#include "engine/dsp/ToneSmoother.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr double warbleHz = 5.0;
+constexpr float warbleDepth = 0.2f;
+constexpr double slowestDecimatorHz = 150.0;
+
+double decimatorCyclesPerFrame (float drive, double sampleRate) noexcept
+{
+    const auto framesHeld = 10.0 * std::max (drive - 1.0, 0.0) + 2.0;
+    return std::max (1.0 / framesHeld, slowestDecimatorHz / sampleRate);
+}
+
+Stereo processWaveshape (Stereo x, const DistortionSettings& settings) noexcept
+{
+    const auto* table = settings.drawnCurve;
+    const auto shape = [table] (float v)
+    { return table != nullptr ? lookupCurveTable (*table, 0.5f * v + 0.5f) : std::sin (v); };
+
+    return eachSample (hardClip (x * settings.drive + Stereo::both (settings.bias)), shape);
+}
+} // namespace
+
+void DistortionDesign::update (const DistortionSettings& newSettings) noexcept
+{
+    if (newSettings == settings)
+        return;
+
+    settings = newSettings;
+    mix = fromPercent (settings.mixPercent);
+    tone = fromPercent (settings.tonePercent);
+
+    switch (settings.curve)
+    {
+        case DistCurveType::saturator:
+            saturatorGain = 1.0f + 9.0f * fromPercent (settings.drive);
+            saturatorMakeup = 1.0f / std::tanh (saturatorGain);
+            break;
+
+        case DistCurveType::decimator: cyclesPerFrame = decimatorCyclesPerFrame (settings.drive, sampleRate); break;
+        case DistCurveType::warble: cyclesPerFrame = warbleHz / sampleRate; break;
+
+        case DistCurveType::resonator:
+            resonator = ResonatorCombCoefficients::make (settings.resonatorHz, resonatorFeedback (tone), sampleRate);
+            break;
+
+        case DistCurveType::resonatorEven:
+        case DistCurveType::resonatorOdd:
+        {
+            const auto odd = settings.curve == DistCurveType::resonatorOdd;
+            designPeaks (peaks, computeResonatorPeaks (settings.resonatorHz, tone, odd), sampleRate);
+            break;
+        }
+
+        default: shapedBias = applyDistortionCurve (settings.bias, settings.curve); break;
+    }
+}
+
+void DistortionVoice::reset() noexcept
+{
+    resonators.reset();
+    toneSmoother.reset();
+    heldFrame = {};
+    decimatorPhase.reset();
+    warblePhase.reset();
+}
+
+Stereo DistortionVoice::process (Stereo x, const DistortionDesign& design) noexcept
+{
+    return finiteOrZero (crossfade (x, shape (x, design), design.mix));
+}
+
+Stereo DistortionVoice::shape (Stereo x, const DistortionDesign& design) noexcept
+{
+    const auto& settings = design.settings;
+    const auto driven = x * settings.drive;
+
+    switch (settings.curve)
+    {
+        case DistCurveType::saturator: return processSaturator (x, design);
+        case DistCurveType::clipDistortion: return processToneClipper (x, design);
+        case DistCurveType::decimator: return processDecimator (x, design);
+        case DistCurveType::warble: return processWarble (x, design);
+        case DistCurveType::waveshape: return processWaveshape (x, settings);
+        case DistCurveType::resonator:
+            return processResonatorComb (resonators.lines, softClip (driven), design.resonator);
+        case DistCurveType::resonatorEven:
+        case DistCurveType::resonatorOdd: return resonators.harmonics.process (softClip (driven), design.peaks);
+        default: break;
+    }
+
+    // What the bias alone gives is taken off again, so that silence stays silent.
+    return applyDistortionCurve (driven + Stereo::both (settings.bias), settings.curve)
+           - Stereo::both (design.shapedBias);
+}
+
+Stereo DistortionVoice::processSaturator (Stereo x, const DistortionDesign& design) noexcept
+{
+    return applyTone (toneSmoother, softClip (x * design.saturatorGain) * design.saturatorMakeup, design.tone);
+}
+
+Stereo DistortionVoice::processToneClipper (Stereo x, const DistortionDesign& design) noexcept
+{
+    const auto bias = Stereo::both (design.settings.bias);
+    return applyTone (toneSmoother, hardClip (x * design.settings.drive + bias) - bias, design.tone);
+}
+
+Stereo DistortionVoice::processDecimator (Stereo x, const DistortionDesign& design) noexcept
+{
+    if (decimatorPhase.advance (design.cyclesPerFrame))
+        heldFrame = finiteOrZero (x);
+
+    return heldFrame;
+}
+
+Stereo DistortionVoice::processWarble (Stereo x, const DistortionDesign& design) noexcept
+{
+    const auto drive = design.settings.drive * (1.0f + warbleDepth * warblePhase.sine());
+    warblePhase.advance (design.cyclesPerFrame);
+    return applyDistortionCurve (x * drive, DistCurveType::waveshape);
+}
+
+} // namespace Thudmesh

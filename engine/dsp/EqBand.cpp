@@ -1,0 +1,132 @@
+#include "engine/dsp/EqBand.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr int highestOrder = 16;
+constexpr float butterworthQ = 0.70710677f;
+
+class BandDesigner
+{
+public:
+    BandDesigner (const EqBandSettings& settings, double rate) noexcept
+        : band (settings), sampleRate (rate), order (limit (settings.slopeIndex + 1, 1, highestOrder))
+    {}
+
+    void designCut (BiquadType type) noexcept
+    {
+        for (int k = 0; k < order / 2; ++k)
+            result.cascade.add (
+                computeBiquadCoefficients (type, band.hz, 0.0f, k == 0 ? band.q : butterworthQ, sampleRate));
+
+        if (order % 2 != 0)
+            result.oddPole = OnePoleCoefficients::make (band.hz, sampleRate);
+
+        result.oddPoleIsHighpass = type == BiquadType::highpass;
+    }
+
+    void designShelf (BiquadType type) noexcept { addShelf (type, band.hz, sectionAmplitude (band.gainDb)); }
+
+    /** A plain peak when narrow; when wide, a shelf up at one edge and a shelf back down at the other. */
+    void designBell() noexcept
+    {
+        const auto flatness = eqShapeBlendFactor (band.gainDb, band.q, numSections());
+
+        if (flatness < 1.0f)
+            result.bellPeak =
+                computePeakingCoefficients (band.hz, (1.0f - flatness) * band.gainDb, sharpness() * band.q, sampleRate);
+
+        if (flatness > 0.0f)
+        {
+            const auto edges = eqBandEdgeFrequencies (band.hz, band.q);
+            const auto up = sectionAmplitude (flatness * band.gainDb);
+            addShelf (BiquadType::highShelf, cornerFrequencyFromQ (edges.lower, (float) up, sampleRate), up);
+            addShelf (BiquadType::highShelf, cornerFrequencyFromQ (edges.upper, (float) (1.0 / up), sampleRate),
+                      1.0 / up);
+        }
+    }
+
+    void designMShape() noexcept
+    {
+        const auto centre = clampAudible (band.hz);
+        const auto room = std::log2 (std::min (highestAudibleHz / centre, centre / lowestAudibleHz));
+        const auto inner = std::exp2 (std::min (room, qToBandwidthOctaves (band.q)));
+        const auto outer = std::exp2 (std::min (room, qToBandwidthOctaves (band.q / 2.0f)));
+
+        addPeak (band.hz / outer, band.lowDb, sharpness());
+        addPeak (band.hz / inner, band.highDb, sharpness());
+        addPeak (band.hz * inner, band.highDb, sharpness());
+        addPeak (band.hz * outer, band.lowDb, sharpness());
+    }
+
+    void designMResonator() noexcept
+    {
+        PartialList partials (band.hz, band.gainDb, band.resonatorMode);
+        appendHarmonicPartials (partials, band.lowDb, false);
+        appendHarmonicPartials (partials, band.highDb, true);
+
+        for (const auto& partial : partials.all())
+            addPeak (partial.hz, partial.gainDb, sharpness() * band.q);
+    }
+
+    EqBandCoefficients result;
+
+private:
+    int numSections() const noexcept { return (order + 1) / 2; }
+
+    /** A peak has no order, so a steeper slope raises its Q instead. */
+    float sharpness() const noexcept { return 1.0f + 1.4f * (float) (numSections() - 1); }
+
+    double sectionAmplitude (float gainDb) const noexcept { return std::pow (10.0, gainDb / (40.0 * numSections())); }
+
+    void addPeak (float hz, float gainDb, float q) noexcept
+    {
+        result.cascade.add (computePeakingCoefficients (hz, gainDb, q, sampleRate));
+    }
+
+    /** Butterworth shelf sections; each changes the gain on its side of the corner by `amplitude` squared. */
+    void addShelf (BiquadType type, float cornerHz, double amplitude) noexcept
+    {
+        const auto k = std::tan (std::numbers::pi * clampCutoff (cornerHz, sampleRate) / sampleRate);
+        const auto low = type == BiquadType::lowShelf ? k * amplitude : k;
+        const auto high = type == BiquadType::lowShelf ? 1.0 : amplitude;
+
+        for (int section = 0; section < numSections(); ++section)
+        {
+            const auto damping = 2.0 * std::sin ((2 * section + 1) * std::numbers::pi / (4 * numSections()));
+            const auto a0 = 1.0 + damping * k + k * k;
+            const auto squares = low * low + high * high;
+
+            result.cascade.add ({ (squares + damping * low * high) / a0, 2.0 * (low * low - high * high) / a0,
+                                  (squares - damping * low * high) / a0, 2.0 * (k * k - 1.0) / a0,
+                                  (1.0 - damping * k + k * k) / a0 });
+        }
+    }
+
+    const EqBandSettings& band;
+    double sampleRate;
+    int order;
+};
+} // namespace
+
+EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, double sampleRate) noexcept
+{
+    BandDesigner designer (settings, sampleRate);
+
+    switch (settings.type)
+    {
+        case EqBandType::bell: designer.designBell(); break;
+        case EqBandType::lowShelf: designer.designShelf (BiquadType::lowShelf); break;
+        case EqBandType::highShelf: designer.designShelf (BiquadType::highShelf); break;
+        case EqBandType::lowPass: designer.designCut (BiquadType::lowpass); break;
+        case EqBandType::highPass: designer.designCut (BiquadType::highpass); break;
+        case EqBandType::mShape: designer.designMShape(); break;
+        case EqBandType::mResonator: designer.designMResonator(); break;
+    }
+
+    return designer.result;
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,55 @@
+#pragma once
+
+namespace Thudmesh
+{
+
+/** Attack, hold, decay, sustain and release as one-pole segments.
+
+    Level and coefficients are double: in float the step of a long attack falls below the level's resolution, and
+    the attack never ends.
+*/
+struct ModEnvelope
+{
+    struct Coefficients
+    {
+        static Coefficients make (float attackMs, float holdMs, float decayMs, float sustainPercent, float releaseMs,
+                                  double sampleRate) noexcept;
+
+        double attack, decay, release, sustain, holdMs, msPerFrame;
+    };
+
+    enum class Stage
+    {
+        idle,
+        attack,
+        hold,
+        decay,
+        sustain,
+        release
+    };
+
+    void reset() noexcept { *this = {}; }
+
+    /** Starts the attack from silence, with the gate taken as open. */
+    void retrigger() noexcept { *this = { Stage::attack, 0.0, 0.0, true }; }
+
+    /** One frame; gives the level, 0..1. */
+    float process (bool gate, const Coefficients& c) noexcept
+    {
+        if (gate != gateWasOn)
+            followGate (gate);
+
+        return stage == Stage::idle ? 0.0f : advance (c);
+    }
+
+    Stage stage = Stage::idle;
+    double level = 0.0;
+    double holdElapsedMs = 0.0;
+    bool gateWasOn = false;
+
+private:
+    void followGate (bool gate) noexcept;
+    float advance (const Coefficients&) noexcept;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/dsp/DistortionVoice.h"
+#include "engine/modules/Module.h"
+#include "engine/modules/PassStack.h"
+
+namespace Thudmesh
+{
+
+class DistortionModule final : public Module
+{
+public:
+    explicit DistortionModule (const ModuleSetup& setup)
+        : Module (setup), design (sampleRate), voices (setup.arena, sampleRate)
+    {}
+
+    void update() noexcept override
+    {
+        const auto curve = slot.choice<DistCurveType> (Param::distCurve);
+
+        design.update ({ .curve = curve,
+                         .drive = slot.modulated (Param::distDrive),
+                         .bias = slot.modulated (Param::distBias),
+                         .mixPercent = slot.modulated (Param::distMix),
+                         .tonePercent = slot.modulated (Param::distTone),
+                         .resonatorHz = slot.modulated (Param::distFreq),
+                         .drawnCurve = slot.curve (CurveKind::distCurve) });
+
+        voices.setPasses (slot.passes());
+        showsInput = curve == DistCurveType::waveshape;
+    }
+
+    Stereo process (Stereo x) noexcept override
+    {
+        for (auto& voice : voices)
+        {
+            if (showsInput)
+                push (slot.display.curveInputRings, x);
+
+            x = voice.process (x, design);
+        }
+
+        return x;
+    }
+
+    void reset() noexcept override { voices.reset(); }
+
+private:
+    bool showsInput = false;
+    DistortionDesign design;
+    PassStack<DistortionVoice> voices;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/dsp/Arena.h"
+#include "engine/modules/SlotContext.h"
+
+namespace Thudmesh
+{
+
+/** What a module is constructed from. */
+struct ModuleSetup
+{
+    SlotContext& slot;
+    Arena& arena;
+    double sampleRate;
+};
+
+/** The sound of one kind or type of module. A new one needs a subclass and a row in ModuleTable.cpp.
+
+    A module is constructed when its slot first holds it, on the audio thread: the constructor takes what memory it
+    needs from the arena, always the same amount for a given rate, and reads no parameter. It then keeps its state,
+    also while the slot holds something else, until the next prepare. So it never sees the sample rate change.
+*/
+class Module
+{
+public:
+    explicit Module (const ModuleSetup& setup) noexcept : slot (setup.slot), sampleRate (setup.sampleRate) {}
+    virtual ~Module() = default;
+
+    Module (const Module&) = delete;
+    Module& operator= (const Module&) = delete;
+
+    /** Reads the parameters and makes coefficients of them: before a block's first frame, and before every frame in
+        which the slot's modulation has moved. Anything dear belongs in a Memo.
+    */
+    virtual void update() noexcept = 0;
+
+    /** One frame. The input is finite; the slot adds the wet mix, the guard against NaN and the clamp. */
+    virtual Stereo process (Stereo input) noexcept = 0;
+
+    /** Forgets every tail after a long silence. `process` may follow at once, with no `update` in between. */
+    virtual void reset() noexcept = 0;
+
+    /** Comes while the slot holds this module, bypassed or not, straight after an `update`. */
+    virtual void noteOn() noexcept {}
+
+    /** The patch was loaded or rearranged. Comes even while the slot holds something else. */
+    virtual void stopPlayback() noexcept {}
+
+protected:
+    SlotContext& slot;
+    const double sampleRate;
+};
+
+} // namespace Thudmesh

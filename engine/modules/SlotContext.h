@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/EngineContext.h"
+
+namespace Thudmesh
+{
+
+/** A module's view of its slot. Every value read lies within the range of its parameter. */
+class SlotContext
+{
+public:
+    SlotContext (int slotIndex, const EngineContext& context, const SlotOffsets& slotOffsets,
+                 SlotDisplay& slotDisplay) noexcept
+        : engine (context), display (slotDisplay), slot (slotIndex), offsets (slotOffsets)
+    {}
+
+    float plain (Param param) const noexcept { return engine.read ({ slot, param }); }
+    int index (Param param) const noexcept { return (int) plain (param); }
+    bool isOn (Param param) const noexcept { return engine.params->isOn ({ slot, param }); }
+    int passes() const noexcept { return index (Param::stack); }
+
+    template <typename Choice>
+    Choice choice (Param param) const noexcept
+    {
+        return Choice (index (param));
+    }
+
+    /** The value, moved by the matrix if the parameter is one of its destinations. */
+    float modulated (Param param) const noexcept;
+
+    // These two stay valid until the next block's `update`. An empty curve is nullptr.
+    const CurveTable* curve (CurveKind kind) const noexcept { return engine.curves->at (kind, slot).get(); }
+    const LoadedSample& sample() const noexcept { return (*engine.samples)[(std::size_t) slot]; }
+
+    const EngineContext& engine;
+    SlotDisplay& display;
+
+    /** This frame of the slot's last cable, for a module whose row asks for a modulator. */
+    Stereo modulator {};
+
+    /** Ports 1 to 3. They fall silent when the module that writes them stops running. */
+    std::span<Stereo> bandOut;
+
+private:
+    int slot;
+    const SlotOffsets& offsets;
+};
+
+/** Moves a value by a share of its way to the top (+) or the bottom (-) of the parameter's normalised range. */
+float modulatedValue (const juce::RangedAudioParameter&, float value, float offset) noexcept;
+
+inline float SlotContext::modulated (Param param) const noexcept
+{
+    const auto row = modRowOf (param);
+    const auto offset = row < 0 ? 0.0f : offsets[(std::size_t) row].load();
+
+    return offset == 0.0f ? plain (param)
+                          : modulatedValue (engine.params->object ({ slot, param }), plain (param), offset);
+}
+
+} // namespace Thudmesh
