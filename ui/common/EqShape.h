@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dsp/EqBand.h"
 #include "model/Parameters.h"
 #include "ui/common/ResponsePlot.h"
 
@@ -9,8 +10,8 @@
 namespace Thudmesh
 {
 
-/** One band as it is drawn: the offsets of the whole EQ are already in its frequency and gains. */
-struct EqBandShape
+/** One band as it is drawn. In Easy mode its type is the role that it takes. */
+struct EqBandShape : EqBandSettings
 {
     bool operator== (const EqBandShape&) const = default;
 
@@ -20,13 +21,6 @@ struct EqBandShape
     juce::Point<float> dotOn (const ResponsePlot&) const noexcept;
     juce::Colour colour() const noexcept;
 
-    EqBandType type = EqBandType::bell; ///< In Easy mode, the role that the band takes.
-    float frequency = 1000.0f;          ///< Hz
-    float gain = 0.0f;                  ///< dB
-    float q = 1.0f;
-    int slope = 1;                 ///< 0 to 15, for 6 to 96 dB/oct.
-    float low = 0.0f, high = 0.0f; ///< M-Shape: the outer and inner gain. M-Resonator: the range down and up.
-    EqResonatorMode harmonics = EqResonatorMode::regular;
     bool bypassed = false;
 };
 
@@ -56,6 +50,7 @@ struct EqShape
     std::vector<EqBandShape> bands;
 };
 
-Decibels eqBandCurveDb (const ResponseGrid&, const EqBandShape&);
+/** The response of the very sections that the engine runs for the band. */
+Decibels eqBandCurveDb (const ResponseGrid&, const EqBandSettings&);
 
 } // namespace Thudmesh

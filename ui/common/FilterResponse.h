@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dsp/FilterVoice.h"
+#include "model/FilterTypes.h"
 #include "model/Parameters.h"
 #include "ui/common/ResponseMath.h"
 
@@ -9,21 +11,11 @@
 namespace Thudmesh
 {
 
-/** A multi-mode filter in the terms of the Filter module, into which the other filter modules translate. */
-struct FilterShape
-{
-    bool operator== (const FilterShape&) const = default;
+/** The curve of any filter type, lifted by its drive. Nothing for those that never hold still: AM, Chorus and S&H. */
+std::optional<Decibels> filterResponseDb (const ResponseGrid&, const FilterSettings&);
 
-    FilterType type = FilterType::bypass;
-    float cutoff = 1000.0f; ///< Hz
-    float resonance = 0.0f; ///< 0 to 1
-    int slope = 1;          ///< 0 to 3: 6 to 24 dB/oct, or the width of Bandpass and Peak.
-    int stages = 12;        ///< The teeth of a comb or the sections of a phaser.
-    float drive = 0.0f;     ///< Percent; lifts the whole curve.
-};
-
-/** Nothing for the types that move too fast to have a curve: AM, Chorus and S&H. */
-std::optional<Decibels> filterResponseDb (const ResponseGrid&, const FilterShape&);
+/** The biquad whose response has the shape of the state-variable filter's. Its band-pass peaks at 0 dB. */
+BiquadCoefficients computeFilterCoefficients (FilterType, float cutoffHz, float q, double sampleRate);
 
 enum class DualFilterUnit
 {
@@ -32,6 +24,6 @@ enum class DualFilterUnit
 };
 
 /** The function gives the plain values of one slot, with or without their modulation. */
-FilterShape readDualFilter (const std::function<float (Param)>& valueOf, DualFilterUnit);
+FilterSettings readDualFilter (const std::function<float (Param)>& valueOf, DualFilterUnit);
 
 } // namespace Thudmesh

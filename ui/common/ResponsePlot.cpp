@@ -5,7 +5,7 @@ namespace Thudmesh
 
 float ResponsePlot::xOf (float hz) const noexcept
 {
-    return (float) area.getX() + (float) area.getWidth() * audiblePosition (hz);
+    return (float) area.getX() + (float) area.getWidth() * cutoffToPosition (hz);
 }
 
 float ResponsePlot::yOf (float db) const noexcept
@@ -15,7 +15,7 @@ float ResponsePlot::yOf (float db) const noexcept
 
 float ResponsePlot::frequencyAt (float x) const noexcept
 {
-    return audibleFrequency ((x - (float) area.getX()) / (float) std::max (area.getWidth(), 1));
+    return positionToFrequency ((x - (float) area.getX()) / (float) std::max (area.getWidth(), 1));
 }
 
 float ResponsePlot::levelAt (float y) const noexcept

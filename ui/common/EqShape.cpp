@@ -1,0 +1,111 @@
+#include "ui/common/EqShape.h"
+
+#include "ui/common/Theme.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+EqBandShape readBand (const std::function<float (Param)>& valueOf, const EqShape& eq, int band)
+{
+    const auto read = [&] (Param first) { return valueOf (eqParam (first, band)); };
+
+    const auto storedType = EqBandType ((int) read (Param::eqType1));
+    const auto type = eq.easy ? easyEqBandType (band, storedType) : storedType;
+    const auto sideOffset = type == EqBandType::mShape ? eq.gainOffset : 0.0f;
+
+    return { { .type = type,
+               .hz = clampAudible (read (Param::eqFreq1) * eq.frequencyFactor),
+               .gainDb = read (Param::eqGain1) + eq.gainOffset,
+               .q = read (Param::eqQ1),
+               .slopeIndex = (int) read (Param::eqSlope1),
+               .lowDb = read (Param::eqLowGain1) + sideOffset,
+               .highDb = read (Param::eqHighGain1) + sideOffset,
+               .resonatorMode = EqResonatorMode ((int) read (Param::eqResMode1)) },
+             read (Param::eqBypass1) > 0.5f };
+}
+} // namespace
+
+juce::Point<float> EqBandShape::dotOn (const ResponsePlot& plot) const noexcept
+{
+    return { plot.xOf (hz), plot.yOf (isPassFilter() ? 0.0f : gainDb) };
+}
+
+juce::Colour EqBandShape::colour() const noexcept
+{
+    switch (type)
+    {
+        case EqBandType::lowShelf: return ThemeColours::eqBand2;
+        case EqBandType::highShelf: return ThemeColours::eqBand3;
+        case EqBandType::lowPass: return ThemeColours::eqBand4;
+        case EqBandType::highPass: return ThemeColours::eqBand5;
+        case EqBandType::mShape: return ThemeColours::eqBand6;
+        case EqBandType::bell:
+        case EqBandType::mResonator: break;
+    }
+
+    return ThemeColours::eqBand1;
+}
+
+EqShape EqShape::read (const std::function<float (Param)>& valueOf)
+{
+    EqShape eq;
+    eq.easy = EqMode ((int) valueOf (Param::eqMode)) == EqMode::easy;
+    eq.gainOffset = valueOf (Param::eqOffset);
+    eq.frequencyFactor = semitonesToRatio (valueOf (Param::eqFreqOffset));
+
+    const int count = eq.easy ? numEasyEqBands : limit ((int) valueOf (Param::eqBandCount), 0, numEqBands);
+
+    for (int band = 0; band < count; ++band)
+        eq.bands.push_back (readBand (valueOf, eq, band));
+
+    return eq;
+}
+
+Decibels EqShape::responseDb (const ResponseGrid& grid) const
+{
+    auto levels = grid.flat();
+
+    for (const auto& band : bands)
+        if (! band.bypassed)
+            levels += eqBandCurveDb (grid, band);
+
+    return levels;
+}
+
+std::optional<int> EqShape::findDotAt (const ResponsePlot& plot, juce::Point<int> point, float radius) const
+{
+    if (plot.area.contains (point))
+        for (int band = 0; band < numBands(); ++band)
+            if (bands[(size_t) band].dotOn (plot).getDistanceFrom (point.toFloat()) <= radius)
+                return band;
+
+    return {};
+}
+
+float EqShape::frequencyFor (const ResponsePlot& plot, float x) const noexcept
+{
+    return plot.frequencyAt (x) / frequencyFactor;
+}
+
+float EqShape::gainFor (const ResponsePlot& plot, float y) const noexcept
+{
+    return plot.levelAt (y) - gainOffset;
+}
+
+Decibels eqBandCurveDb (const ResponseGrid& grid, const EqBandSettings& band)
+{
+    const auto design = EqBandCoefficients::make (band, grid.sampleRate);
+    auto levels = biquadMagnitudeDb (grid, design.cascade);
+
+    if (design.bellPeak)
+        levels += biquadMagnitudeDb (grid, *design.bellPeak);
+
+    if (design.oddPole)
+        levels += onePoleResponseDb (grid, *design.oddPole, design.oddPoleIsHighpass);
+
+    return levels;
+}
+
+} // namespace Thudmesh
