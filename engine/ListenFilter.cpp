@@ -12,13 +12,13 @@ constexpr float widestQ = 0.7f, narrowestQ = 40.0f;
 
 // A smaller move than these does not call for new coefficients.
 constexpr float logFreqTolerance = 1.0e-5f, relativeQTolerance = 1.0e-4f;
+} // namespace
 
-float qOf (float shape) noexcept
+float listenQ (float shape) noexcept
 {
     const auto narrowness = limit ((std::abs (shape) - blendZone) / (1.0f - blendZone), 0.0f, 1.0f);
     return widestQ * std::pow (narrowestQ / widestQ, narrowness);
 }
-} // namespace
 
 void ListenFilter::prepare (double newSampleRate) noexcept
 {
@@ -35,7 +35,7 @@ void ListenFilter::glide (float share) noexcept
     smoothLogFreq += (logFreq - smoothLogFreq) * share;
     smoothShape += (limit (settings.listenShape.load(), -1.0f, 1.0f) - smoothShape) * share;
 
-    const auto q = qOf (smoothShape);
+    const auto q = listenQ (smoothShape);
 
     if (std::abs (smoothLogFreq - lastLogFreq) > logFreqTolerance || std::abs (q - lastQ) > q * relativeQTolerance)
     {

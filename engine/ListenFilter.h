@@ -6,6 +6,9 @@
 namespace Thudmesh
 {
 
+/** The Q of the band, or of the notch, for a `listenShape`. */
+float listenQ (float shape) noexcept;
+
 /** Lets the analysers solo or cut one part of the spectrum. It fades and glides, so that dragging does not click. */
 class ListenFilter
 {

@@ -7,11 +7,16 @@ namespace Thudmesh
 void ThudmeshAudioProcessorEditor::addPanels()
 {
     modulationViewport.setScrollBarsShown (false, true);
+    modulationViewport.setViewedComponent (&modulationPanel, false);
     outputViewport.setScrollBarsShown (true, false);
+    outputViewport.setViewedComponent (&outputPanel, false);
     paletteViewport.setScrollBarsShown (true, false);
 
     for (auto* viewport : { &canvasViewport, &modulationViewport, &outputViewport, &paletteViewport })
         zoomRoot.addAndMakeVisible (viewport);
+
+    zoomRoot.addAndMakeVisible (scopePanel);
+    scopePanel.onOpenSpectrum = [this] { spectrumOverlay.open(); };
 }
 
 void ThudmeshAudioProcessorEditor::placePanels()
@@ -24,13 +29,16 @@ void ThudmeshAudioProcessorEditor::placePanels()
 
     modulationViewport.setVisible (! collapsed.modulation);
     modulationViewport.setBounds (layout.modulation);
+    modulationPanel.setPanelWidth (modulationViewport.getWidth());
 
+    scopePanel.setBounds (layout.scope);
     canvasViewport.setBounds (layout.canvas);
 }
 
 std::vector<juce::Component*> ThudmeshAudioProcessorEditor::getOverlays()
 {
     return {
+        &spectrumOverlay,
         &presetBrowser,
     };
 }

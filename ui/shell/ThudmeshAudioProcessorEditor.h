@@ -3,6 +3,10 @@
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 #include "ui/shell/EditorLayout.h"
+#include "ui/shell/panels/analysers/ScopePanel.h"
+#include "ui/shell/panels/analysers/SpectrumEditorOverlay.h"
+#include "ui/shell/panels/modulation/ModulationPanel.h"
+#include "ui/shell/panels/output/OutputPanel.h"
 #include "ui/shell/presets/PresetBrowserOverlay.h"
 #include "ui/shell/presets/PresetControls.h"
 
@@ -68,9 +72,13 @@ private:
     juce::TooltipWindow tooltipWindow { &zoomRoot, 700 };
 
     // Panels: each is declared before the viewport that shows it.
+    ModulationPanel modulationPanel { plugin };
+    OutputPanel outputPanel { plugin };
+    ScopePanel scopePanel { plugin };
     juce::Viewport canvasViewport, modulationViewport, outputViewport, paletteViewport;
 
     // Overlays
+    SpectrumEditorOverlay spectrumOverlay { plugin };
     PresetBrowserOverlay presetBrowser { plugin, presetStore };
 
     // Header

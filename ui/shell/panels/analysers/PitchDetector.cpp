@@ -1,0 +1,74 @@
+#include "ui/shell/panels/analysers/PitchDetector.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr auto minCorrelation = 0.35f;
+
+/** Every multiple of the period correlates about equally well; peaks this close count as a tie. */
+constexpr auto tieMargin = 0.001f;
+
+/** The transform's rounding error scales with the whole window's energy, and would swamp an overlap this faint. */
+constexpr auto faintestOverlap = 0.001;
+} // namespace
+
+float PitchDetector::detectPitch (std::span<const float, windowSize> samples, double sampleRate) noexcept
+{
+    const auto firstLag = std::max (1, (int) (sampleRate / highestHz));
+    const auto lastLag = std::min ((int) (sampleRate / lowestHz), longestLag);
+
+    if (firstLag > lastLag)
+        return 0.0f;
+
+    correlate (samples);
+    normalise (samples, firstLag, lastLag);
+
+    const auto lags = std::span (correlation).first ((size_t) lastLag + 1).subspan ((size_t) firstLag);
+    const auto highest = std::ranges::max (lags);
+
+    if (! (highest >= minCorrelation))
+        return 0.0f;
+
+    const auto ties = [&] (float value) { return value >= highest - tieMargin; };
+    const auto peakStart = std::find_if (lags.begin(), lags.end(), ties);
+    const auto peak = std::max_element (peakStart, std::find_if_not (peakStart, lags.end(), ties));
+
+    return (float) (sampleRate / (double) (firstLag + (peak - lags.begin())));
+}
+
+void PitchDetector::correlate (std::span<const float, windowSize> samples) noexcept
+{
+    std::fill (std::ranges::copy (samples, correlation.begin()).out, correlation.end(), 0.0f);
+    fft.performRealOnlyForwardTransform (correlation.data(), true);
+
+    for (size_t bin = 0; bin <= windowSize; ++bin)
+    {
+        auto& real = correlation[2 * bin];
+        auto& imaginary = correlation[2 * bin + 1];
+
+        real = real * real + imaginary * imaginary;
+        imaginary = 0.0f;
+    }
+
+    fft.performRealOnlyInverseTransform (correlation.data());
+}
+
+void PitchDetector::normalise (std::span<const float, windowSize> samples, int firstLag, int lastLag) noexcept
+{
+    for (size_t i = 0; i < samples.size(); ++i)
+        energyBefore[i + 1] = energyBefore[i] + juce::square ((double) samples[i]);
+
+    const auto total = energyBefore.back();
+
+    for (auto lag = (size_t) firstLag; lag <= (size_t) lastLag; ++lag)
+    {
+        const auto overlap = std::sqrt (energyBefore[windowSize - lag] * (total - energyBefore[lag]));
+        const auto value = correlation[lag] / (overlap + 1e-9);
+
+        correlation[lag] = overlap > total * faintestOverlap && std::isfinite (value) ? (float) value : 0.0f;
+    }
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,113 @@
+#include "ui/shell/panels/analysers/ScopePane.h"
+
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/shell/panels/PanelDrawing.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr int minZoom = -3, maxZoom = 4;
+constexpr int maxBeatLines = 128;
+constexpr int shortestClip = 65; // frames
+constexpr int dragDistance = 6;
+
+/** Zooming in halves the samples that are shown; zooming out keeps one frame in four. */
+int magnification (int zoom)
+{
+    return 1 << std::max (-zoom, 0);
+}
+
+int framesPerSample (int zoom)
+{
+    return 1 << (2 * std::max (zoom, 0));
+}
+} // namespace
+
+ScopePane::ScopePane (ThudmeshAudioProcessor& source) : processor (source)
+{
+    startFileDrag = [this] (const juce::String& path)
+    { juce::DragAndDropContainer::performExternalDragDropOfFiles ({ path }, false, this); };
+
+    refresh();
+}
+
+void ScopePane::refresh()
+{
+    const auto& engine = processor.engine;
+
+    updateShown (*this, shown,
+                 { engine.scopeZoom, engine.capturedFrames(), engine.bpm, processor.getSampleRateOrDefault() });
+
+    if (waveform.update (shown.zoom > 0 ? engine.zoomRing[0] : engine.outputRing[0]))
+        repaint();
+}
+
+void ScopePane::stepZoom (int direction)
+{
+    processor.engine.scopeZoom = std::clamp (processor.engine.scopeZoom + direction, minZoom, maxZoom);
+    refresh();
+}
+
+juce::String ScopePane::getZoomText() const
+{
+    return shown.zoom < 0 ? "1/" + juce::String (magnification (shown.zoom))
+                          : juce::String (framesPerSample (shown.zoom)) + "x";
+}
+
+void ScopePane::paint (juce::Graphics& g)
+{
+    const auto area = getLocalBounds().toFloat();
+    const auto samples = waveform.values().last ((size_t) (AnalysisRing::size / magnification (shown.zoom)));
+
+    paintPane (g, getLocalBounds());
+    paintBeats (g, (double) samples.size() * framesPerSample (shown.zoom));
+
+    g.setColour (white (0.08f));
+    g.drawLine (0.0f, area.getCentreY(), area.getRight(), area.getCentreY());
+    g.setColour (ThemeColours::accentViolet);
+    g.strokePath (traceWaveform (samples, area, 0.46f), traceStroke (1.0f));
+
+    paintClipText (g);
+}
+
+void ScopePane::paintBeats (juce::Graphics& g, double framesAcross) const
+{
+    const auto beatsAcross = framesAcross / shown.sampleRate * std::max (shown.bpm, 1.0) / 60.0;
+
+    if (beatsAcross > maxBeatLines)
+        return;
+
+    g.setColour (white (0.05f));
+
+    for (int beat = 1; beat < beatsAcross; ++beat)
+        g.fillRect ((float) (getWidth() * beat / beatsAcross) - 0.5f, 0.0f, 1.0f, (float) getHeight());
+}
+
+void ScopePane::paintClipText (juce::Graphics& g) const
+{
+    const juce::Rectangle area (0, getHeight() - 18, getWidth(), 16);
+
+    if (shown.clipFrames < shortestClip)
+        drawText (g, "Send a MIDI note to capture, then drag", area, white (0.4f), boldFont (12.0f));
+    else
+        drawText (g, "Drag to DAW/THUDMESH  -  " + juce::String (shown.clipFrames / shown.sampleRate, 2) + " s", area,
+                  white (0.6f), boldFont (12.0f));
+}
+
+void ScopePane::mouseDrag (const juce::MouseEvent& e)
+{
+    if (dragStarted || e.getPosition().getDistanceFrom (e.getMouseDownPosition()) < dragDistance)
+        return;
+
+    dragStarted = true;
+
+    if (processor.engine.capturedFrames() < shortestClip)
+        return;
+
+    if (const auto path = processor.exportCaptureToTempWav(); juce::File (path).existsAsFile())
+        startFileDrag (path);
+}
+
+} // namespace Thudmesh

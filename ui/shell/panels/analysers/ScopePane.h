@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/shell/panels/Trace.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace Thudmesh
+{
+
+class ThudmeshAudioProcessor;
+
+/** The waveform of the master output over a grid of beats, and the handle that drags the captured clip out. */
+class ScopePane : public juce::Component
+{
+public:
+    explicit ScopePane (ThudmeshAudioProcessor&);
+
+    void refresh();
+
+    /** The zoom is the engine's, which thins the samples for it, so it outlasts the editor. */
+    void stepZoom (int direction);
+    juce::String getZoomText() const;
+
+    /** Hands a file to the desktop's drag-and-drop. */
+    std::function<void (const juce::String& path)> startFileDrag;
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override { dragStarted = false; }
+    void mouseDrag (const juce::MouseEvent&) override;
+
+private:
+    struct Shown
+    {
+        bool operator== (const Shown&) const = default;
+
+        int zoom = 0;
+        int clipFrames = 0;
+        double bpm = 0;
+        double sampleRate = 0;
+    };
+
+    void paintBeats (juce::Graphics&, double framesAcross) const;
+    void paintClipText (juce::Graphics&) const;
+
+    ThudmeshAudioProcessor& processor;
+    RingSnapshot waveform;
+    Shown shown;
+    bool dragStarted = false;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/common/SpectrumAnalyser.h"
+#include "ui/shell/panels/Trace.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace Thudmesh
+{
+
+class ThudmeshAudioProcessor;
+
+/** Where frequencies and levels lie in a spectrum plot. */
+struct SpectrumAxes
+{
+    static constexpr float highestHz = 20000.0f;
+    static constexpr float floorDb = -80.0f;
+
+    float lowestHz() const noexcept { return std::max (20.0f, binWidthHz); }
+    float xOf (float hz) const noexcept;
+    float yOf (float db) const noexcept;
+
+    /** Beyond the plot it gives the frequency at the nearer end. */
+    float frequencyAt (float x) const noexcept;
+
+    juce::Rectangle<float> plot;
+    float binWidthHz = 0;
+    float topDb = 0;
+};
+
+/** The spectrum of the master output, with its freeze, its peak hold and the gesture that listens to one band of it.
+    The owner gives it a place, ticks it, and passes its mouse events on.
+*/
+class SpectrumView
+{
+public:
+    static constexpr int refreshHz = 24;
+    static constexpr double peakMeasureMs = 3000.0;
+
+    enum class Hold
+    {
+        none,
+        snapshot,
+        measuring,
+        peak
+    };
+
+    explicit SpectrumView (ThudmeshAudioProcessor&);
+
+    /** Ends listening: nothing else would be left to end it. */
+    ~SpectrumView();
+
+    void setPlot (juce::Rectangle<int> area) noexcept { plot = area; }
+    juce::Rectangle<int> getPlot() const noexcept { return plot; }
+
+    /** The plot and what reaches beyond it. */
+    juce::Rectangle<int> getPaintedArea() const noexcept { return plot.expanded (2).withTop (plot.getY() - 11); }
+
+    /** Analyses the latest output. Returns false if the picture has not changed. */
+    bool update (double nowMs = juce::Time::getMillisecondCounterHiRes());
+
+    void paintSpectrum (juce::Graphics&, std::optional<int> hoverX = {}) const;
+
+    /** Raises or lowers the top of the scale. */
+    void stepDbOffset (int direction) noexcept;
+    juce::String getDbOffsetText() const;
+
+    void toggleFreeze() noexcept;
+    void togglePeakHold (double nowMs = juce::Time::getMillisecondCounterHiRes()) noexcept;
+    Hold getHold() const noexcept { return hold; }
+    const SpectrumAnalyser::Levels& getHeldDb() const noexcept { return heldDb; }
+
+    /** 0..1 while a peak is being measured. */
+    float getMeasureProgress() const noexcept { return measureProgress; }
+
+    // Each returns whether it used the event.
+    bool beginListen (const juce::MouseEvent&);
+    bool dragListen (const juce::MouseEvent&);
+    bool endListen() noexcept;
+    bool wheelListenQ (const juce::MouseEvent&, const juce::MouseWheelDetails&);
+
+private:
+    SpectrumAxes getAxes() const noexcept;
+    bool asksToListen (const juce::MouseEvent&) const noexcept;
+    void measurePeak (double nowMs) noexcept;
+
+    void paintHeldCurve (juce::Graphics&, const SpectrumAxes&) const;
+    void paintListenBand (juce::Graphics&, const SpectrumAxes&) const;
+    void paintHover (juce::Graphics&, const SpectrumAxes&, int hoverX) const;
+
+    ThudmeshAudioProcessor& processor;
+    juce::Rectangle<int> plot;
+    int topDb = 0;
+    bool listening = false;
+    bool hasBand = false; // this view or another one is listening
+
+    RingSnapshot output;
+    SpectrumAnalyser analyser;
+    bool settled = false;
+
+    Hold hold = Hold::none;
+    SpectrumAnalyser::Levels heldDb {};
+    double measureStartMs = 0;
+    float measureProgress = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (SpectrumView)
+};
+
+/** The turn of the wheel: vertical, or else horizontal, in the direction that the user has set. */
+float wheelDeltaOf (const juce::MouseWheelDetails&) noexcept;
+
+} // namespace Thudmesh

@@ -1,0 +1,61 @@
+#include "ui/shell/panels/modulation/DestinationKeeper.h"
+
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/shell/panels/modulation/ModulationRoute.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr std::array typeParams { Param::kind, Param::utilKind, Param::eqMode, Param::eqBandCount };
+} // namespace
+
+DestinationKeeper::DestinationKeeper (ThudmeshAudioProcessor& source)
+    : processor (source), restoreCount (source.getRestoreCount())
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+        for (const auto param : typeParams)
+            processor.params.object ({ slot, param }).addListener (this);
+}
+
+DestinationKeeper::~DestinationKeeper()
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+        for (const auto param : typeParams)
+            processor.params.object ({ slot, param }).removeListener (this);
+}
+
+void DestinationKeeper::refresh()
+{
+    const auto now = processor.getRestoreCount();
+
+    if (std::exchange (restoreCount, now) != now)
+        editedSlots.reset();
+}
+
+void DestinationKeeper::parameterValueChanged (int parameterIndex, float)
+{
+    if (juce::Thread::getCurrentThreadId() != editorThread)
+        return;
+
+    editedSlots.set ((size_t) ParamRef::fromIndex (parameterIndex).slot());
+    triggerAsyncUpdate();
+}
+
+void DestinationKeeper::handleAsyncUpdate()
+{
+    refresh();
+
+    for (int row = 0; row < numModRows; ++row)
+    {
+        const ModulationRoute route (processor.params, row);
+
+        if (const auto slot = route.slot(); slot && editedSlots[(size_t) *slot])
+            route.fitDestination();
+    }
+
+    editedSlots.reset();
+}
+
+} // namespace Thudmesh

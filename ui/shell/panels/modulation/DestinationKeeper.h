@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/Parameters.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <bitset>
+
+namespace Thudmesh
+{
+
+class ThudmeshAudioProcessor;
+
+/** When the user changes what a module is, moves the routes into it to a destination that it still has.
+
+    Loads, undo, redo and automation change types too, but must leave the routes as they are. The first three move the
+    processor's restore count, and automation arrives on the audio thread.
+*/
+class DestinationKeeper : private juce::AudioProcessorParameter::Listener, private juce::AsyncUpdater
+{
+public:
+    explicit DestinationKeeper (ThudmeshAudioProcessor&);
+    ~DestinationKeeper() override;
+
+    /** Forgets restores that are over, so that the next edit is not taken for a part of one. */
+    void refresh();
+
+private:
+    void parameterValueChanged (int parameterIndex, float) override;
+    void parameterGestureChanged (int, bool) override {}
+
+    /** Runs once the whole edit is over: halfway through a swap, no route fits. */
+    void handleAsyncUpdate() override;
+
+    ThudmeshAudioProcessor& processor;
+    const juce::Thread::ThreadID editorThread = juce::Thread::getCurrentThreadId();
+    std::bitset<numSlots> editedSlots;
+    juce::uint32 restoreCount = 0;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/shell/panels/modulation/PanelControls.h"
+#include "ui/shell/panels/modulation/PanelSection.h"
+#include "ui/shell/panels/modulation/SourceChip.h"
+
+namespace Thudmesh
+{
+
+/** The six macro knobs. A caption is dragged to route its macro, and clicked to rename it. */
+class MacroSection : public PanelSection
+{
+public:
+    explicit MacroSection (ThudmeshAudioProcessor&);
+
+    void refresh() override;
+
+private:
+    void paintContent (juce::Graphics&) override {}
+    void paintOverChildren (juce::Graphics&) override;
+    void showRenameMacroDialog (int macro);
+
+    juce::OwnedArray<KnobEntry> knobs;
+    juce::OwnedArray<SourceChip> chips;
+};
+
+} // namespace Thudmesh

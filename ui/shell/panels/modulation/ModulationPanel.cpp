@@ -1,0 +1,52 @@
+#include "ui/shell/panels/modulation/ModulationPanel.h"
+
+#include "ui/shell/panels/modulation/MacroSection.h"
+#include "ui/shell/panels/modulation/MatrixSection.h"
+#include "ui/shell/panels/modulation/ModulatorSection.h"
+#include "ui/shell/panels/modulation/XYPadSection.h"
+
+namespace Thudmesh
+{
+
+ModulationPanel::ModulationPanel (ThudmeshAudioProcessor& processor)
+{
+    const auto editLfoShape = [this] (int lfo) { juce::NullCheckedInvocation::invoke (onEditLfoShape, lfo); };
+
+    addSection (std::make_unique<MacroSection> (processor));
+    addSection (std::make_unique<XYPadSection> (processor));
+    addSection (std::make_unique<ModulatorSection> (processor, editLfoShape));
+    addSection (std::make_unique<MatrixSection> (processor));
+
+    setLookAndFeel (&lookAndFeel);
+    setOpaque (true);
+    setPanelWidth (designWidth);
+    startTimerHz (20);
+}
+
+ModulationPanel::~ModulationPanel()
+{
+    setLookAndFeel (nullptr);
+}
+
+void ModulationPanel::addSection (std::unique_ptr<PanelSection> section)
+{
+    constexpr int margin = 14, gap = 16, top = 6;
+
+    section->setTopLeftPosition (sections.empty() ? margin : sections.back()->getRight() + gap, top);
+    section->refresh();
+    addAndMakeVisible (*section);
+    sections.push_back (std::move (section));
+}
+
+void ModulationPanel::timerCallback()
+{
+    for (const auto& section : sections)
+        section->refresh();
+}
+
+void ModulationPanel::paint (juce::Graphics& g)
+{
+    paintSidePanel (g, getLocalBounds().removeFromTop (1));
+}
+
+} // namespace Thudmesh

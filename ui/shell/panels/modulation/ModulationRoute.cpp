@@ -1,0 +1,152 @@
+#include "ui/shell/panels/modulation/ModulationRoute.h"
+
+#include "engine/dsp/EqShapes.h"
+#include "model/ModDestinations.h"
+#include "ui/common/ValueText.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+/** Less room than this between a value and the end of its range is none. */
+constexpr auto leastTravel = 0.001f;
+
+bool needsMoreEqBands (Param param, int bands)
+{
+    return param >= eqParam (Param::eqType1, bands) && param < eqParam (Param::eqType1, numEqBands);
+}
+
+juce::String shortNumberText (float value)
+{
+    const auto magnitude = std::abs (value);
+
+    if (magnitude >= 1000.0f)
+        return formatFixed (value / 1000.0f, 1) + "k";
+
+    if (magnitude >= 100.0f)
+        return juce::String (juce::roundToInt (value));
+
+    return formatFixed (value, magnitude < 10.0f ? 2 : 1);
+}
+
+const char* unitOf (const ModDestination& destination)
+{
+    // Their names mislead: these are in semitones and percent.
+    if (destination.param == Param::eqFreqOffset || destination.param == Param::utilAdvReverbDecay)
+        return "";
+
+    constexpr std::pair<const char*, const char*> unitsByWord[] {
+        { "Cutoff", " Hz" }, { "Freq", " Hz" }, { "Gain", " dB" },   { "Threshold", " dB" }, { "Ceiling", " dB" },
+        { "Makeup", " dB" }, { "Time", " ms" }, { "Attack", " ms" }, { "Release", " ms" },   { "Decay", " ms" },
+    };
+
+    const juce::String name (destination.name);
+
+    for (const auto& [word, unit] : unitsByWord)
+        if (name.containsIgnoreCase (word))
+            return unit;
+
+    return "";
+}
+} // namespace
+
+DestinationFilter DestinationFilter::ofSlot (const LiveParameters& params, int slot)
+{
+    const auto type = params.moduleTypeOf (slot);
+
+    if (! type.is (ModuleKind::eq))
+        return { type };
+
+    return { type, type.is (EqMode::easy) ? numEasyEqBands : params.getInt ({ slot, Param::eqBandCount }) };
+}
+
+std::vector<int> DestinationFilter::destinations() const
+{
+    std::vector<int> rows;
+
+    for (int row = 0; module && row < numModDestinations; ++row)
+        if (modDestinations[row].fits (*module) && ! needsMoreEqBands (modDestinations[row].param, eqBands))
+            rows.push_back (row);
+
+    return rows;
+}
+
+juce::String ModulationSweep::text() const
+{
+    const auto arrow = " " + juce::String::charToString (0x2192) + " ";
+    return shortNumberText (start) + arrow + shortNumberText (end) + unitOf (modDestinations[destination]);
+}
+
+int ModulationRoute::destination() const noexcept
+{
+    return std::clamp (params.getInt (param (Global::mod0DestParam)), 0, numModDestinations - 1);
+}
+
+std::optional<int> ModulationRoute::slot() const noexcept
+{
+    const auto node = slotOfDestModule (params.getInt (param (Global::mod0DestModule)));
+    return isSlot (node) ? std::optional (node) : std::nullopt;
+}
+
+std::optional<ParamRef> ModulationRoute::destinationParameter() const noexcept
+{
+    if (const auto module = slot())
+        return ParamRef (*module, modDestinations[destination()].param);
+
+    return {};
+}
+
+DestinationFilter ModulationRoute::destinationFilter() const
+{
+    const auto module = slot();
+    return module ? DestinationFilter::ofSlot (params, *module) : DestinationFilter();
+}
+
+std::optional<ModulationSweep> ModulationRoute::sweep() const
+{
+    const auto target = destinationParameter();
+
+    if (! target)
+        return {};
+
+    const auto& parameter = params.object (*target);
+    const auto end = modulatedPosition (parameter.getValue(), params.get (param (Global::mod0Amount)) / 100.0f);
+
+    return ModulationSweep { destination(), params.get (*target), parameter.convertFrom0to1 (end) };
+}
+
+void ModulationRoute::setSweep (float start, float end) const
+{
+    const auto target = destinationParameter();
+
+    if (! target)
+        return;
+
+    const auto& parameter = params.object (*target);
+    const auto from = parameter.convertTo0to1 (start), to = parameter.convertTo0to1 (end);
+    const auto room = to >= from ? 1.0f - from : from;
+
+    params.set (*target, start);
+    params.set (param (Global::mod0Amount), room > leastTravel ? 100.0f * (to - from) / room : 0.0f);
+}
+
+void ModulationRoute::fitDestination() const
+{
+    const auto offered = destinationFilter().destinations();
+
+    if (! offered.empty() && std::ranges::find (offered, destination()) == offered.end())
+        params.set (param (Global::mod0DestParam), (float) offered.front());
+}
+
+int visibleMatrixRowCount (const LiveParameters& params)
+{
+    auto used = numModRows;
+
+    while (used > 0 && ! ModulationRoute (params, used - 1).isUsed())
+        --used;
+
+    return std::min (used + 1, numModRows);
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,129 @@
+#include "ui/shell/panels/modulation/ModulatorPages.h"
+
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/shell/panels/PanelDrawing.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+constexpr int numColumns = 3;
+constexpr int boxHeight = 20;
+constexpr int boxIndent = 14; // of a box that stands in a knob's cell
+
+/** Shorter than the host's names, for a narrow box. */
+constexpr std::array lfoTriggerNames { "Free", "Retrig", "1-Shot" };
+} // namespace
+
+ModulatorPage::ModulatorPage (ThudmeshAudioProcessor& source, int number) : processor (source), index (number) {}
+
+juce::Rectangle<int> ModulatorPage::cell (int column, int row)
+{
+    return { 70 * column, 54 * row, 62, KnobEntry::height };
+}
+
+KnobEntry& ModulatorPage::makeKnob (Global param, const juce::String& label)
+{
+    const auto place = knobs.size();
+    auto& knob = *knobs.add (std::make_unique<KnobEntry> (processor, param, label, ThemeColours::accentAmber));
+
+    knob.setBounds (cell (place % numColumns, place / numColumns));
+    addAndMakeVisible (knob);
+    return knob;
+}
+
+void ModulatorPage::refresh (ModulatorPreview& preview)
+{
+    refreshMode (preview);
+
+    for (auto* knob : knobs)
+        knob->refresh();
+}
+
+EnvelopePage::EnvelopePage (ThudmeshAudioProcessor& source, int envelope)
+    : ModulatorPage (source, envelope), triggerModeBox (source.params, param (Global::env1TriggerMode))
+{
+    makeKnob (param (Global::env1Attack), "Attack");
+    makeKnob (param (Global::env1Hold), "Hold");
+    makeKnob (param (Global::env1Decay), "Decay");
+    makeKnob (param (Global::env1Sustain), "Sustain");
+    makeKnob (param (Global::env1Release), "Release");
+    thresholdKnob = &makeKnob (param (Global::env1Threshold), "Thresh");
+
+    triggerModeBox.addAllChoices (choiceNames<EnvTriggerMode>);
+    triggerModeBox.setBounds (cell (0, 2).getUnion (cell (1, 2)).withHeight (boxHeight));
+    addAndMakeVisible (triggerModeBox);
+}
+
+void EnvelopePage::refreshMode (ModulatorPreview& preview)
+{
+    using enum Global;
+
+    const auto& params = processor.params;
+    const auto value = [&] (Global first) { return params.get (param (first)); };
+
+    thresholdKnob->setVisible (params.getChoice<EnvTriggerMode> (param (env1TriggerMode)) == EnvTriggerMode::audioPeak);
+    preview.showEnvelope (
+        { value (env1Attack), value (env1Hold), value (env1Decay), value (env1Sustain), value (env1Release) });
+}
+
+LfoPage::LfoPage (ThudmeshAudioProcessor& source, int lfo, std::function<void (int)> editShape)
+    : ModulatorPage (source, lfo), onEditShape (std::move (editShape)),
+      divisionBox (source.params, param (Global::lfo1Division)), shapeBox (source.params, param (Global::lfo1Shape)),
+      triggerBox (source.params, param (Global::lfo1Trigger)), syncSwitch (source)
+{
+    rateKnob = &makeKnob (param (Global::lfo1Rate), "Rate");
+    makeKnob (param (Global::lfo1Amount), "Amount");
+    makeKnob (param (Global::lfo1Phase), "Phase");
+
+    divisionBox.addAllChoices (choiceNames<TempoDivision>);
+    shapeBox.addAllChoices (choiceNames<LfoShape>);
+    triggerBox.addAllChoices (lfoTriggerNames);
+    syncSwitch.bind (param (Global::lfo1Sync));
+    syncSwitch.makePill ("Free", "Sync");
+
+    const auto place = [this] (juce::Component& control, juce::Rectangle<int> area)
+    {
+        control.setBounds (area.withHeight (boxHeight));
+        addAndMakeVisible (control);
+    };
+
+    place (divisionBox, cell (0, 0).withTrimmedTop (boxIndent));
+    place (shapeBox, cell (0, 1).withTrimmedTop (boxIndent));
+    place (syncSwitch, cell (0, 2));
+    place (triggerBox, cell (1, 2));
+}
+
+void LfoPage::refreshMode (ModulatorPreview& preview)
+{
+    updateShown (*this, isSynced, processor.params.isOn (param (Global::lfo1Sync)));
+    updateShown (*this, isDrawn, processor.params.getChoice<LfoShape> (param (Global::lfo1Shape)) == LfoShape::draw);
+
+    rateKnob->setVisible (! isSynced);
+    divisionBox.setVisible (isSynced);
+    preview.showLfo (processor.engine.modHistory[(size_t) index]);
+}
+
+juce::Rectangle<int> LfoPage::linkArea() const
+{
+    return triggerBox.getBounds().withY (triggerBox.getBottom() + 3).withHeight (14);
+}
+
+void LfoPage::paint (juce::Graphics& g)
+{
+    if (isSynced)
+        drawText (g, "Division", divisionBox.getBounds().translated (0, -12).withHeight (12), ThemeColours::textDim,
+                  plainFont (9.0f));
+
+    if (isDrawn)
+        drawFittedText (g, "Edit Shape ->", linkArea(), ThemeColours::accentAmber, boldFont (10.0f));
+}
+
+void LfoPage::mouseDown (const juce::MouseEvent& e)
+{
+    if (! syncSwitch.togglePillAt (e.getPosition()) && isDrawn && linkArea().contains (e.getPosition()))
+        onEditShape (index);
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/shell/panels/modulation/ModulatorPreview.h"
+#include "ui/shell/panels/modulation/PanelControls.h"
+
+namespace Thudmesh
+{
+
+/** The controls of one modulator, on a grid three knobs wide. */
+class ModulatorPage : public juce::Component
+{
+public:
+    /** Shows the controls that the modulator's mode uses, and gives the preview its picture. */
+    void refresh (ModulatorPreview&);
+
+protected:
+    ModulatorPage (ThudmeshAudioProcessor&, int index);
+
+    static juce::Rectangle<int> cell (int column, int row);
+
+    /** Puts a knob into the next free cell. */
+    KnobEntry& makeKnob (Global, const juce::String& label);
+
+    virtual void refreshMode (ModulatorPreview&) = 0;
+
+    ThudmeshAudioProcessor& processor;
+    const int index; // among the envelopes or among the LFOs
+
+private:
+    juce::OwnedArray<KnobEntry> knobs;
+};
+
+class EnvelopePage : public ModulatorPage
+{
+public:
+    EnvelopePage (ThudmeshAudioProcessor&, int envelope);
+
+private:
+    Global param (Global first) const noexcept { return envParam (first, index); }
+    void refreshMode (ModulatorPreview&) override;
+
+    KnobEntry* thresholdKnob = nullptr;
+    ChoiceBox triggerModeBox;
+};
+
+class LfoPage : public ModulatorPage
+{
+public:
+    LfoPage (ThudmeshAudioProcessor&, int lfo, std::function<void (int lfo)> onEditShape);
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+
+private:
+    Global param (Global first) const noexcept { return lfoParam (first, index); }
+    void refreshMode (ModulatorPreview&) override;
+    juce::Rectangle<int> linkArea() const;
+
+    std::function<void (int)> onEditShape;
+    KnobEntry* rateKnob = nullptr;
+    ChoiceBox divisionBox, shapeBox, triggerBox;
+    BoundKnob syncSwitch;
+    bool isSynced = false, isDrawn = false;
+};
+
+} // namespace Thudmesh

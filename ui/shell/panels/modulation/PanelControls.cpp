@@ -1,0 +1,92 @@
+#include "ui/shell/panels/modulation/PanelControls.h"
+
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/KnobHelpers.h"
+#include "ui/common/ValueText.h"
+#include "ui/shell/panels/PanelDrawing.h"
+
+namespace Thudmesh
+{
+
+PanelKnob::PanelKnob (ThudmeshAudioProcessor& source, ParamRef ref, const juce::String& label, juce::Colour accent)
+    : BoundKnob (source, accent), params (source.params)
+{
+    bind (ref, label);
+    getEntryLabel = [this] { return getTitle(); };
+}
+
+void PanelKnob::mouseDown (const juce::MouseEvent& e)
+{
+    if (e.mods.isPopupMenu())
+        showValueEntryDialog (*this, params, *getParam(), getTitle());
+    else
+        BoundKnob::mouseDown (e);
+}
+
+KnobEntry::KnobEntry (ThudmeshAudioProcessor& processor, ParamRef ref, const juce::String& label, juce::Colour accent)
+    : Component (label), knob (processor, ref, label, accent), shownValue (knob.getValue())
+{
+    addAndMakeVisible (knob);
+}
+
+void KnobEntry::setLabel (const juce::String& label)
+{
+    setName (label);
+    knob.setTitle (label);
+    repaint();
+}
+
+void KnobEntry::refresh()
+{
+    updateShown (*this, shownValue, knob.getValue());
+}
+
+void KnobEntry::resized()
+{
+    knob.setBounds (getLocalBounds().reduced (0, stripHeight));
+}
+
+void KnobEntry::paint (juce::Graphics& g)
+{
+    auto area = getLocalBounds();
+
+    drawFittedText (g, getName(), area.removeFromTop (stripHeight), ThemeColours::textDim, plainFont (8.5f));
+
+    g.setFont (boldFont (10.0f));
+    drawValueBadge (g, area.removeFromBottom (stripHeight), formatParamValueText (shownValue),
+                    knob.findColour (juce::Slider::thumbColourId));
+}
+
+ChoiceBox::ChoiceBox (const LiveParameters& params, ParamRef ref)
+    : attachment (params.object (ref),
+                  [this] (float value) { setSelectedId (juce::roundToInt (value) + 1, juce::dontSendNotification); })
+{
+    setTitle (ref.displayName());
+    onChange = [this] { storeChoice(); };
+}
+
+void ChoiceBox::addAllChoices (std::span<const char* const> texts)
+{
+    for (const auto* text : texts)
+        addChoice (getNumItems(), text);
+
+    showValue();
+}
+
+void ChoiceBox::renameChoice (int value, const juce::String& text)
+{
+    // A box whose item has a new text reports no selection, so only the parameter knows what to show.
+    changeItemText (value + 1, text);
+    showValue();
+}
+
+void ChoiceBox::storeChoice()
+{
+    if (const auto id = getSelectedId(); id > 0)
+    {
+        attachment.setValueAsCompleteGesture ((float) (id - 1));
+        juce::NullCheckedInvocation::invoke (onUserChoice);
+    }
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/shell/panels/PanelDrawing.h"
+
+namespace Thudmesh
+{
+
+class ThudmeshAudioProcessor;
+
+/** One titled frame of the modulation panel. */
+class PanelSection : public juce::Component
+{
+public:
+    PanelSection (ThudmeshAudioProcessor&, const juce::String& title, juce::Colour, int width);
+
+    /** Catches up with the processor, repainting only what has changed. */
+    virtual void refresh() = 0;
+
+    void paint (juce::Graphics&) final;
+
+protected:
+    static constexpr int inset = 12;
+    static constexpr int contentTop = 32;
+
+    virtual void paintContent (juce::Graphics&) = 0;
+
+    ThudmeshAudioProcessor& processor;
+    const juce::Colour colour;
+
+private:
+    void drawSectionFrame (juce::Graphics&) const;
+    void drawSectionTitle (juce::Graphics&) const;
+};
+
+} // namespace Thudmesh
