@@ -38,8 +38,8 @@ void ThudmeshAudioProcessorEditor::placePanels()
 std::vector<juce::Component*> ThudmeshAudioProcessorEditor::getOverlays()
 {
     return {
-        &spectrumOverlay,
-        &presetBrowser,
+        &spectrumOverlay,  &curveEditor,          &clipperEditor,    &phatFilterEditor, &autoFilterEditor,
+        &dualFilterEditor, &advancedReverbEditor, &bitcrusherEditor, &compressorEditor, &presetBrowser,
     };
 }
 
@@ -47,6 +47,21 @@ void ThudmeshAudioProcessorEditor::addOverlays()
 {
     for (auto* overlay : getOverlays())
         zoomRoot.addChildComponent (overlay);
+}
+
+void ThudmeshAudioProcessorEditor::openCurveEditorForSlot (int slot)
+{
+    const auto type = plugin.params.moduleTypeOf (slot);
+    auto kind = CurveKind::distCurve;
+
+    if (type.is (UtilityType::volumeShaper))
+        kind = CurveKind::volShaperCurve;
+    else if (type.is (UtilityType::waveshaper))
+        kind = CurveKind::waveshaperCurve;
+    else if (type.is (UtilityType::pitchEnvelope))
+        kind = CurveKind::pitchEnvCurve;
+
+    curveEditor.open (kind, slot);
 }
 
 void ThudmeshAudioProcessorEditor::wirePresets()

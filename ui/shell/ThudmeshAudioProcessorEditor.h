@@ -2,6 +2,14 @@
 
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
+#include "ui/overlays/AdvancedReverbEditorOverlay.h"
+#include "ui/overlays/AutoFilterEditorOverlay.h"
+#include "ui/overlays/BitcrusherEditorOverlay.h"
+#include "ui/overlays/ClipperEditorOverlay.h"
+#include "ui/overlays/CompressorEditorOverlay.h"
+#include "ui/overlays/CurveDrawOverlay.h"
+#include "ui/overlays/DualFilterEditorOverlay.h"
+#include "ui/overlays/PhatFilterEditorOverlay.h"
 #include "ui/shell/EditorLayout.h"
 #include "ui/shell/panels/analysers/ScopePanel.h"
 #include "ui/shell/panels/analysers/SpectrumEditorOverlay.h"
@@ -28,6 +36,9 @@ public:
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     void parentHierarchyChanged() override;
+
+    /** Opens the curve editor on the curve that the slot's module plays. */
+    void openCurveEditorForSlot (int slot);
 
 private:
     struct ZoomRoot final : juce::Component
@@ -79,6 +90,14 @@ private:
 
     // Overlays
     SpectrumEditorOverlay spectrumOverlay { plugin };
+    CurveDrawOverlay curveEditor { plugin };
+    ClipperEditorOverlay clipperEditor { plugin };
+    PhatFilterEditorOverlay phatFilterEditor { plugin };
+    AutoFilterEditorOverlay autoFilterEditor { plugin };
+    DualFilterEditorOverlay dualFilterEditor { plugin };
+    AdvancedReverbEditorOverlay advancedReverbEditor { plugin };
+    BitcrusherEditorOverlay bitcrusherEditor { plugin };
+    CompressorEditorOverlay compressorEditor { plugin };
     PresetBrowserOverlay presetBrowser { plugin, presetStore };
 
     // Header

@@ -1,0 +1,86 @@
+#include "tests/ui/overlays/OverlayRig.h"
+#include "ui/overlays/CompressorEditorOverlay.h"
+#include "ui/overlays/SignalTrace.h"
+
+namespace Thudmesh
+{
+namespace
+{
+using enum Param;
+using namespace Test;
+
+struct CompressorEditor : testing::Test, OverlayRig<CompressorEditorOverlay>
+{
+    CompressorEditor() { overlay.open (slot); }
+
+    void switchToOtt()
+    {
+        set (dynAdvMode, AdvCompressorMode::ott);
+        ASSERT_TRUE (pumpUntil ([&] { return knob (dynOttDepth).isVisible(); }));
+    }
+};
+
+TEST_F (CompressorEditor, OttModePutsItsOwnKnobsInTheSameCells)
+{
+    const auto kneePlace = knob (dynAdvKnee).getBounds();
+    EXPECT_FALSE (knob (dynOttLowMidFreq).isVisible());
+
+    switchToOtt();
+    EXPECT_FALSE (knob (dynAdvKnee).isVisible());
+    EXPECT_EQ (knob (dynOttLowMidFreq).getBounds(), kneePlace);
+
+    window.dropItem ("modsrc:2", centreOf (kneePlace));
+    EXPECT_EQ (processor.params.getInt (Global::mod0DestParam), 150);
+
+    window.tripleClick (knob (dynAttack));
+    EXPECT_EQ (alertMessage(), "Time");
+    answerAlert ("Cancel");
+}
+
+TEST_F (CompressorEditor, APillThatTheModeHidesTakesNoPress)
+{
+    const auto pill = centreOf (knob (dynAdvDetect).getBounds());
+    const float detect = get (dynAdvDetect);
+    switchToOtt();
+
+    // A moved panel leaves the hidden pill where no knob covers it.
+    const Spot band { overlay, overlay.getPanelBounds().getPosition().translated (5, 5) };
+    window.drag (band, band.moved (0, 55));
+    ASSERT_EQ (overlay.getComponentAt (overlay.getLocalPoint (nullptr, pill.onScreen)), &overlay);
+
+    window.click (pill);
+    EXPECT_EQ (get (dynAdvDetect), detect);
+}
+
+TEST_F (CompressorEditor, TheCurveFollowsThresholdAndRatio)
+{
+    set (dynThreshold, -20);
+    set (dynRatio, 4);
+    set (dynAdvKnee, 0);
+
+    const auto box = overlay.getKnobAreaBounds().translated (207, 0).withSize (192, 110).toFloat();
+    const auto distanceTo = [&] (float inputDb, float x, float y)
+    { return overlay.getTransferPoint (inputDb).getDistanceFrom (box.getRelativePoint (x, y)); };
+
+    EXPECT_LT (distanceTo (-120, 0.0f, 1.0f), 0.1f);
+    EXPECT_LT (distanceTo (-30, 0.5f, 0.5f), 0.1f);
+    EXPECT_LT (distanceTo (0, 1.0f, 15.0f / 60.0f), 0.1f);
+}
+
+TEST (SignalTrace, KeepsASingleSamplesPeakInItsPlaceAndSurvivesBadValues)
+{
+    const auto ring = std::make_unique<AnalysisRing>();
+
+    // One and a half times round, so that the oldest value is not the first cell.
+    for (int i = -2048; i < AnalysisRing::size; ++i)
+        ring->push (i == 1024 ? 0.5f : i == 3000 ? -7.0f : i == 4000 ? NAN : 0.0f);
+
+    const auto trace = makeSignalTrace (*ring, { 200.0f, 100.0f });
+    EXPECT_EQ (trace.getBounds(), juce::Rectangle (0.0f, 25.0f, 200.0f, 75.0f));
+
+    juce::Point<float> peak;
+    trace.getNearestPoint ({ 50.0f, 25.0f }, peak);
+    EXPECT_LT (peak.getDistanceFrom ({ 50.0f, 25.0f }), 0.1f);
+}
+} // namespace
+} // namespace Thudmesh

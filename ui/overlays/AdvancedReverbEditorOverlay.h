@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/overlays/KnobTableOverlay.h"
+
+namespace Thudmesh
+{
+
+/** The Advanced Reverb's editor, under a sketch of its tail. */
+class AdvancedReverbEditorOverlay final : public KnobTableOverlay
+{
+public:
+    explicit AdvancedReverbEditorOverlay (ThudmeshAudioProcessor&);
+
+private:
+    void placeKnobs() override;
+    void paintExtras (juce::Graphics&) override;
+
+    juce::Rectangle<int> decayDisplay;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/overlays/KnobTableOverlay.h"
+
+namespace Thudmesh
+{
+
+/** The Advanced Compressor's editor: the knobs of the current mode, under its signals and its curve. */
+class CompressorEditorOverlay final : public KnobTableOverlay
+{
+public:
+    explicit CompressorEditorOverlay (ThudmeshAudioProcessor&);
+
+    bool isOttMode() const;
+    juce::String getCaption (Param) const override;
+
+    /** Where an input level lies on the drawn curve of the Normal mode. */
+    juce::Point<float> getTransferPoint (float inputDb) const;
+
+private:
+    void placeKnobs() override;
+    void refresh() override;
+    void paintExtras (juce::Graphics&) override;
+    void drawTransferCurve (juce::Graphics&, float inputLevel) const;
+
+    juce::Rectangle<int> inputBox, curveBox, outputBox;
+    bool laidOutForOtt = false;
+};
+
+} // namespace Thudmesh

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ui/common/OverlayPanel.h"
+#include "ui/overlays/CurvePlot.h"
+#include "ui/overlays/CurveShape.h"
+
+namespace Thudmesh
+{
+
+class ThudmeshAudioProcessor;
+
+/** Shapes one of the processor's curve tables, freehand or by nodes and bends. */
+class CurveDrawOverlay final : public OverlayPanel
+{
+public:
+    enum class Mode
+    {
+        draw,
+        points
+    };
+
+    enum class Button
+    {
+        reset,
+        draw,
+        points,
+        gridX,
+        gridY,
+        snap
+    };
+
+    explicit CurveDrawOverlay (ThudmeshAudioProcessor&);
+
+    /** The index is a slot, or for CurveKind::lfoCurve an LFO. */
+    void open (CurveKind, int index);
+
+    juce::String getCurveTitle() const;
+    Mode getMode() const noexcept { return mode; }
+    CurvePlot getPlot() const;
+    juce::Rectangle<int> getButtonBounds (Button) const;
+    juce::Rectangle<int> getTitleBandBounds() const override;
+
+private:
+    static constexpr std::array buttons { Button::reset, Button::draw,  Button::points,
+                                          Button::gridX, Button::gridY, Button::snap };
+
+    /** At most one of these is set, from a press to its release. */
+    struct Drag
+    {
+        std::optional<size_t> node, segment;
+        std::optional<juce::Point<int>> strokeEnd;
+    };
+
+    bool contentMouseDown (const juce::MouseEvent&) override;
+    void contentMouseDrag (const juce::MouseEvent&) override;
+    void contentMouseUp (const juce::MouseEvent&) override;
+    void closing() override;
+
+    void pressButton (Button);
+    void pressInPointsMode (const juce::MouseEvent&);
+    juce::Point<float> snappedPointAt (const juce::MouseEvent&) const;
+    void drawFreehandSegment (juce::Point<int> from, juce::Point<int> to);
+
+    CurveTable getCurrentCurve() const;
+    const juce::Identifier& getNodeKey() const;
+    void loadNodes();
+    void followRestoredState();
+    void ensureDefaultNodes();
+    void commitNodes();
+
+    // CurveDrawPainting.cpp
+    void takeLookOfKind();
+    void paintContent (juce::Graphics&) override;
+    void drawButtons (juce::Graphics&) const;
+    void drawGrid (juce::Graphics&) const;
+    void drawLiveSignal (juce::Graphics&) const;
+    void drawCurve (juce::Graphics&) const;
+    void drawNodes (juce::Graphics&) const;
+
+    ThudmeshAudioProcessor& processor;
+    CurveKind kind = CurveKind::distCurve;
+    int index = 0;
+    Mode mode = Mode::draw;
+    CurveShape shape;
+    CurveGrid grid; // outlasts closing
+    Drag drag;
+    juce::uint32 seenRestoreCount = 0;
+    juce::TimedCallback restoreWatch { [this] { followRestoredState(); } };
+};
+
+} // namespace Thudmesh
