@@ -26,6 +26,26 @@ struct ModuleType
     constexpr bool operator== (const ModuleType&) const noexcept = default;
 };
 
+// clang-format off
+constexpr ModuleType typeOf (FilterType type) noexcept { return { ModuleKind::filter, (int) type }; }
+constexpr ModuleType typeOf (DistCurveType type) noexcept { return { ModuleKind::distortion, (int) type }; }
+constexpr ModuleType typeOf (DynamicsType type) noexcept { return { ModuleKind::dynamics, (int) type }; }
+constexpr ModuleType typeOf (UtilityType type) noexcept { return { ModuleKind::utility, (int) type }; }
+constexpr ModuleType typeOf (EqMode mode) noexcept { return { ModuleKind::eq, (int) mode }; }
+// clang-format on
+
+/** What a module is called until the user names it. */
+constexpr const char* typeNameOf (ModuleType type) noexcept
+{
+    switch (type.kind)
+    {
+        case ModuleKind::dynamics: return nameOf (DynamicsType (type.variant));
+        case ModuleKind::utility: return nameOf (UtilityType (type.variant));
+        case ModuleKind::eq: return type.is (EqMode::easy) ? "Easy EQ" : "Advanced EQ";
+        default: return nameOf (type.kind);
+    }
+}
+
 /** The parameter that picks a kind's variant; an empty slot has none. */
 constexpr std::optional<Param> typeParamOf (ModuleKind kind) noexcept
 {

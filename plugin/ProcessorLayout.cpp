@@ -2,20 +2,6 @@
 
 namespace Thudmesh
 {
-namespace
-{
-const char* typeNameOf (ModuleType type)
-{
-    switch (type.kind)
-    {
-        case ModuleKind::dynamics: return nameOf (DynamicsType (type.variant));
-        case ModuleKind::utility: return nameOf (UtilityType (type.variant));
-        case ModuleKind::eq: return type.is (EqMode::easy) ? "Easy EQ" : "Advanced EQ";
-        default: return nameOf (type.kind);
-    }
-}
-} // namespace
-
 void ThudmeshAudioProcessor::setLayoutProperty (const juce::Identifier& key, const juce::var& value)
 {
     layoutTree.setProperty (key, value, loadingState ? nullptr : &undoManager);

@@ -1,0 +1,190 @@
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/canvas/PatchCanvasComponent.h"
+#include "ui/canvas/QuickAddPanel.h"
+#include "ui/common/SampleFiles.h"
+
+namespace Thudmesh
+{
+namespace
+{
+constexpr juce::Point defaultDropPoint { 160, 48 }; // from the corner of the view
+constexpr const char* moveToGroupTitle = "Move to new group";
+
+/** A menu whose actions end with its owner. Those of juce::PopupMenu's own items could outlive it. */
+class ActionMenu
+{
+public:
+    void add (const juce::String& text, bool isEnabled, std::function<void()> action)
+    {
+        actions.push_back (std::move (action));
+        menu.addItem ((int) actions.size(), text, isEnabled);
+    }
+
+    void addSeparator() { menu.addSeparator(); }
+
+    void show (juce::Component& owner) const
+    {
+        showMenu (owner, menu,
+                  [choices = actions] (int itemId)
+                  {
+                      if (itemId > 0)
+                          choices[(size_t) itemId - 1]();
+                  });
+    }
+
+private:
+    juce::PopupMenu menu;
+    std::vector<std::function<void()>> actions;
+};
+} // namespace
+
+int PatchCanvasComponent::addModule (ModuleType type, std::optional<Point> position, int intoCable)
+{
+    const auto slot = edits().addModule (type, position.value_or (getViewPosition() + defaultDropPoint), intoCable);
+    revealNewModule (slot);
+    return slot;
+}
+
+void PatchCanvasComponent::duplicateModule (int slot)
+{
+    revealNewModule (edits().duplicateModule (slot));
+}
+
+void PatchCanvasComponent::removeModule (int slot)
+{
+    edits().removeModule (slot);
+    refresh();
+}
+
+void PatchCanvasComponent::deleteGroup (int group)
+{
+    edits().deleteGroup (group);
+    refresh();
+}
+
+void PatchCanvasComponent::moveModulesToNewGroup (const juce::String& name)
+{
+    if (currentGroup != mainLevel)
+        return;
+
+    const auto group = edits().moveModulesToNewGroup (name, getViewPosition());
+
+    if (group == noSlot)
+        return showMessage (*this, juce::MessageBoxIconType::WarningIcon, moveToGroupTitle,
+                            "Not enough free module slots left to create a new group (needs 2 free).");
+
+    revealNewModule (group);
+    setCurrentGroup (group);
+}
+
+void PatchCanvasComponent::revealNewModule (int slot)
+{
+    if (slot == noSlot)
+        return;
+
+    const auto patch = readPatch();
+    bringCardToFront (slot);
+
+    for (const auto member : patch.membersOf (slot))
+        if (patch[member].isGroupOutNode())
+            bringCardToFront (member);
+
+    refresh();
+}
+
+void PatchCanvasComponent::showCardMenu (const PatchSnapshot& patch, int slot)
+{
+    const auto& node = patch[slot];
+    ActionMenu menu;
+
+    if (slot == currentGroup)
+        return;
+
+    if (node.isGroupNode())
+    {
+        menu.add ("Rename Group...", true, [this, slot] { showRenameGroupDialog (slot); });
+        menu.addSeparator();
+        menu.add ("Delete Group", true, [this, slot] { deleteGroup (slot); });
+        return menu.show (*this);
+    }
+
+    const auto isSample = node.type.is (UtilityType::sample);
+
+    if (isSample)
+    {
+        menu.add ("Load Sample...", ! node.locked, [this, slot] { showSampleChooser (slot); });
+        menu.add ("Rename Sample...", ! node.locked, [this, slot] { showRenameSampleDialog (slot); });
+    }
+
+    menu.add (isSample ? "Rename Module..." : "Rename...", ! node.locked,
+              [this, slot] { showRenameModuleDialog (slot); });
+    menu.add ("Duplicate", ! patch.freeSlots().empty(), [this, slot] { duplicateModule (slot); });
+    menu.addSeparator();
+    menu.add ("Remove", true, [this, slot] { removeModule (slot); });
+    menu.show (*this);
+}
+
+void PatchCanvasComponent::showQuickAdd (Point point)
+{
+    auto panel = std::make_unique<QuickAddPanel> (processor.layoutTree,
+                                                  [this, point] (ModuleType type) { addModule (type, point); });
+    const auto& content = *panel;
+    const juce::Rectangle target (point.x, point.y, 1, 1);
+
+    showCallOut (*this, std::move (panel), target);
+
+    // The box keeps inside its parent, most of which is scrolled out of sight.
+    if (const auto* viewport = findParentViewport())
+        content.findParentCallOutBox()->updatePosition (target, viewport->getViewArea());
+}
+
+void PatchCanvasComponent::showSampleChooser (int slot)
+{
+    chooseSampleFile (*this,
+                      [this, slot] (const juce::File& file)
+                      {
+                          processor.loadSample (slot, file);
+                          refresh();
+                      });
+}
+
+void PatchCanvasComponent::showRenameModuleDialog (int slot)
+{
+    askForName (*this, "Rename module", processor.getModuleName (slot),
+                [this, slot] (const juce::String& name)
+                {
+                    processor.beginTransaction ("Rename module");
+                    processor.setModuleName (slot, name);
+                    refresh();
+                });
+}
+
+void PatchCanvasComponent::showRenameSampleDialog (int slot)
+{
+    askForName (*this, "Rename sample", processor.getSampleName (slot),
+                [this, slot] (const juce::String& name)
+                {
+                    if (name.isNotEmpty())
+                        processor.setSampleName (slot, name);
+
+                    refresh();
+                });
+}
+
+void PatchCanvasComponent::showRenameGroupDialog (int group)
+{
+    askForName (*this, "Rename group", processor.layoutTree[LayoutKeys::groupName[group]],
+                [this, group] (const juce::String& name)
+                {
+                    processor.beginTransaction ("Rename group");
+                    processor.setGroupName (group, name);
+                    refresh();
+                });
+}
+
+void PatchCanvasComponent::showMoveToNewGroupDialog()
+{
+    askForName (*this, moveToGroupTitle, edits().proposeGroupName(),
+                [this] (const juce::String& name) { moveModulesToNewGroup (name); });
+}
+} // namespace Thudmesh

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/common/Dialogs.h"
+
+namespace Thudmesh
+{
+inline constexpr const char* sampleFilePatterns = "*.wav;*.aiff;*.aif;*.mp3;*.flac;*.ogg";
+
+inline bool hasSampleFileExtension (const juce::String& path)
+{
+    return juce::File::createFileWithoutCheckingPath (path).hasFileExtension (
+        juce::String (sampleFilePatterns).removeCharacters ("*"));
+}
+
+inline void chooseSampleFile (juce::Component& owner, std::function<void (const juce::File&)> onChosen)
+{
+    chooseFile (owner, { "Load sample...", sampleFilePatterns }, std::move (onChosen));
+}
+} // namespace Thudmesh
