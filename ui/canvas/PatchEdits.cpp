@@ -1,5 +1,6 @@
 #include "ui/canvas/PatchEdits.h"
 
+#include "model/ModDestinations.h"
 #include "plugin/ThudmeshAudioProcessor.h"
 
 #include <set>
@@ -167,7 +168,8 @@ void PatchEdits::resetSlot (int slot)
     processor.removeModuleCables (slot);
 
     for (int row = 0; row < numModRows; ++row)
-        if (const auto target = modRowParam (Global::mod0DestModule, row); params.getInt (target) == slot + 1)
+        if (const auto target = modRowParam (Global::mod0DestModule, row);
+            params.getInt (target) == destModuleOfSlot (slot))
             params.set (target, 0.0f);
 
     for (int i = 0; i < numSlotParams; ++i)

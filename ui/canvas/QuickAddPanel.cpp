@@ -10,7 +10,7 @@ namespace
 {
 constexpr int panelWidth = 260, margin = 8;
 constexpr int listTop = 38, rowHeight = 24, sectionHeaderHeight = 18;
-constexpr juce::Rectangle firstRow { margin, listTop, panelWidth - 2 * margin, rowHeight };
+const juce::Rectangle firstRow { margin, listTop, panelWidth - 2 * margin, rowHeight };
 
 constexpr size_t maxMatches = 14, maxRecent = 5;
 constexpr int focusDelayMs = 30; // the box has to be on screen first
