@@ -6,197 +6,208 @@
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-BoundKnob::BoundKnob(ThudmeshAudioProcessor &processorToUse)
-    : Slider(RotaryVerticalDrag, NoTextBox), processor(processorToUse) {
-  makeVisibleKnob(*this);
+BoundKnob::BoundKnob (ThudmeshAudioProcessor& processorToUse)
+    : Slider (RotaryVerticalDrag, NoTextBox), processor (processorToUse)
+{
+    makeVisibleKnob (*this);
 }
 
-BoundKnob::BoundKnob(ThudmeshAudioProcessor &processorToUse,
-                     juce::Colour accent)
-    : BoundKnob(processorToUse) {
-  setColour(thumbColourId, accent);
+BoundKnob::BoundKnob (ThudmeshAudioProcessor& processorToUse, juce::Colour accent) : BoundKnob (processorToUse)
+{
+    setColour (thumbColourId, accent);
 }
 
-BoundKnob::~BoundKnob() { unbind(); }
-
-void BoundKnob::bind(ParamRef newParam, const juce::String &label) {
-  unbind();
-
-  param = newParam;
-  entryLabel = label;
-  setTitle(label);
-
-  auto &parameter = processor.params.object(newParam);
-
-  if (const auto order = displayOrderOf(newParam); !order.empty()) {
-    choiceAttachment =
-        std::make_unique<ChoiceKnobAttachment>(parameter, *this, order);
-    choiceAttachment->onChange = [this, newParam] {
-      reportEdit(newParam, valueBeforeTurn);
-    };
-  } else {
-    attachInOwnOrder(parameter);
-  }
+BoundKnob::~BoundKnob()
+{
+    unbind();
 }
 
-// The framework's slider attachment notifies the slider of every change, so its
-// owner could not tell the user's edits from undo or automation. Here only the
-// user's edits reach valueChanged.
-void BoundKnob::attachInOwnOrder(juce::RangedAudioParameter &parameter) {
-  const auto &range = parameter.getNormalisableRange();
-  setNormalisableRange({range.start, range.end, range.interval, range.skew,
-                        range.symmetricSkew});
+void BoundKnob::bind (ParamRef newParam, const juce::String& label)
+{
+    unbind();
 
-  attachment = std::make_unique<juce::ParameterAttachment>(
-      parameter,
-      [this](float value) { setValue(value, juce::dontSendNotification); });
-  attachment->sendInitialUpdate();
+    param = newParam;
+    entryLabel = label;
+    setTitle (label);
+
+    auto& parameter = processor.params.object (newParam);
+
+    if (const auto order = displayOrderOf (newParam); ! order.empty())
+    {
+        choiceAttachment = std::make_unique<ChoiceKnobAttachment> (parameter, *this, order);
+        choiceAttachment->onChange = [this, newParam] { reportEdit (newParam, valueBeforeTurn); };
+    }
+    else
+    {
+        attachInOwnOrder (parameter);
+    }
 }
 
-void BoundKnob::unbind() {
-  BoundKnob::stoppedDragging();
+// The framework's slider attachment notifies the slider of every change, so its owner could not tell the user's edits
+// from undo or automation. Here only the user's edits reach valueChanged.
+void BoundKnob::attachInOwnOrder (juce::RangedAudioParameter& parameter)
+{
+    const auto& range = parameter.getNormalisableRange();
+    setNormalisableRange ({ range.start, range.end, range.interval, range.skew, range.symmetricSkew });
 
-  attachment.reset();
-  choiceAttachment.reset();
-  param.reset();
-  ownsPress = false;
-  getProperties().remove(SliderProperties::tmModOffset);
+    attachment = std::make_unique<juce::ParameterAttachment> (parameter, [this] (float value)
+                                                              { setValue (value, juce::dontSendNotification); });
+    attachment->sendInitialUpdate();
 }
 
-void BoundKnob::makePill(const juce::String &offText,
-                         const juce::String &onText) {
-  getProperties().remove(SliderProperties::tmVisibleKnob);
-  makePillSwitch(*this, offText, onText);
-}
+void BoundKnob::unbind()
+{
+    BoundKnob::stoppedDragging();
 
-bool BoundKnob::isPill() const {
-  return getProperties().contains(SliderProperties::tmPillSwitch);
-}
-
-bool BoundKnob::togglePillAt(juce::Point<int> positionInParent) {
-  if (!param || !isPill() || !isVisible())
-    return false;
-
-  const auto target = *param;
-  const float before = processor.params.get(target);
-
-  if (!togglePillParameterAt(processor.params, target, *this, positionInParent))
-    return false;
-
-  reportEdit(target, before);
-  return true;
-}
-
-ShownValue BoundKnob::updateModulation() {
-  const auto shown = param ? shownValueOf(processor, *param) : ShownValue();
-
-  if (getProperties().set(SliderProperties::tmModOffset, (double)shown.travel))
-    repaint();
-
-  return shown;
-}
-
-void BoundKnob::mouseDown(const juce::MouseEvent &event) {
-  ownsPress = param && isEnabled();
-
-  if (!ownsPress)
-    return;
-
-  const auto target = *param;
-  const bool asksForMenu = hasChoiceMenu && event.mods.isPopupMenu();
-
-  if (asksForMenu && target.spec().type == ParamSpec::Type::choice) {
+    attachment.reset();
+    choiceAttachment.reset();
+    param.reset();
     ownsPress = false;
-    showChoiceMenu();
-    return;
-  }
-
-  Slider::mouseDown(event);
-
-  if (!asksForMenu)
-    handleKnobMultiClick(
-        this, clickCounter, event.getNumberOfClicks(),
-        [this] { showValueEntry(); },
-        [this, target] { setByUser(target, target.defaultValue()); });
+    getProperties().remove (SliderProperties::tmModOffset);
 }
 
-void BoundKnob::mouseDrag(const juce::MouseEvent &event) {
-  // A drag that began on one parameter must not carry on into the next.
-  if (ownsPress)
-    Slider::mouseDrag(event);
+void BoundKnob::makePill (const juce::String& offText, const juce::String& onText)
+{
+    getProperties().remove (SliderProperties::tmVisibleKnob);
+    makePillSwitch (*this, offText, onText);
 }
 
-void BoundKnob::mouseWheelMove(const juce::MouseEvent &event,
-                               const juce::MouseWheelDetails &wheel) {
-  if (juce::exactlyEqual(wheel.deltaY, 0.0f))
-    Component::mouseWheelMove(event, wheel);
-  else
-    Slider::mouseWheelMove(event, wheel);
+bool BoundKnob::isPill() const
+{
+    return getProperties().contains (SliderProperties::tmPillSwitch);
 }
 
-void BoundKnob::valueChanged() {
-  if (!param)
-    return;
+bool BoundKnob::togglePillAt (juce::Point<int> positionInParent)
+{
+    if (! param || ! isPill() || ! isVisible())
+        return false;
 
-  valueBeforeTurn = processor.params.get(*param);
+    const auto target = *param;
+    const float before = processor.params.get (target);
 
-  if (attachment == nullptr)
-    return;
+    if (! togglePillParameterAt (processor.params, target, *this, positionInParent))
+        return false;
 
-  if (gestureIsOpen)
-    attachment->setValueAsPartOfGesture((float)getValue());
-  else
-    attachment->setValueAsCompleteGesture((float)getValue());
-
-  reportEdit(*param, valueBeforeTurn);
+    reportEdit (target, before);
+    return true;
 }
 
-void BoundKnob::startedDragging() {
-  if (attachment != nullptr && !std::exchange(gestureIsOpen, true))
-    attachment->beginGesture();
+ShownValue BoundKnob::updateModulation()
+{
+    const auto shown = param ? shownValueOf (processor, *param) : ShownValue();
+
+    if (getProperties().set (SliderProperties::tmModOffset, (double) shown.travel))
+        repaint();
+
+    return shown;
 }
 
-void BoundKnob::stoppedDragging() {
-  if (std::exchange(gestureIsOpen, false))
-    attachment->endGesture();
+void BoundKnob::mouseDown (const juce::MouseEvent& event)
+{
+    ownsPress = param && isEnabled();
+
+    if (! ownsPress)
+        return;
+
+    const auto target = *param;
+    const bool asksForMenu = hasChoiceMenu && event.mods.isPopupMenu();
+
+    if (asksForMenu && target.spec().type == ParamSpec::Type::choice)
+    {
+        ownsPress = false;
+        showChoiceMenu();
+        return;
+    }
+
+    Slider::mouseDown (event);
+
+    if (! asksForMenu)
+        handleKnobMultiClick (
+            this, clickCounter, event.getNumberOfClicks(), [this] { showValueEntry(); },
+            [this, target] { setByUser (target, target.defaultValue()); });
 }
 
-void BoundKnob::showChoiceMenu() {
-  const auto target = *param;
-
-  showMenu(*this,
-           makeChoiceMenu(target.spec().items, processor.params.getInt(target),
-                          displayOrderOf(target)),
-           [this, target](int itemId) {
-             if (itemId > 0)
-               setByUser(target, (float)(itemId - 1));
-           });
+void BoundKnob::mouseDrag (const juce::MouseEvent& event)
+{
+    // A drag that began on one parameter must not carry on into the next.
+    if (ownsPress)
+        Slider::mouseDrag (event);
 }
 
-void BoundKnob::showValueEntry() {
-  if (!param)
-    return;
-
-  showValueEntryDialog(
-      *this, processor.params, *param,
-      getEntryLabel != nullptr ? getEntryLabel() : entryLabel, acceptsNotes,
-      [this, target = *param](float from, float) { reportEdit(target, from); });
+void BoundKnob::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (juce::exactlyEqual (wheel.deltaY, 0.0f))
+        Component::mouseWheelMove (event, wheel);
+    else
+        Slider::mouseWheelMove (event, wheel);
 }
 
-void BoundKnob::setByUser(ParamRef target, float plainValue) {
-  const float before = processor.params.get(target);
-  processor.params.set(target, plainValue);
-  reportEdit(target, before);
+void BoundKnob::valueChanged()
+{
+    if (! param)
+        return;
+
+    valueBeforeTurn = processor.params.get (*param);
+
+    if (attachment == nullptr)
+        return;
+
+    if (gestureIsOpen)
+        attachment->setValueAsPartOfGesture ((float) getValue());
+    else
+        attachment->setValueAsCompleteGesture ((float) getValue());
+
+    reportEdit (*param, valueBeforeTurn);
 }
 
-void BoundKnob::reportEdit(ParamRef target, float from) {
-  // A menu, dialog or reset can be answered after the knob has moved on to
-  // another parameter.
-  if (const float to = processor.params.get(target);
-      param == target && !juce::exactlyEqual(from, to))
-    juce::NullCheckedInvocation::invoke(onUserEdit, from, to);
+void BoundKnob::startedDragging()
+{
+    if (attachment != nullptr && ! std::exchange (gestureIsOpen, true))
+        attachment->beginGesture();
+}
+
+void BoundKnob::stoppedDragging()
+{
+    if (std::exchange (gestureIsOpen, false))
+        attachment->endGesture();
+}
+
+void BoundKnob::showChoiceMenu()
+{
+    const auto target = *param;
+
+    showMenu (*this, makeChoiceMenu (target.spec().items, processor.params.getInt (target), displayOrderOf (target)),
+              [this, target] (int itemId)
+              {
+                  if (itemId > 0)
+                      setByUser (target, (float) (itemId - 1));
+              });
+}
+
+void BoundKnob::showValueEntry()
+{
+    if (! param)
+        return;
+
+    showValueEntryDialog (*this, processor.params, *param, getEntryLabel != nullptr ? getEntryLabel() : entryLabel,
+                          acceptsNotes, [this, target = *param] (float from, float) { reportEdit (target, from); });
+}
+
+void BoundKnob::setByUser (ParamRef target, float plainValue)
+{
+    const float before = processor.params.get (target);
+    processor.params.set (target, plainValue);
+    reportEdit (target, before);
+}
+
+void BoundKnob::reportEdit (ParamRef target, float from)
+{
+    // A menu, dialog or reset can be answered after the knob has moved on to another parameter.
+    if (const float to = processor.params.get (target); param == target && ! juce::exactlyEqual (from, to))
+        juce::NullCheckedInvocation::invoke (onUserEdit, from, to);
 }
 
 } // namespace Thudmesh

@@ -1,16 +1,18 @@
 #include "ui/common/DisplayOrders.h"
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-namespace {
+namespace
+{
 template <typename Choice, size_t size>
-consteval auto indicesOf(const Choice (&items)[size]) {
-  static_assert(size == numChoices<Choice>);
+consteval auto indicesOf (const Choice (&items)[size])
+{
+    static_assert (size == numChoices<Choice>);
 
-  std::array<int, size> indices{};
-  std::ranges::transform(items, indices.begin(),
-                         [](Choice item) { return (int)item; });
-  return indices;
+    std::array<int, size> indices {};
+    std::ranges::transform (items, indices.begin(), [] (Choice item) { return (int) item; });
+    return indices;
 }
 
 // clang-format off
@@ -56,37 +58,32 @@ constexpr auto dualFilterTypes = []
 // clang-format on
 } // namespace
 
-constinit const DisplayOrder filterTypeDisplayOrder{filterTypes};
-constinit const DisplayOrder distCurveDisplayOrder{distCurves};
-constinit const DisplayOrder phatFilterTypeDisplayOrder{phatFilterTypes};
-constinit const DisplayOrder phatFilterDistTypeDisplayOrder{
-    phatDistortionTypes};
-constinit const DisplayOrder dualFilterTypeDisplayOrder{dualFilterTypes};
+constinit const DisplayOrder filterTypeDisplayOrder { filterTypes };
+constinit const DisplayOrder distCurveDisplayOrder { distCurves };
+constinit const DisplayOrder phatFilterTypeDisplayOrder { phatFilterTypes };
+constinit const DisplayOrder phatFilterDistTypeDisplayOrder { phatDistortionTypes };
+constinit const DisplayOrder dualFilterTypeDisplayOrder { dualFilterTypes };
 
-DisplayOrder displayOrderOf(ParamRef ref) {
-  if (ref.isGlobal())
-    return {};
+DisplayOrder displayOrderOf (ParamRef ref)
+{
+    if (ref.isGlobal())
+        return {};
 
-  switch (ref.param()) {
-  case Param::filterType:
-    return filterTypeDisplayOrder;
-  case Param::distCurve:
-    return distCurveDisplayOrder;
-  case Param::utilDonkeyFilterType:
-    return phatFilterTypeDisplayOrder;
+    switch (ref.param())
+    {
+        case Param::filterType: return filterTypeDisplayOrder;
+        case Param::distCurve: return distCurveDisplayOrder;
+        case Param::utilDonkeyFilterType: return phatFilterTypeDisplayOrder;
 
-  case Param::utilDonkeyDist1Type:
-  case Param::utilDonkeyDist2Type:
-  case Param::utilDonkeyDist3Type:
-    return phatFilterDistTypeDisplayOrder;
+        case Param::utilDonkeyDist1Type:
+        case Param::utilDonkeyDist2Type:
+        case Param::utilDonkeyDist3Type: return phatFilterDistTypeDisplayOrder;
 
-  case Param::dualFilterAType:
-  case Param::dualFilterBType:
-    return dualFilterTypeDisplayOrder;
+        case Param::dualFilterAType:
+        case Param::dualFilterBType: return dualFilterTypeDisplayOrder;
 
-  default:
-    return {};
-  }
+        default: return {};
+    }
 }
 
 } // namespace Thudmesh

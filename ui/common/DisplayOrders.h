@@ -4,13 +4,12 @@
 
 #include <span>
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-/** A choice parameter's indices in the order in which knobs and menus offer
-   them.
+/** A choice parameter's indices in the order in which knobs and menus offer them.
 
-    Stored patches fix the indices, so new types could only be appended; these
-   orders put relatives side by side.
+    Stored patches fix the indices, so new types could only be appended; these orders put relatives side by side.
 */
 using DisplayOrder = std::span<const int>;
 
@@ -21,6 +20,6 @@ extern const DisplayOrder phatFilterDistTypeDisplayOrder;
 extern const DisplayOrder dualFilterTypeDisplayOrder;
 
 /** Empty for a parameter that is shown in its own order. */
-DisplayOrder displayOrderOf(ParamRef);
+DisplayOrder displayOrderOf (ParamRef);
 
 } // namespace Thudmesh

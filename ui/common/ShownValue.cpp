@@ -3,36 +3,37 @@
 #include "model/ModDestinations.h"
 #include "plugin/ThudmeshAudioProcessor.h"
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-namespace {
-float modOffsetOf(const AudioEngine &engine, ParamRef ref) {
-  if (ref.isGlobal())
-    return ref.global() == Global::outputGain ? engine.masterModOffset.load()
-                                              : 0.0f;
+namespace
+{
+float modOffsetOf (const AudioEngine& engine, ParamRef ref)
+{
+    if (ref.isGlobal())
+        return ref.global() == Global::outputGain ? engine.masterModOffset.load() : 0.0f;
 
-  const int row = modRowOf(ref.param());
-  return row >= 0 ? engine.modOffsets[(size_t)ref.slot()][(size_t)row].load()
-                  : 0.0f;
+    const int row = modRowOf (ref.param());
+    return row >= 0 ? engine.modOffsets[(size_t) ref.slot()][(size_t) row].load() : 0.0f;
 }
 } // namespace
 
-ShownValue shownValueOf(const ThudmeshAudioProcessor &processor, ParamRef ref) {
-  const float plain = processor.params.get(ref);
-  const float offset = modOffsetOf(processor.engine, ref);
+ShownValue shownValueOf (const ThudmeshAudioProcessor& processor, ParamRef ref)
+{
+    const float plain = processor.params.get (ref);
+    const float offset = modOffsetOf (processor.engine, ref);
 
-  if (juce::exactlyEqual(offset, 0.0f) || !std::isfinite(offset))
-    return {plain};
+    if (juce::exactlyEqual (offset, 0.0f) || ! std::isfinite (offset))
+        return { plain };
 
-  const auto &parameter = processor.params.object(ref);
-  const float position = parameter.convertTo0to1(plain);
+    const auto& parameter = processor.params.object (ref);
+    const float position = parameter.convertTo0to1 (plain);
 
-  // The engine adds the output gain's offset, where it scales a slot's by the
-  // room that is left.
-  const float moved = ref.isGlobal() ? std::clamp(position + offset, 0.0f, 1.0f)
-                                     : modulatedPosition(position, offset);
+    // The engine adds the output gain's offset, where it scales a slot's by the room that is left.
+    const float moved =
+        ref.isGlobal() ? std::clamp (position + offset, 0.0f, 1.0f) : modulatedPosition (position, offset);
 
-  return {parameter.convertFrom0to1(moved), moved - position, true};
+    return { parameter.convertFrom0to1 (moved), moved - position, true };
 }
 
 } // namespace Thudmesh

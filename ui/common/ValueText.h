@@ -2,21 +2,19 @@
 
 #include <juce_core/juce_core.h>
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-/** A number without trailing zeros. With 0 decimals it has six significant
- * digits. Never "-0". */
-juce::String formatParamValueText(double value, int decimals);
+/** A number without trailing zeros. With 0 decimals it has six significant digits. Never "-0". */
+juce::String formatParamValueText (double value, int decimals);
 
-/** The usual read-out: two decimals below a magnitude of 10, six significant
- * digits from there on. */
-juce::String formatParamValueText(double value);
+/** The usual read-out: two decimals below a magnitude of 10, six significant digits from there on. */
+juce::String formatParamValueText (double value);
 
 /** A number with exactly this many decimals (1 or more). Never "-0.0". */
-juce::String formatFixed(double value, int decimals);
+juce::String formatFixed (double value, int decimals);
 
-/** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the
- * text names no MIDI note. */
-float parseNoteFrequency(const juce::String &text);
+/** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the text names no MIDI note. */
+float parseNoteFrequency (const juce::String& text);
 
 } // namespace Thudmesh

@@ -4,13 +4,18 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-juce::Colour categoryAccentColour(ColourCategory);
-juce::Colour categoryTintColour(ColourCategory);
+juce::Colour categoryAccentColour (ColourCategory);
+juce::Colour categoryTintColour (ColourCategory);
 
-inline juce::Colour accentColourOf(ModuleType type) {
-  return categoryAccentColour(moduleColourCategory(type));
+/** The colour of a Band Split's output: port 1 is the low band, 2 the middle and any other the high. */
+juce::Colour bandColourOf (int port);
+
+inline juce::Colour accentColourOf (ModuleType type)
+{
+    return categoryAccentColour (moduleColourCategory (type));
 }
 
 } // namespace Thudmesh

@@ -1,17 +1,17 @@
 #pragma once
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
 class LiveParameters;
 
-/** The wheel over an unlocked, expanded card: steps its stack, slope, range,
- * mode or tempo sync. */
-void applyCardWheel(const LiveParameters &, int slot, float deltaY,
-                    bool ctrlIsDown);
+/** Raises or lowers the slot's stack by one, stopping at its ends. */
+void stepStack (const LiveParameters&, int slot, int direction);
 
-/** The wheel over a band's dot on an unlocked EQ card: changes its Q or, with
- * Ctrl, steps its slope. */
-void applyEqDotWheel(const LiveParameters &, int slot, int band, float deltaY,
-                     bool ctrlIsDown);
+/** The wheel over an unlocked, expanded card: steps its stack, slope, range, mode or tempo sync. */
+void applyCardWheel (const LiveParameters&, int slot, float deltaY, bool ctrlIsDown);
+
+/** The wheel over a band's dot on an unlocked EQ card: changes its Q or, with Ctrl, steps its slope. */
+void applyEqDotWheel (const LiveParameters&, int slot, int band, float deltaY, bool ctrlIsDown);
 
 } // namespace Thudmesh

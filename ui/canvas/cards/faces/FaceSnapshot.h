@@ -1,69 +1,76 @@
 #pragma once
 
 #include "engine/SlotDisplay.h"
+#include "model/CurveTable.h"
 #include "model/ModuleType.h"
 #include "ui/canvas/cards/CardState.h"
 #include "ui/canvas/cards/WatchedInputs.h"
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
 class ThudmeshAudioProcessor;
 struct FaceCache;
 
 /** Everything that a face may read about its slot.
 
-    Each read is noted, and the card keeps the face's picture until one of the
-   values that were read has changed. So a face needs no cache of its own, as
-   long as it reads all its inputs through here.
+    Each read is noted, and the card keeps the face's picture until one of the values that were read has changed. So a
+    face needs no cache of its own, as long as it reads all its inputs through here.
 */
-class FaceSnapshot {
+class FaceSnapshot
+{
 public:
-  FaceSnapshot(const ThudmeshAudioProcessor &, int slot, const CardState &,
-               std::span<const CableIn>, FaceCache &, WatchedInputs &);
+    FaceSnapshot (const ThudmeshAudioProcessor&, int slot, const CardState&, std::span<const CableIn>, FaceCache&,
+                  WatchedInputs&);
 
-  /** The plain value without modulation. */
-  float get(Param) const;
-  int getInt(Param param) const { return (int)get(param); }
-  bool isOn(Param param) const { return get(param) > 0.5f; }
+    /** The plain value without modulation. */
+    float get (Param) const;
+    int getInt (Param param) const { return (int) get (param); }
+    bool isOn (Param param) const { return get (param) > 0.5f; }
 
-  template <typename Choice> Choice getChoice(Param param) const {
-    return Choice(std::clamp(getInt(param), 0, numChoices<Choice> - 1));
-  }
+    template <typename Choice>
+    Choice getChoice (Param param) const
+    {
+        return Choice (std::clamp (getInt (param), 0, numChoices<Choice> - 1));
+    }
 
-  /** The plain value as it sounds; the same as get for a parameter that is no
-   * modulation destination. */
-  float getModulated(Param) const;
+    /** The plain value as it sounds; the same as get for a parameter that is no modulation destination. */
+    float getModulated (Param) const;
 
-  /** One of the meters of display. A value that is not finite reads as 0. */
-  float read(const Relaxed<float> &meter) const;
+    /** One of the meters of display. A value that is not finite reads as 0. */
+    float read (const Relaxed<float>& meter) const;
 
-  /** Any other input. The function is kept and asked again at every frame, so
-   * it must not capture the snapshot. */
-  template <typename Function> auto watch(Function function) const {
-    return inputs.watch(std::move(function));
-  }
+    /** Any other input. The function is kept and asked again at every frame, so it must not capture the snapshot. */
+    template <typename Function>
+    auto watch (Function function) const
+    {
+        return inputs.watch (std::move (function));
+    }
 
-  ModuleType getType() const { return getTypeOf(slot); }
-  ModuleType getTypeOf(int otherSlot) const;
+    ModuleType getType() const { return getTypeOf (slot); }
+    ModuleType getTypeOf (int otherSlot) const;
 
-  /** 44100 until the host has named one. */
-  double getSampleRate() const;
+    /** 44100 until the host has named one. */
+    double getSampleRate() const;
 
-  /** The band whose dot the user is dragging on this card, or -1. */
-  int getDraggedEqBand() const { return card.draggedEqBand; }
+    /** Null while the user has drawn none. */
+    CurvePtr getCurve (CurveKind) const;
 
-  const ThudmeshAudioProcessor &processor;
-  const int slot;
-  const SlotDisplay &display;
+    /** The band whose dot the user is dragging on this card, or -1. */
+    int getDraggedEqBand() const { return card.draggedEqBand; }
 
-  // A change in either of these paints the whole card anew.
-  const CardState &card;
-  const std::span<const CableIn> cablesIn;
+    const ThudmeshAudioProcessor& processor;
+    const int slot;
+    const SlotDisplay& display;
 
-  FaceCache &cache;
+    // A change in either of these paints the whole card anew.
+    const CardState& card;
+    const std::span<const CableIn> cablesIn;
+
+    FaceCache& cache;
 
 private:
-  WatchedInputs &inputs;
+    WatchedInputs& inputs;
 };
 
 } // namespace Thudmesh

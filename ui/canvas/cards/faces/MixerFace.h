@@ -6,11 +6,10 @@
 
 #include <span>
 
-namespace Thudmesh {
+namespace Thudmesh
+{
 
-/** The index in cables of the one whose fader is at this point of a Mixer's
- * card, or -1. */
-int findMixerFaderAt(std::span<const Connection> cables, int slot,
-                     juce::Point<int> positionInCard);
+/** The index in cables of the one whose fader is at this point of a Mixer's card, or -1. */
+int findMixerFaderAt (std::span<const Connection> cables, int slot, juce::Point<int> positionInCard);
 
 } // namespace Thudmesh

@@ -1,0 +1,130 @@
+#include "ui/canvas/cards/CardControlSet.h"
+
+#include "model/ModDestinations.h"
+#include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/canvas/CardGeometry.h"
+#include "ui/canvas/cards/CardColours.h"
+#include "ui/common/FrequencyLink.h"
+
+namespace Thudmesh
+{
+
+CardControlSet::CardControlSet (ThudmeshAudioProcessor& processorToUse, int slotToUse, juce::Component& parent)
+    : processor (processorToUse), slot (slotToUse), card (parent)
+{}
+
+CardControlSet::~CardControlSet() = default;
+
+bool CardControlSet::update()
+{
+    const auto signature = readSignature();
+
+    // Turning a type knob must not take it from under the mouse: the new set waits for the release.
+    if (signature != builtFor && ! isHeld())
+    {
+        builtFor = signature;
+        rebuild();
+    }
+    else if (signature.type == laidOutFor)
+    {
+        return false;
+    }
+
+    layOut (signature.type);
+    return true;
+}
+
+int CardControlSet::findAt (juce::Point<int> position) const
+{
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].knob->getBounds().contains (position))
+            return (int) i;
+
+    return -1;
+}
+
+int CardControlSet::getModRow (int index) const
+{
+    return juce::isPositiveAndBelow (index, controls.size()) ? modRowOf (controls[(size_t) index].spec.param) : -1;
+}
+
+CardControlSet::Signature CardControlSet::readSignature() const
+{
+    const auto type = processor.params.moduleTypeOf (slot);
+    const auto sync = traitsOf (type).sync;
+    return { type, sync && processor.params.isOn ({ slot, *sync }) };
+}
+
+bool CardControlSet::isHeld() const
+{
+    return std::ranges::any_of (controls, [] (const Control& control) { return control.knob->isMouseButtonDown(); });
+}
+
+void CardControlSet::rebuild()
+{
+    controls.clear();
+    cutoffLink.reset();
+
+    if (builtFor.type.is (UtilityType::dualFilter))
+    {
+        const auto object = [this](Param param) -> auto&
+        {
+            return processor.params.object ({ slot, param });
+        };
+
+        cutoffLink =
+            std::make_unique<FrequencyLink> (FrequencyLink::Rule::keepRatio, object (Param::dualFilterLinkCutoff),
+                                             object (Param::dualFilterACutoff), object (Param::dualFilterBCutoff));
+    }
+
+    for (const auto spec : buildCardControlSpec (builtFor.type, builtFor.tempoSynced))
+        controls.push_back ({ spec, makeKnob (spec) });
+}
+
+std::unique_ptr<BoundKnob> CardControlSet::makeKnob (CardControlSpec spec)
+{
+    const ParamRef param { slot, spec.param };
+    auto knob = std::make_unique<BoundKnob> (processor, accentColourOf (builtFor.type));
+
+    if (spec.isPill())
+        knob->makePill ("Off", "On");
+
+    knob->hasChoiceMenu = true;
+    knob->getEntryLabel = [this, spec] { return processor.getModuleTitle (slot) + ": " + spec.label; };
+    knob->onUserEdit = [this, param] (float, float)
+    {
+        if (cutoffLink != nullptr && ! (isLinkSuspended != nullptr && isLinkSuspended()))
+            cutoffLink->userMoved (processor.params.object (param));
+    };
+
+    knob->bind (param, spec.label);
+    card.addAndMakeVisible (*knob);
+    return knob;
+}
+
+void CardControlSet::layOut (ModuleType type)
+{
+    constexpr int margin = 8, captionHeight = 15, badgeHeight = 16, pillHeight = 22;
+    constexpr int bandWidth = CardGeometry::cardWidth - 2 * margin, bandHeight = 94;
+
+    laidOutFor = type;
+
+    // The band hangs from the card's bottom edge, and each row of buttons there takes some of its height.
+    const auto& traits = traitsOf (type);
+    juce::Rectangle<int> band { margin, (int) traits.height - 4 - bandHeight, bandWidth,
+                                bandHeight - traits.numBottomRows() * CardGeometry::stripPitch };
+
+    for (auto& control : controls)
+    {
+        auto column = band.removeFromLeft (bandWidth / (int) controls.size());
+        control.caption = column.removeFromTop (captionHeight);
+        control.badge = column.removeFromBottom (badgeHeight);
+
+        if (control.spec.isPill())
+            column = column.withSizeKeepingCentre (column.getWidth(), std::min (column.getHeight(), pillHeight));
+
+        control.knob->setBounds (column);
+    }
+}
+
+} // namespace Thudmesh

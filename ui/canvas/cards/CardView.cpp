@@ -1,0 +1,144 @@
+#include "ui/canvas/cards/CardView.h"
+
+#include "ui/canvas/cards/CardFrame.h"
+#include "ui/canvas/cards/ModuleCardBody.h"
+#include "ui/canvas/cards/OutputCardBody.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+class InputCardBody final : public CardBody
+{
+    void paintBackdrop (juce::Graphics& g, WatchedInputs&) override
+    {
+        drawCardFrame (g, getLocalBounds(), ColourCategory::neutral, "Audio in", 0, false);
+    }
+};
+} // namespace
+
+CardView::CardView (ThudmeshAudioProcessor& processor, int nodeToShow)
+    : node (nodeToShow), backdrop ([this] (auto& g, auto& inputs) { body->paintBackdrop (g, inputs); }),
+      face ([this] (auto& g, auto& inputs) { body->paintFace (g, inputs); }),
+      values ([this] (auto& g, auto& inputs) { body->paintValues (g, inputs); })
+{
+    if (isSlot (node))
+    {
+        auto module = std::make_unique<ModuleCardBody> (processor, node);
+        module->controls.isLinkSuspended = [this]
+        { return isDualFilterEditorOpenFor != nullptr && isDualFilterEditorOpenFor (node); };
+
+        moduleBody = module.get();
+        body = std::move (module);
+    }
+    else if (node == outputNode)
+    {
+        body = std::make_unique<OutputCardBody> (processor);
+    }
+    else
+    {
+        body = std::make_unique<InputCardBody>();
+    }
+
+    body->setInterceptsMouseClicks (false, true);
+    addAndMakeVisible (*body);
+}
+
+CardView::~CardView() = default;
+
+void CardView::setCardBounds (juce::Rectangle<int> boundsInParent)
+{
+    setBounds (boundsInParent.expanded (cardShadowReach));
+}
+
+juce::Rectangle<int> CardView::getCardBounds() const
+{
+    return getBounds().reduced (cardShadowReach);
+}
+
+void CardView::refresh (const CardState& state, std::span<const Connection> cables)
+{
+    if (auto cablesIn = findCablesInto (node, cables); state != body->state || cablesIn != body->cablesIn)
+    {
+        body->state = state;
+        body->cablesIn = std::move (cablesIn);
+        body->setVisible (! state.collapsed);
+        body->setEnabled (! state.locked);
+        body->setInterceptsMouseClicks (false, state.swapRole == CardState::SwapRole::none);
+        repaintAllLayers();
+    }
+
+    rebuildControls();
+    body->updateModulation();
+
+    for (auto* layer : { &backdrop, &face, &values })
+        if (layer->dropIfOutdated())
+            repaint (layer->getArea() + body->getPosition());
+}
+
+void CardView::rebuildControls()
+{
+    if (body->updateControls())
+        repaintAllLayers();
+}
+
+int CardView::findModDropControlAt (juce::Point<int> position) const
+{
+    const int control = moduleBody != nullptr && body->isVisible() ? moduleBody->controls.findAt (position) : -1;
+    return getModRow (control) >= 0 ? control : -1;
+}
+
+int CardView::getModRow (int control) const
+{
+    return moduleBody != nullptr ? moduleBody->controls.getModRow (control) : -1;
+}
+
+bool CardView::togglePillAt (juce::Point<int> position)
+{
+    return body->isVisible() && body->togglePillAt (position);
+}
+
+void CardView::paint (juce::Graphics& g)
+{
+    g.setOrigin (body->getPosition());
+
+    for (auto* layer : { &backdrop, &face, &values })
+        layer->draw (g);
+}
+
+void CardView::paintOverChildren (juce::Graphics& g)
+{
+    g.setOrigin (body->getPosition());
+    body->paintOverlay (g);
+}
+
+void CardView::resized()
+{
+    body->setBounds (getLocalBounds().reduced (cardShadowReach));
+    repaintAllLayers();
+}
+
+void CardView::visibilityChanged()
+{
+    for (auto* layer : { &backdrop, &face, &values })
+        layer->release();
+}
+
+bool CardView::hitTest (int x, int y)
+{
+    return body->getBounds().contains (x, y);
+}
+
+void CardView::repaintAllLayers()
+{
+    const auto unlessCollapsed = [this] (juce::Rectangle<int> area)
+    { return body->state.collapsed ? juce::Rectangle<int>() : area; };
+
+    backdrop.reset (body->getLocalBounds().expanded (cardShadowReach));
+    face.reset (unlessCollapsed (body->getFaceArea()));
+    values.reset (unlessCollapsed (body->getValuesArea()));
+    repaint();
+}
+
+} // namespace Thudmesh
