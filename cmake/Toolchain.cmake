@@ -3,6 +3,7 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
@@ -17,11 +18,8 @@ if(MSVC)
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:/utf-8> $<$<COMPILE_LANGUAGE:CXX>:/bigobj>)
 else()
     set(THUDMESH_WARNINGS
-        -Wall -Wextra -Wpedantic -Wshadow=local -Woverloaded-virtual -Wsuggest-override -Wfloat-conversion
+        -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wsuggest-override -Wfloat-conversion
         -Wno-missing-field-initializers $<$<BOOL:${THUDMESH_WERROR}>:-Werror>)
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        list(REMOVE_ITEM THUDMESH_WARNINGS -Wshadow=local)
-    endif()
 
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
     add_compile_options(-fPIC)
@@ -38,6 +36,7 @@ if(CCACHE AND NOT MSVC)
     # Without this leniency ccache passes over everything that uses a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+    add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(MOLD mold)

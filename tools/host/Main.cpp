@@ -4,6 +4,7 @@
 #include "tools/host/Player.h"
 
 #include <iostream>
+#include <span>
 
 namespace Thudmesh::Host
 {
@@ -62,7 +63,8 @@ void renderBuiltIn (const HostedPlugin& plugin)
     Recording recording { { 2, builtInSeconds * (int) builtInSampleRate }, builtInSampleRate };
     Performance (*plugin, recording.sampleRate).playBuiltIn (recording.audio);
 
-    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("Thudmesh_demo", ".wav", false);
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getNonexistentChildFile ("Thudmesh_demo", ".wav", false);
     writeWavFile (file, recording);
     std::cout << "No display, so the built-in signal was rendered to " << file.getFullPathName() << '\n';
 }
