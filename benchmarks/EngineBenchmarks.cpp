@@ -1,0 +1,191 @@
+#include "benchmarks/BareLoops.h"
+#include "benchmarks/Ratio.h"
+#include "tests/support/Patch.h"
+
+#include <chrono>
+
+#if JUCE_LINUX
+#include <malloc.h>
+#endif
+
+namespace Thudmesh
+{
+namespace
+{
+constexpr int blockSize = 512;
+constexpr int blocksPerRun = 16;
+
+/** Feeds the same noise to anything that processes a block. */
+class Player
+{
+public:
+    template <typename Process>
+    void play (Process&& process, int numBlocks = blocksPerRun)
+    {
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                buffer.copyFrom (channel, 0, input.channels[channel].data(), blockSize);
+
+            process (buffer);
+        }
+    }
+
+    void play (ThudmeshAudioProcessor& processor, int numBlocks = blocksPerRun)
+    {
+        play ([&] (auto& block) { processor.processBlock (block, midi); }, numBlocks);
+    }
+
+    Audio input { noise (0.3f, blockSize, 1), noise (0.3f, blockSize, 2) };
+    juce::AudioBuffer<float> buffer { 2, blockSize };
+
+private:
+    juce::MidiBuffer midi;
+};
+
+ThudmeshAudioProcessor& prepared (Patch patch)
+{
+    patch.render (silence (0));
+    return patch.processor;
+}
+
+template <typename Loop>
+auto blocksOf (Loop& loop)
+{
+    return [&loop] (auto& block) { loop.process (block.getWritePointer (0), block.getWritePointer (1), blockSize); };
+}
+
+template <typename Loop>
+void againstLoop (benchmark::State& state, Patch patch, Loop loop, double bar = noBar)
+{
+    auto& processor = prepared (patch);
+    Player engine, bare;
+    measureRatio (
+        state, [&] { engine.play (processor); }, [&] { bare.play (blocksOf (loop)); }, bar);
+
+    // A bar means nothing unless both did the same sums.
+    if (bar != noBar && ! (std::abs (engine.buffer.getSample (1, 100) - bare.buffer.getSample (1, 100)) < 1e-4f))
+        reportFigure (state, noBar, bar);
+}
+
+void defaultPatchAgainstBareLoop (benchmark::State& state)
+{
+    againstLoop (state, Patch::standard(), Bare::DefaultPatch(), 2.5);
+}
+
+void combOf96AgainstBareLoop (benchmark::State& state)
+{
+    Patch patch = Patch::single (FilterType::combPlus).set (Param::filterCutoff, 200).set (Param::filterReso, 0);
+    againstLoop (state, patch.set (Param::filterRange, 7), Bare::Comb (200), 1.5);
+}
+
+void sweptFilterAgainstDefaultBareLoop (benchmark::State& state)
+{
+    againstLoop (state, Patch::single (FilterType::lowpass).modulate (ModSource::lfo1, { 0, Param::filterCutoff }, 100),
+                 Bare::DefaultPatch());
+}
+
+Patch eqOf16Bands()
+{
+    Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
+
+    for (int band = 0; band < numEqBands; ++band)
+        patch.set (eqParam (Param::eqGain1, band), band % 2 == 0 ? 3 : -6);
+
+    return patch;
+}
+
+void eqOf16BandsAgainstDefaultBareLoop (benchmark::State& state)
+{
+    againstLoop (state, eqOf16Bands(), Bare::DefaultPatch());
+}
+
+void sweptEqOf16BandsAgainstDefaultBareLoop (benchmark::State& state)
+{
+    againstLoop (state, eqOf16Bands().modulate (ModSource::lfo1, { 0, Param::eqFreq1 }, 100), Bare::DefaultPatch());
+}
+
+std::unique_ptr<ThudmeshAudioProcessor> chainOfFilters (int length)
+{
+    auto processor = std::make_unique<ThudmeshAudioProcessor>();
+    std::vector<Connection> cables { { length - 1, outputNode } };
+
+    for (int slot = 0; slot < length; ++slot)
+    {
+        setModule (*processor, slot, { ModuleKind::filter, (int) FilterType::lowpass });
+        processor->params.set ({ slot, Param::filterCutoff }, 15000);
+        cables.push_back ({ slot - 1, slot });
+    }
+
+    processor->engine.setCables (cables);
+    processor->prepareToPlay (testRate, blockSize);
+    return processor;
+}
+
+void chainOf64FiltersAgainst8 (benchmark::State& state)
+{
+    const auto longChain = chainOfFilters (numSlots), shortChain = chainOfFilters (8);
+    Player player;
+    measureRatio (
+        state, [&] { player.play (*longChain); }, [&] { player.play (*shortChain); }, 10);
+}
+
+void silenceResetAgainstOrdinaryBlock (benchmark::State& state)
+{
+    auto& processor = prepared (Patch::standard());
+    Player sound, quiet;
+    quiet.input = silence (blockSize);
+
+    const auto timeOneBlock = [&] (Player& player)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        player.play (processor, 1);
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    };
+
+    double ordinary = noBar, withReset = noBar;
+
+    for (auto _ : state)
+    {
+        sound.play (processor);
+        ordinary = std::min (ordinary, timeOneBlock (sound));
+        quiet.play (processor, 3 * (int) testRate / blockSize);
+        withReset = std::min (withReset, timeOneBlock (quiet));
+    }
+
+    state.counters["seconds"] = withReset;
+    reportFigure (state, withReset / ordinary, 5);
+}
+
+#if JUCE_LINUX
+double residentMegabytes()
+{
+    const auto status = juce::File ("/proc/self/status").loadFileAsString();
+    return status.fromFirstOccurrenceOf ("VmRSS:", false, false).getDoubleValue() / 1024;
+}
+
+void residentMegabytesOfAPlayingInstance (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        malloc_trim (0); // or the instance would live in pages that earlier rows have freed
+        const auto before = residentMegabytes();
+        const auto processor = std::make_unique<ThudmeshAudioProcessor>();
+        processor->prepareToPlay (testRate, blockSize);
+        Player().play (*processor, 500);
+        reportFigure (state, residentMegabytes() - before, 150);
+    }
+}
+
+BENCHMARK (residentMegabytesOfAPlayingInstance)->Iterations (1);
+#endif
+
+BENCHMARK (defaultPatchAgainstBareLoop)->Iterations (500);
+BENCHMARK (combOf96AgainstBareLoop)->Iterations (100);
+BENCHMARK (chainOf64FiltersAgainst8)->Iterations (100);
+BENCHMARK (silenceResetAgainstOrdinaryBlock)->Iterations (20);
+BENCHMARK (sweptFilterAgainstDefaultBareLoop)->Iterations (200);
+BENCHMARK (eqOf16BandsAgainstDefaultBareLoop)->Iterations (200);
+BENCHMARK (sweptEqOf16BandsAgainstDefaultBareLoop)->Iterations (50);
+} // namespace
+} // namespace Thudmesh

@@ -1,0 +1,133 @@
+#include "engine/AnalysisRing.h"
+#include "engine/dsp/CurveLookup.h"
+#include "engine/dsp/DistortionVoice.h"
+#include "engine/dsp/EqBand.h"
+#include "engine/dsp/FilterVoice.h"
+#include "tests/support/Audio.h"
+
+namespace Thudmesh
+{
+namespace
+{
+constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
+
+TEST (DelayLine, ReadsStayInsideTheLineAndAResetEmptiesIt)
+{
+    Arena arena;
+    DelayLineState line (arena, 1000, 4.096, 0);
+
+    for (int i = 1; i <= line.size() + 1; ++i)
+        line.write ((float) i);
+
+    // The write index is 1: in single precision, 1 - delay + size rounds up to the size.
+    EXPECT_NEAR (line.read (std::nextafter (1.0f, 2.0f)), 4097.0f, 1e-3f);
+    EXPECT_EQ (line.read (2.25f), 4095.75f);
+    EXPECT_EQ (line.read (notANumber), 4097.0f);
+    EXPECT_EQ (line.read (-5.0f), 4097.0f);
+    EXPECT_EQ (line.read (1e30f), 4.0f);
+
+    line.reset();
+    line.write (7.0f);
+    EXPECT_EQ (line.read (1.5f), 3.5f);
+    EXPECT_EQ (line.read (1000.0f), 0.0f);
+}
+
+TEST (CurveLookup, InterpolatesAndHoldsItsEnds)
+{
+    CurveTable table {};
+    std::iota (table.begin(), table.end(), 1.0f);
+
+    for (const auto& [position, value] :
+         { std::pair { 0.5f + 1 / 512.0f, 65.25f }, { 1.2f, 129.0f }, { -0.5f, 1.0f }, { notANumber, 1.0f } })
+        EXPECT_EQ (lookupCurveTable (table, position), value);
+}
+
+TEST (CurveLookup, PositionMarkerFindsItsCellInTheLongestCycle)
+{
+    const auto ring = std::make_unique<AnalysisRing>();
+    writeCurvePositionMarker (*ring, 1.0f, 3 << 22, 1 << 24);
+    writeCurvePositionMarker (*ring, 2.0f, 200, 100);
+    writeCurvePositionMarker (*ring, 3.0f, -200, 100);
+
+    EXPECT_EQ ((*ring)[3072], 1.0f);
+    EXPECT_EQ ((*ring)[4095], 2.0f);
+    EXPECT_EQ ((*ring)[0], 3.0f);
+}
+
+/** A bad sample on the left gives nothing bad, spares the right, and the left sounds again; a reset forgets it all. */
+template <typename Voice, typename Design>
+void expectRecovery (Voice& voice, const Design& design)
+{
+    const auto input = noise (0.5f, 1500);
+
+    const auto play = [&] (float eleventh)
+    {
+        Audio output (input);
+        voice.reset();
+
+        for (size_t i = 0; i < input.size(); ++i)
+        {
+            const auto frame = voice.process ({ i == 10 ? eleventh : input[i], input[i] }, design);
+            output.channels[0][i] = frame.left;
+            output.channels[1][i] = frame.right;
+        }
+
+        return output;
+    };
+
+    const auto clean = play (input[10]);
+
+    for (const auto bad : { notANumber, std::numeric_limits<float>::infinity() })
+    {
+        const auto output = play (bad);
+        EXPECT_TRUE (std::isfinite (peakOf (output.left())));
+        EXPECT_GT (rmsOf (std::span (output.left()).last (200)), 0.5f * rmsOf (std::span (clean.left()).last (200)));
+        EXPECT_EQ (output.right(), clean.right());
+    }
+}
+
+TEST (Recovery, EveryFilterType)
+{
+    Arena arena;
+    FilterVoice voice (arena, testRate);
+    FilterDesign design (testRate);
+
+    for (int type = (int) FilterType::lowpass; type < numChoices<FilterType>; ++type)
+    {
+        for (const auto slope : { FilterSlope::db18, FilterSlope::db24 })
+        {
+            SCOPED_TRACE (nameOf (FilterType (type)));
+            design.update ({ .type = FilterType (type), .resonance = 0.5f, .slope = slope, .numStages = 12 });
+            expectRecovery (voice, design);
+        }
+    }
+}
+
+TEST (Recovery, EveryDistortionCurve)
+{
+    Arena arena;
+    DistortionVoice voice (arena, testRate);
+    DistortionDesign design (testRate);
+
+    for (int curve = 0; curve < numChoices<DistCurveType>; ++curve)
+    {
+        SCOPED_TRACE (nameOf (DistCurveType (curve)));
+        design.update ({ .curve = DistCurveType (curve), .drive = 2.0f, .mixPercent = 100.0f, .resonatorHz = 500.0f });
+        expectRecovery (voice, design);
+    }
+}
+
+TEST (Recovery, EveryEqBandType)
+{
+    Arena arena;
+    EqBandState band (arena);
+
+    for (int type = 0; type < numChoices<EqBandType>; ++type)
+    {
+        SCOPED_TRACE (nameOf (EqBandType (type)));
+        expectRecovery (
+            band, EqBandCoefficients::make ({ .type = EqBandType (type), .gainDb = 12.0f, .slopeIndex = 2 }, testRate));
+    }
+}
+} // namespace
+} // namespace Thudmesh

@@ -1,0 +1,146 @@
+#include "tests/engine/HeapWatch.h"
+#include "tests/support/Patch.h"
+
+#include <thread>
+
+namespace Thudmesh
+{
+namespace
+{
+/** Modulation from every moving source, feedback, and modules that use curves, samples and rings. */
+Patch busyPatch()
+{
+    Patch patch = Patch::standard()
+                      .module (0, FilterType::combPlus)
+                      .module (1, DistCurveType::waveshape)
+                      .module (2, EqMode::full);
+    patch.module (3, UtilityType::sample).cable (1, 2).cable (2, 0, 20).cable (2, outputNode).cable (3, outputNode);
+    patch.set (Param::filterCutoff, 900).set (Global::lfo1Trigger, LfoTrigger::retrig);
+    patch.modulate (ModSource::lfo1, { 0, Param::filterCutoff }, 60)
+        .modulate (ModSource::env1, { 1, Param::distDrive }, 80);
+    return patch.modulate (ModSource::lfo2, { 2, Param::eqGain1 }, 90)
+        .modulate (ModSource::lfo2, Global::outputGain, 20);
+}
+
+/** Gives the engine data that it alone keeps alive, and a way to tell when that has been freed. */
+std::weak_ptr<const CurveTable> replaceData (AudioEngine& engine, int numCables)
+{
+    SampleSet samples;
+    samples[3] = { std::make_shared<juce::AudioBuffer<float>> (monoBuffer (noise (1.0f, 100))), testRate };
+    CurveSet curves;
+    curves.at (CurveKind::distCurve, 1) = std::make_shared<CurveTable>();
+
+    engine.setCables (std::vector<Connection> ((size_t) numCables, { 3, outputNode, 1.0f }));
+    engine.setSamples (samples);
+    engine.setCurves (curves);
+    return curves.at (CurveKind::distCurve, 1);
+}
+
+struct HostBlock
+{
+    HostBlock() { midi.ensureSize (256); }
+
+    void fill()
+    {
+        const std::array<juce::uint8, 40> systemExclusive {};
+        buffer.clear();
+        buffer.setSample (0, 0, 0.5f);
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, 1.0f), 3);
+        midi.addEvent (juce::MidiMessage::createSysExMessage (systemExclusive.data(), (int) systemExclusive.size()), 5);
+    }
+
+    juce::AudioBuffer<float> buffer { 2, 64 };
+    juce::MidiBuffer midi;
+};
+
+TEST (RealTime, BlockSizeDoesNotChangeTheOutput)
+{
+    Patch patch = busyPatch();
+    const Audio input { noise (0.4f, 3000, 1), noise (0.4f, 3000, 2) };
+    const auto renderIn = [&] (int frames)
+    { return patch.rate (testRate).blockSize (frames).noteOn (700).noteOff (1500).render (input).right(); };
+    const auto expected = renderIn (3000);
+
+    for (const auto frames : { 1, 37, 512 })
+        EXPECT_EQ (renderIn (frames), expected) << frames;
+}
+
+TEST (RealTime, BlockNeitherAllocatesNorFrees)
+{
+    const auto probe = countHeapCalls ([] { juce::MemoryBlock (100).reset(); });
+
+    if (! probe)
+        GTEST_SKIP() << "The heap cannot be watched on this system.";
+
+    ASSERT_EQ (probe, 2);
+
+    Patch patch = busyPatch();
+    auto& processor = patch.processor;
+    patch.render (silence (0));
+    HostBlock block;
+
+    for (int round = 0; round < numChoices<FilterType>; ++round)
+    {
+        replaceData (processor.engine, 100 * round);
+        patch.module (0, FilterType (round)).module (10 + round, DistCurveType (round)).set (Param::stack, round);
+        block.fill();
+        EXPECT_EQ (countHeapCalls ([&] { processor.processBlock (block.buffer, block.midi); }), 0) << round;
+    }
+}
+
+TEST (RealTime, ReplacedDataIsFreedByTheMessageThreadOnceItIsOutOfUse)
+{
+    Patch patch = busyPatch();
+    auto& engine = patch.processor.engine;
+    const auto first = replaceData (engine, 1);
+    patch.render (silence (1));
+
+    const auto second = replaceData (engine, 1);
+    engine.releaseRetired();
+    EXPECT_FALSE (first.expired());
+
+    patch.render (silence (1));
+    EXPECT_FALSE (first.expired());
+
+    engine.releaseRetired();
+    EXPECT_TRUE (first.expired());
+    EXPECT_FALSE (second.expired());
+}
+
+// Most telling under the thread and address sanitizers.
+TEST (RealTime, EditorReadsAndEditsWhileAudioRuns)
+{
+    Patch patch = busyPatch();
+    auto& engine = patch.processor.engine;
+    patch.render (silence (0));
+
+    std::atomic<int> numBlocks { 0 };
+    std::jthread audio (
+        [&] (std::stop_token stop)
+        {
+            for (HostBlock block; ! stop.stop_requested(); ++numBlocks)
+            {
+                block.fill();
+                patch.processor.processBlock (block.buffer, block.midi);
+            }
+        });
+
+    std::vector<float> left (AnalysisRing::size), right (AnalysisRing::size);
+
+    for (int round = 0; round < 200 || numBlocks < 200; ++round)
+    {
+        replaceData (engine, round % 50);
+        engine.releaseRetired();
+        engine.resetRequested = true;
+        engine.listenEnabled = round % 2 == 0;
+        engine.scopeZoom = round % 5;
+
+        engine.outputRing[0].copyLatest (left);
+        engine.slotDisplay (2).eqAnalysisRings.output[1].copyLatest (right);
+        ASSERT_LE (engine.copyCapture (left.data(), right.data(), AnalysisRing::size), 64);
+        ASSERT_LE (peakOf (left), 1.0f);
+        ASSERT_LE (std::abs (engine.masterModOffset), 0.11f);
+    }
+}
+} // namespace
+} // namespace Thudmesh
