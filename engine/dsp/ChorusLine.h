@@ -35,9 +35,7 @@ struct ChorusLine
 
     void reset() noexcept
     {
-        for (auto& line : lines)
-            line.reset();
-
+        resetEach (lines);
         phase.reset();
     }
 

@@ -4,6 +4,8 @@
 #include "engine/dsp/Math.h"
 
 #include <algorithm>
+#include <concepts>
+#include <utility>
 
 namespace Thudmesh
 {
@@ -45,25 +47,34 @@ public:
     /** `tap` with linear interpolation. The delay is held within `shortest` and `size()` less `margin`; NaN takes
         `shortest`. It is split before it meets the write index, so no rounding can reach past the end.
     */
-    float read (float delay, float shortest = 1.0f, int margin = 2) const noexcept
+    template <std::floating_point Real>
+    float read (Real delay, Real shortest = 1, int margin = 2) const noexcept
     {
-        const auto held = limit (delay, shortest, static_cast<float> (length - margin));
+        const auto held = limit (delay, shortest, (Real) (length - margin));
         const auto age = (int) held;
-        return crossfade (tap (age), tap (age + 1), held - (float) age);
+        return crossfade (tap (age), tap (age + 1), (float) (held - (Real) age));
     }
 
 private:
-    static int framesIn (double seconds, double sampleRate) noexcept
-    {
-        constexpr double roundingSlack = 1.0e-6; // 2.05 s at 48 kHz is 98400 frames, not 98399.99...
-        return static_cast<int> (seconds * sampleRate + roundingSlack);
-    }
-
     int length;
     float* cells;
     int writeIndex = 0;
     int numWritten = 0;
 };
+
+/** Stores one frame; a sample that is not finite is stored as 0. */
+inline void write (PerChannel<DelayLineState>& lines, Stereo frame) noexcept
+{
+    lines[0].write (finiteOrZero (frame.left));
+    lines[1].write (finiteOrZero (frame.right));
+}
+
+template <typename States>
+void resetEach (States& states) noexcept
+{
+    for (auto& state : states)
+        state.reset();
+}
 
 /** An array of states that all take the same constructor arguments: `makeArray<DelayLineState, 2> (arena, ...)`. */
 template <typename State, std::size_t count, typename... Arguments>

@@ -89,4 +89,17 @@ float applyDistortionCurve (float x, DistCurveType curve) noexcept
     }
 }
 
+float applyClipperCurve (float x, float ceiling, ClipperType type) noexcept
+{
+    if (type == ClipperType::hard)
+        return std::clamp (x, -ceiling, ceiling);
+
+    if (type == ClipperType::soft)
+        return ceiling * std::tanh (x / ceiling);
+
+    // The square term makes the curve lopsided, for even harmonics.
+    const auto u = std::clamp (x / ceiling, -1.5f, 1.5f);
+    return ceiling * (u - u * u * u / 3.0f + 0.08f * u * u);
+}
+
 } // namespace Thudmesh

@@ -14,4 +14,7 @@ inline Stereo applyDistortionCurve (Stereo x, DistCurveType curve) noexcept
     return { applyDistortionCurve (x.left, curve), applyDistortionCurve (x.right, curve) };
 }
 
+/** The transfer function of the Clipper; `ceiling` is linear. */
+float applyClipperCurve (float x, float ceiling, ClipperType) noexcept;
+
 } // namespace Thudmesh

@@ -40,7 +40,7 @@ void DistortionDesign::update (const DistortionSettings& newSettings) noexcept
     switch (settings.curve)
     {
         case DistCurveType::saturator:
-            saturatorGain = 1.0f + 9.0f * fromPercent (settings.drive);
+            saturatorGain = driveGain (fromPercent (settings.drive));
             saturatorMakeup = 1.0f / std::tanh (saturatorGain);
             break;
 

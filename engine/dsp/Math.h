@@ -59,6 +59,24 @@ inline float semitonesToRatio (float semitones) noexcept
     return std::exp2 (semitones / 12.0f);
 }
 
+constexpr double msToFrames (float milliseconds, double sampleRate) noexcept
+{
+    return milliseconds * sampleRate / 1000.0;
+}
+
+/** The whole frames in a stretch of time. */
+constexpr int framesIn (double seconds, double sampleRate) noexcept
+{
+    constexpr double roundingSlack = 1.0e-6; // 2.05 s at 48 kHz is 98400 frames, not 98399.99...
+    return (int) (seconds * sampleRate + roundingSlack);
+}
+
+/** A drive knob's position 0..1 as a gain of 1..10. */
+constexpr float driveGain (float amount) noexcept
+{
+    return 1.0f + 9.0f * amount;
+}
+
 /** The share of its distance from the target that a one-pole smoother keeps in each frame. */
 template <typename Real = float>
 Real timeCoefficient (float milliseconds, double sampleRate) noexcept

@@ -7,8 +7,6 @@ namespace Thudmesh
 
 namespace
 {
-constexpr double arrivalDistance = 0.001; // a one-pole segment never quite reaches its target
-constexpr double silentLevel = 0.0005;
 constexpr double shortestHoldMs = 0.5;
 } // namespace
 

@@ -10,6 +10,9 @@ namespace Thudmesh
 */
 struct ModEnvelope
 {
+    static constexpr double arrivalDistance = 0.001; // a one-pole segment never quite reaches its target
+    static constexpr double silentLevel = 0.0005;
+
     struct Coefficients
     {
         static Coefficients make (float attackMs, float holdMs, float decayMs, float sustainPercent, float releaseMs,

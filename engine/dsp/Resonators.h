@@ -55,9 +55,7 @@ struct ResonatorState
 
     void reset() noexcept
     {
-        for (auto& line : lines)
-            line.reset();
-
+        resetEach (lines);
         harmonics.reset();
     }
 

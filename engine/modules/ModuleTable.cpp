@@ -1,8 +1,25 @@
 #include "engine/modules/ModuleTable.h"
 
+#include "engine/modules/AutoFilterModule.h"
+#include "engine/modules/BassModules.h"
+#include "engine/modules/BitcrusherModule.h"
+#include "engine/modules/ClipDistortionModule.h"
+#include "engine/modules/CompressorModule.h"
+#include "engine/modules/DelayModules.h"
+#include "engine/modules/DetunerModule.h"
 #include "engine/modules/DistortionModule.h"
+#include "engine/modules/DualFilterModule.h"
+#include "engine/modules/DynamicsModules.h"
 #include "engine/modules/EqModule.h"
 #include "engine/modules/FilterModule.h"
+#include "engine/modules/LevelModules.h"
+#include "engine/modules/PhatFilterModule.h"
+#include "engine/modules/PitchModules.h"
+#include "engine/modules/PortModules.h"
+#include "engine/modules/ReverbModules.h"
+#include "engine/modules/SampleModule.h"
+#include "engine/modules/ShaperModules.h"
+#include "engine/modules/SweepModules.h"
 
 namespace Thudmesh
 {
@@ -36,6 +53,43 @@ constexpr ModuleRow rows[] {
     row<FilterModule> (ModuleKind::filter),
     row<DistortionModule> (ModuleKind::distortion),
     row<EqModule> (ModuleKind::eq),
+
+    row<CompressorModule> (DynamicsType::easyCompressor, DynamicsType::advancedCompressor),
+    row<TransientShaperModule> (DynamicsType::transientShaper),
+    row<LimiterModule> (DynamicsType::limiter),
+    row<GateModule> (DynamicsType::gate),
+    row<ClipperModule> (DynamicsType::clipper),
+
+    row<GainModule> (UtilityType::gain, UtilityType::groupOut),
+    row<PanModule> (UtilityType::pan),
+    row<StereoWidthModule> (UtilityType::stereoWidth),
+    row<DelayModule> (UtilityType::delay),
+    row<ReverbModule> (UtilityType::reverb).builtInAdvance(),
+    row<ScopeModule> (UtilityType::scope),
+    row<PhaserModule> (UtilityType::phaser),
+    row<ChorusModule> (UtilityType::chorus),
+    row<BandSplitModule> (UtilityType::bandSplit),
+    row<SampleModule> (UtilityType::sample),
+    row<RingModModule> (UtilityType::ringMod).withModulator(),
+    row<FmModule> (UtilityType::fm).withModulator(),
+    row<SampleDelayModule> (UtilityType::sampleDelay),
+    row<ReverserModule> (UtilityType::reverser),
+    row<DcFilterModule> (UtilityType::dcFilter),
+    row<VolumeShaperModule> (UtilityType::volumeShaper),
+    row<ClipDistortionModule> (UtilityType::clipDistortion),
+    row<PhatFilterModule> (UtilityType::phatFilter),
+    row<AutoFilterModule> (UtilityType::autoFilter),
+    row<DualFilterModule> (UtilityType::dualFilter),
+    row<MonoBassModule> (UtilityType::monoBass),
+    row<FlangerModule> (UtilityType::flanger),
+    row<WaveshaperModule> (UtilityType::waveshaper),
+    row<PitchEnvelopeModule> (UtilityType::pitchEnvelope),
+    row<AdvancedReverbModule> (UtilityType::advancedReverb),
+    row<BitcrusherModule> (UtilityType::bitcrusher),
+    row<DetunerModule> (UtilityType::detuner),
+    row<SubGeneratorModule> (UtilityType::subGenerator),
+    row<PitchShiftModule> (UtilityType::pitchShift),
+    row<FundamentalBoosterModule> (UtilityType::fundamentalBooster),
 };
 
 static_assert (std::size (rows) <= maxModuleRows);

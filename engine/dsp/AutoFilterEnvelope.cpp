@@ -1,0 +1,93 @@
+#include "engine/dsp/AutoFilterEnvelope.h"
+
+#include "engine/dsp/Math.h"
+#include "engine/dsp/ModEnvelope.h"
+
+#include <utility>
+
+namespace Thudmesh
+{
+
+AutoFilterEnvelope::Coefficients AutoFilterEnvelope::Coefficients::make (float attackMs, float decayMs,
+                                                                         float sustainPercent, float releaseMs,
+                                                                         double sampleRate) noexcept
+{
+    return { .attack = timeCoefficient<double> (attackMs, sampleRate),
+             .decay = timeCoefficient<double> (decayMs, sampleRate),
+             .sustain = fromPercent (sustainPercent),
+             .release = timeCoefficient<double> (releaseMs, sampleRate) };
+}
+
+bool AutoFilterEnvelope::followGate (bool gate, bool retrigger, int delayFrames) noexcept
+{
+    const auto hasOpened = ! std::exchange (gateWasOn, gate) && gate;
+
+    if (hasOpened && (stage == Stage::idle || retrigger))
+    {
+        start (delayFrames, false);
+    }
+    else if (! gate && stage != Stage::idle)
+    {
+        stage = Stage::release;
+        countdown = 0;
+    }
+    else if (gate && stage == Stage::release)
+    {
+        stage = Stage::attack;
+    }
+
+    return hasOpened;
+}
+
+void AutoFilterEnvelope::start (int delayFrames, bool fromZero) noexcept
+{
+    countdown = delayFrames;
+    stage = delayFrames > 0 ? Stage::idle : Stage::attack;
+
+    if (fromZero || stage == Stage::idle)
+        level = 0.0;
+}
+
+float AutoFilterEnvelope::advance (double height, const Coefficients& c) noexcept
+{
+    const auto approach = [this] (double target, double keep) { level = (1.0 - keep) * target + keep * level; };
+    const auto sustainLevel = c.sustain * height;
+
+    if (countdown > 0 && --countdown == 0)
+        stage = Stage::attack;
+
+    switch (stage)
+    {
+        case Stage::attack:
+            approach (height, c.attack);
+
+            if (level >= height - ModEnvelope::arrivalDistance)
+                stage = Stage::decay;
+            break;
+
+        case Stage::decay:
+            approach (sustainLevel, c.decay);
+
+            if (std::abs (level - sustainLevel) <= ModEnvelope::arrivalDistance)
+                stage = Stage::sustain;
+            break;
+
+        case Stage::sustain: level = sustainLevel; break;
+
+        case Stage::release:
+            approach (0.0, c.release);
+
+            if (level <= ModEnvelope::silentLevel)
+            {
+                stage = Stage::idle;
+                level = 0.0;
+            }
+            break;
+
+        case Stage::idle: break;
+    }
+
+    return (float) limit (level, 0.0, 1.0);
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/dsp/Biquad.h"
+#include "engine/dsp/DelayLine.h"
+#include "engine/dsp/LfoPhase.h"
+#include "engine/dsp/OnePole.h"
+#include "model/Choices.h"
+
+namespace Thudmesh
+{
+
+/** A reverb tail: pre-delay, allpass diffusion, and four damped delay lines that feed each other. The lines' lengths
+    drift slowly, so that the tail does not ring at fixed pitches.
+*/
+class FeedbackDelayNetwork
+{
+public:
+    static constexpr std::size_t numLines = 4;
+
+    struct Coefficients
+    {
+        static Coefficients make (AdvReverbMode, float sizePercent, float decayPercent, float depthPercent,
+                                  float preDelayMs, double sampleRate) noexcept;
+
+        // In frames
+        std::array<float, numLines> delays;
+        float swing, shortestDelay, preDelay;
+
+        float feedback;
+        double driftCyclesPerFrame;
+    };
+
+    FeedbackDelayNetwork (Arena&, double sampleRate);
+
+    void reset() noexcept;
+
+    /** The tail alone, at its full width. */
+    Stereo process (float mono, const Coefficients&) noexcept;
+
+private:
+    Stereo diffuse (float x) noexcept;
+
+    const BiquadCoefficients commonAllpass, leftAllpass, rightAllpass;
+    const OnePoleCoefficients dampingLowpass;
+
+    DelayLineState preDelayLine;
+    std::array<DelayLineState, numLines> fdnLines;
+    BiquadState commonDiffuser, leftDiffuser, rightDiffuser;
+    std::array<OnePoleState, numLines> damping;
+    LfoPhase drift;
+};
+
+} // namespace Thudmesh

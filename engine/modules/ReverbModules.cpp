@@ -1,0 +1,131 @@
+#include "engine/modules/ReverbModules.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+/** A plate is never very small or very large, and grows duller with its size instead of by the knob. */
+juce::Reverb::Parameters roomParameters (ReverbMode mode, float size, float damping, float mix) noexcept
+{
+    const auto isPlate = mode == ReverbMode::plate;
+
+    return { .roomSize = isPlate ? 0.25f + 0.45f * size : size,
+             .damping = isPlate ? 0.5f * size : damping,
+             .wetLevel = mix,
+             .dryLevel = 1.0f - mix };
+}
+} // namespace
+
+ReverbModule::ReverbModule (const ModuleSetup& setup)
+    : Module (setup), springState (makeArray<Spring, numChannels> (setup.arena, sampleRate))
+{
+    // Below this rate the framework's reverb would size a buffer to nothing and then divide by its length.
+    constexpr double lowestRate = 200.0;
+    reverb.setSampleRate (std::max (sampleRate, lowestRate));
+}
+
+void ReverbModule::update() noexcept
+{
+    const auto size = slot.modulated (Param::utilReverbSize);
+    const auto damping = slot.modulated (Param::utilReverbDamp);
+
+    mode = slot.choice<ReverbMode> (Param::utilReverbMode);
+    mix = fromPercent (slot.modulated (Param::utilReverbMix));
+
+    if (mode == ReverbMode::spring)
+        springDesign.get (size, damping, sampleRate);
+    else
+        reverb.setParameters (roomParameters (mode, fromPercent (size), fromPercent (damping), mix));
+}
+
+Stereo ReverbModule::process (Stereo x) noexcept
+{
+    if (modeFade.detectChange ((int) mode))
+        clearTail();
+
+    return crossfade (x, mode == ReverbMode::spring ? processSpringReverb (x) : processRoom (x), modeFade.nextGain());
+}
+
+Stereo ReverbModule::processRoom (Stereo x) noexcept
+{
+    reverb.processStereo (&x.left, &x.right, 1);
+    reverbHasRun = true;
+
+    if (! isFinite (x)) [[unlikely]]
+        clearTail();
+
+    return finiteOrZero (x);
+}
+
+Stereo ReverbModule::processSpringReverb (Stereo x) noexcept
+{
+    const auto tail = eachChannel (x, [this] (std::size_t channel, float sample)
+                                   { return springState[channel].process (sample, (*springDesign)[channel]); });
+
+    return finiteOrZero (crossfade (x, tail, mix));
+}
+
+void ReverbModule::reset() noexcept
+{
+    clearTail();
+    modeFade.reset();
+}
+
+void ReverbModule::noteOn() noexcept
+{
+    if (slot.isOn (Param::utilReverbTrigger))
+        clearTail();
+}
+
+void ReverbModule::clearTail() noexcept
+{
+    if (std::exchange (reverbHasRun, false))
+        reverb.reset();
+
+    resetEach (springState);
+}
+
+void AdvancedReverbModule::update() noexcept
+{
+    mode = slot.choice<AdvReverbMode> (Param::utilAdvReverbMode);
+    width = fromPercent (slot.modulated (Param::utilAdvReverbWidth));
+    mix = fromPercent (slot.modulated (Param::utilAdvReverbMix));
+
+    design = FeedbackDelayNetwork::Coefficients::make (
+        mode, slot.modulated (Param::utilAdvReverbSize), slot.modulated (Param::utilAdvReverbDecay),
+        slot.modulated (Param::utilAdvReverbDepth), slot.modulated (Param::utilAdvReverbPreDelay), sampleRate);
+
+    // The two filters always leave some of the tail.
+    constexpr float highestHighpassHz = 19000.0f, lowestLowpassHz = 40.0f;
+    highpass.get (std::min (slot.modulated (Param::utilAdvReverbHighPass), highestHighpassHz), sampleRate);
+    lowpass.get (std::max (slot.modulated (Param::utilAdvReverbLowPass), lowestLowpassHz), sampleRate);
+}
+
+Stereo AdvancedReverbModule::process (Stereo x) noexcept
+{
+    if (modeFade.detectChange ((int) mode))
+        reset();
+
+    auto tail = network.process (x.mid(), design);
+    tail = crossfade (Stereo::both (tail.mid()), tail, width);
+    tail = processOnePoleHighpass (highpassState, tail, *highpass);
+    tail = processOnePoleLowpass (lowpassState, tail, *lowpass);
+
+    return finiteOrZero (crossfade (x, modeFade.nextGain() * tail, mix));
+}
+
+void AdvancedReverbModule::reset() noexcept
+{
+    network.reset();
+    highpassState.reset();
+    lowpassState.reset();
+}
+
+void AdvancedReverbModule::noteOn() noexcept
+{
+    if (slot.isOn (Param::utilAdvReverbTrigger))
+        reset();
+}
+
+} // namespace Thudmesh

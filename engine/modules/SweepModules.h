@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/dsp/Biquad.h"
+#include "engine/dsp/ChorusLine.h"
+#include "engine/dsp/Memo.h"
+#include "engine/modules/Module.h"
+#include "engine/modules/TempoSync.h"
+
+// The effects that a sine sweeps. In each, the right channel's sweep runs ahead of the left's.
+
+namespace Thudmesh
+{
+
+/** One frame of both channels' sweep, -1..1. */
+inline Stereo nextSweep (LfoPhase& phase, const LfoTiming& timing, double ppq) noexcept
+{
+    timing.lock (phase, ppq);
+    const Stereo sweep { phase.sine(), phase.sine (rightChannelLead) };
+    phase.advance (timing.cyclesPerFrame);
+    return sweep;
+}
+
+class PhaserModule final : public Module
+{
+public:
+    using Module::Module;
+
+    void update() noexcept override
+    {
+        constexpr double slowestHz = 0.0001;
+
+        timing = LfoTiming::read (slot, { Param::utilPhaserSync, Param::utilPhaserDivision, Param::utilPhaserRate },
+                                  sampleRate);
+        depth = fromPercent (slot.modulated (Param::utilPhaserDepth));
+        feedback = fromPercent (slot.modulated (Param::utilPhaserFeedback));
+        mix = fromPercent (slot.modulated (Param::utilPhaserMix));
+
+        // A frozen sweep parks at its start, so that it sounds the same whenever it was stopped.
+        if (slot.isOn (Param::utilPhaserFreeze)
+            || (! timing.isSynced && timing.cyclesPerFrame * sampleRate <= slowestHz))
+        {
+            timing = {};
+            phase.reset();
+        }
+    }
+
+    Stereo process (Stereo x) noexcept override
+    {
+        const auto sweep = depth * nextSweep (phase, timing, slot.engine.ppq);
+        const Stereo shifted { processPhaserStage (phaserState[0], x.left, sweep.left),
+                               processPhaserStage (phaserState[1], x.right, sweep.right) };
+
+        return crossfade (x, shifted, mix);
+    }
+
+    void reset() noexcept override
+    {
+        phaserState = {};
+        phase.reset();
+    }
+
+private:
+    static BiquadCoefficients designStage (float sweep, double rate) noexcept
+    {
+        constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
+        return computeAllpassCoefficients (centreHz * std::exp2 (octaves * sweep), q, rate);
+    }
+
+    struct Channel
+    {
+        Memo<&designStage> design;
+        std::array<BiquadState, 4> stages;
+        float phaserFeedback = 0.0f;
+    };
+
+    float processPhaserStage (Channel& channel, float x, float sweep) const noexcept
+    {
+        const auto allpass = channel.design.get (sweep, sampleRate);
+        x += feedback * channel.phaserFeedback;
+
+        for (auto& stage : channel.stages)
+            x = processBiquadDf1 (stage, x, allpass);
+
+        return channel.phaserFeedback = x;
+    }
+
+    LfoTiming timing;
+    float depth = 0.0f, feedback = 0.0f, mix = 0.0f;
+    LfoPhase phase;
+    PerChannel<Channel> phaserState;
+};
+
+class ChorusModule final : public Module
+{
+public:
+    explicit ChorusModule (const ModuleSetup& setup) : Module (setup), chorusLine (setup.arena, sampleRate) {}
+
+    void update() noexcept override
+    {
+        design =
+            ChorusCoefficients::make (slot.modulated (Param::utilChorusRate), slot.modulated (Param::utilChorusDepth),
+                                      slot.modulated (Param::utilChorusMix), sampleRate);
+    }
+
+    Stereo process (Stereo x) noexcept override { return processChorusLine (chorusLine, x, design, rightChannelLead); }
+    void reset() noexcept override { chorusLine.reset(); }
+
+private:
+    ChorusCoefficients design {};
+    ChorusLine chorusLine;
+};
+
+class FlangerModule final : public Module
+{
+public:
+    explicit FlangerModule (const ModuleSetup& setup)
+        : Module (setup), flangerLine (makeArray<DelayLineState, numChannels> (setup.arena, sampleRate, lineSeconds))
+    {}
+
+    void update() noexcept override
+    {
+        timing = LfoTiming::read (slot, { Param::utilFlangerSync, Param::utilFlangerDivision, Param::utilFlangerRate },
+                                  sampleRate);
+        span = (float) msToFrames (widestSpanMs * fromPercent (slot.modulated (Param::utilFlangerDepth)), sampleRate);
+        feedback = fromPercent (slot.modulated (Param::utilFlangerFeedback));
+        mix = fromPercent (slot.modulated (Param::utilFlangerMix));
+    }
+
+    Stereo process (Stereo x) noexcept override
+    {
+        const auto delayed =
+            eachChannel (nextSweep (phase, timing, slot.engine.ppq), [this] (std::size_t channel, float sweep)
+                         { return flangerLine[channel].read (shortestDelay + span * (0.5f * sweep + 0.5f)); });
+
+        write (flangerLine, x + feedback * delayed);
+        return crossfade (x, delayed, mix);
+    }
+
+    void reset() noexcept override
+    {
+        resetEach (flangerLine);
+        phase.reset();
+    }
+
+private:
+    static constexpr double lineSeconds = 0.02;
+    static constexpr float shortestMs = 1.0f, widestSpanMs = 9.0f;
+
+    const float shortestDelay = (float) msToFrames (shortestMs, sampleRate);
+    LfoTiming timing;
+    float span = 0.0f, feedback = 0.0f, mix = 0.0f;
+    LfoPhase phase;
+    PerChannel<DelayLineState> flangerLine;
+};
+
+} // namespace Thudmesh
