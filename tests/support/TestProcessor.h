@@ -26,4 +26,9 @@ inline void PrintTo (const String& text, std::ostream* stream)
 {
     *stream << text.quoted();
 }
+
+inline void PrintTo (const StringArray& texts, std::ostream* stream)
+{
+    *stream << "{ " << texts.joinIntoString (" | ") << " }";
+}
 } // namespace juce

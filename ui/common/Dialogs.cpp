@@ -10,7 +10,8 @@ void showAlert (juce::Component& owner, std::unique_ptr<juce::AlertWindow> windo
     OwnerBound::create<PendingAlert> (owner, std::move (window), std::move (onResult)).show();
 }
 
-void askForText (juce::Component& owner, const TextPrompt& prompt, std::function<void (const juce::StringArray&)> onConfirmed)
+void askForText (juce::Component& owner, const TextPrompt& prompt,
+                 std::function<void (const juce::StringArray&)> onConfirmed)
 {
     auto window = std::make_unique<juce::AlertWindow> (prompt.title, prompt.message, juce::MessageBoxIconType::NoIcon);
     juce::StringArray names;
@@ -38,15 +39,23 @@ void askForText (juce::Component& owner, const TextPrompt& prompt, std::function
         onConfirmed (texts);
     };
 
+    auto* firstField = window->getTextEditor (names[0]);
     showAlert (owner, std::move (window), std::move (readFields));
+
+    // The window would give the focus to a button.
+    if (firstField != nullptr)
+        firstField->grabKeyboardFocus();
 }
 
-void askForName (juce::Component& owner, const juce::String& title, const juce::String& currentName, std::function<void (const juce::String&)> onConfirmed)
+void askForName (juce::Component& owner, const juce::String& title, const juce::String& currentName,
+                 std::function<void (const juce::String&)> onConfirmed)
 {
-    askForText (owner, { title, "Name:", { { "name", currentName } } }, [onConfirmed = std::move (onConfirmed)] (const juce::StringArray& texts) { onConfirmed (texts[0]); });
+    askForText (owner, { title, "Name:", { { "name", currentName } } },
+                [onConfirmed = std::move (onConfirmed)] (const juce::StringArray& texts) { onConfirmed (texts[0]); });
 }
 
-void askToConfirm (juce::Component& owner, const juce::String& title, const juce::String& message, const juce::String& confirmText, std::function<void()> onConfirmed)
+void askToConfirm (juce::Component& owner, const juce::String& title, const juce::String& message,
+                   const juce::String& confirmText, std::function<void()> onConfirmed)
 {
     auto window = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::NoIcon);
     window->addButton (confirmText, dialogConfirmed);
@@ -61,14 +70,17 @@ void askToConfirm (juce::Component& owner, const juce::String& title, const juce
     showAlert (owner, std::move (window), std::move (act));
 }
 
-void showMessage (juce::Component& owner, juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message)
+void showMessage (juce::Component& owner, juce::MessageBoxIconType icon, const juce::String& title,
+                  const juce::String& message)
 {
     auto window = std::make_unique<juce::AlertWindow> (title, message, icon);
-    window->addButton ("OK", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey), juce::KeyPress (juce::KeyPress::returnKey));
+    window->addButton ("OK", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey),
+                       juce::KeyPress (juce::KeyPress::returnKey));
     showAlert (owner, std::move (window), nullptr);
 }
 
-void showMenu (juce::Component& owner, juce::PopupMenu menu, std::function<void (int)> onResult, const juce::PopupMenu::Options& options)
+void showMenu (juce::Component& owner, juce::PopupMenu menu, std::function<void (int)> onResult,
+               const juce::PopupMenu::Options& options)
 {
     OwnerBound::create<PendingMenu> (owner, std::move (menu), std::move (onResult)).show (options);
 }

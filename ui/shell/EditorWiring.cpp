@@ -6,6 +6,7 @@ namespace Thudmesh
 
 void ThudmeshAudioProcessorEditor::addPanels()
 {
+    canvasViewport.setComponentID ("canvasViewport");
     modulationViewport.setScrollBarsShown (false, true);
     modulationViewport.setViewedComponent (&modulationPanel, false);
     outputViewport.setScrollBarsShown (true, false);

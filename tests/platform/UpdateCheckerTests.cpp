@@ -1,0 +1,159 @@
+#include "platform/UpdateChecker.h"
+#include "platform/UserFolders.h"
+#include "tests/support/TestProcessor.h"
+#include "tests/support/Window.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Thudmesh
+{
+
+namespace
+{
+/** Serves one request on loopback. Without a status it takes the request and never answers. */
+class Server
+{
+public:
+    Server (std::optional<int> status, const juce::String& body)
+    {
+        listener.createListener (0, "127.0.0.1");
+        endpoint = "http://127.0.0.1:" + juce::String (listener.getBoundPort()) + "/api/latest_version.php";
+        thread = std::jthread ([=, this] (std::stop_token stop) { serve (status, body, stop); });
+    }
+
+    juce::String endpoint, request;
+    std::atomic<bool> wasAsked { false }, clientLeft { false };
+
+private:
+    static bool waitToRead (juce::StreamingSocket& socket, std::stop_token stop)
+    {
+        while (! stop.stop_requested())
+            if (socket.waitUntilReady (true, 10) != 0)
+                return true;
+
+        return false;
+    }
+
+    void serve (std::optional<int> status, const juce::String& body, std::stop_token stop)
+    {
+        const std::unique_ptr<juce::StreamingSocket> client (
+            waitToRead (listener, stop) ? listener.waitForNextConnection() : nullptr);
+
+        if (client == nullptr || ! waitToRead (*client, stop))
+            return;
+
+        std::array<char, 2048> received {};
+        client->read (received.data(), (int) received.size() - 1, false);
+        request = received.data();
+        wasAsked = true;
+
+        if (! status)
+        {
+            clientLeft = waitToRead (*client, stop);
+            return;
+        }
+
+        const auto reply = "HTTP/1.1 " + juce::String (*status)
+                           + " X\r\nContent-Length: " + juce::String (body.length()) + "\r\n\r\n" + body;
+        client->write (reply.toRawUTF8(), reply.length());
+    }
+
+    juce::StreamingSocket listener;
+    std::jthread thread;
+};
+
+UpdateChecker::Info check (const juce::String& endpoint)
+{
+    const auto info = std::make_shared<UpdateChecker::Info>();
+    UpdateChecker checker;
+    checker.launch ("0.2.2", info, endpoint);
+    EXPECT_TRUE (pumpUntil ([&] { return info->done; }, 15000));
+    return *info;
+}
+
+juce::String offering (const juce::String& version)
+{
+    return R"({ "status": "ok", "version": ")" + version + R"(" })";
+}
+} // namespace
+
+TEST (UpdateChecker, ComparesVersionsPartByPart)
+{
+    const std::tuple<const char*, const char*, int> cases[] {
+        { "0.2.10", "0.2.2", 1 }, { "1.10", "1.9", 1 }, { "1.2", "1.2.0", 0 }, { "1.2b", "1.2", 0 },
+        { "1.2.0.1", "1.2", 1 },  { "", "0.0.1", -1 },  { "1.-5", "1.0", 0 },  { "4294967296", "1", 1 },
+    };
+
+    for (const auto& [a, b, order] : cases)
+    {
+        EXPECT_EQ (compareVersionStrings (a, b), order) << a << " against " << b;
+        EXPECT_EQ (compareVersionStrings (b, a), -order) << b << " against " << a;
+    }
+}
+
+TEST (UpdateChecker, ReportsANewerVersion)
+{
+    const Server server (
+        200, R"({ "status": "ok", "version": " 0.2.10 ", "url_windows": "https://a.test/get", "notes": " Louder. " })");
+    const auto info = check (server.endpoint);
+
+    ASSERT_TRUE (server.wasAsked);
+    EXPECT_TRUE (server.request.startsWith ("GET /api/latest_version.php HTTP/")) << server.request;
+    EXPECT_TRUE (info.updateAvailable);
+    EXPECT_EQ (info.currentVersion, "0.2.2");
+    EXPECT_EQ (info.latestVersion, "0.2.10");
+    EXPECT_EQ (info.downloadUrl, "https://a.test/get");
+    EXPECT_EQ (info.notes, "Louder.");
+}
+
+TEST (UpdateChecker, StaysQuietWithoutAGoodReplyOfANewerVersion)
+{
+    const std::pair<int, juce::String> replies[] {
+        { 200, offering ("0.2.2") },
+        { 200, offering ("0.2.1") },
+        { 200, offering ("") },
+        { 500, offering ("9.0") },
+        { 200, offering ("9.0").replace ("ok", "error") },
+        { 200, "<html>" },
+        { 200, juce::String::repeatedString ("[", 200000) },
+    };
+
+    for (const auto& [status, body] : replies)
+        EXPECT_FALSE (check (Server (status, body).endpoint).updateAvailable)
+            << status << ' ' << body.substring (0, 50);
+
+    const auto deadEndpoint = Server (200, offering ("9.0")).endpoint;
+    EXPECT_FALSE (check (deadEndpoint).updateAvailable);
+    EXPECT_FALSE (check ({}).updateAvailable);
+}
+
+TEST (UpdateChecker, SkipsOnlyTheVersionThatTheUserSkipped)
+{
+    writeSkipVersion ("0.3.0");
+    EXPECT_FALSE (check (Server (200, offering ("0.3.0")).endpoint).updateAvailable);
+    EXPECT_TRUE (check (Server (200, offering ("0.3.1")).endpoint).updateAvailable);
+
+    getUserFolder().getChildFile ("update.xml").replaceWithText ("<UPDATE skipVersion=");
+    EXPECT_TRUE (check (Server (200, offering ("0.3.0")).endpoint).updateAvailable);
+}
+
+TEST (UpdateChecker, HangsUpOnASilentServerWhenItsOwnerGoes)
+{
+    const Server server (std::nullopt, {});
+    const auto info = std::make_shared<UpdateChecker::Info>();
+
+    {
+        UpdateChecker checker;
+        checker.launch ("0.2.2", info, server.endpoint);
+        ASSERT_TRUE (pumpUntil ([&] { return server.wasAsked.load(); }));
+    }
+
+    // Left alone, the request would hold the line for 8 s and then post a result.
+    EXPECT_TRUE (pumpUntil ([&] { return server.clientLeft.load(); }, 5000));
+    pumpMessages();
+    EXPECT_FALSE (info->done);
+}
+
+} // namespace Thudmesh

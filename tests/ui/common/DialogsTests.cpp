@@ -1,0 +1,133 @@
+#include "tests/support/DialogAnswers.h"
+#include "tests/support/TemporaryUser.h"
+#include "tests/support/TestProcessor.h"
+#include "tests/support/Window.h"
+
+#include <gmock/gmock.h>
+
+namespace Thudmesh
+{
+
+namespace
+{
+int countWindows()
+{
+    return juce::Desktop::getInstance().getNumComponents();
+}
+
+juce::PopupMenu menuOfOne()
+{
+    juce::PopupMenu menu;
+    menu.addItem (7, "Seven");
+    return menu;
+}
+
+struct Dialogs : testing::Test
+{
+    Dialogs() { owner->setSize (400, 300); }
+
+    std::unique_ptr<juce::Component> owner = std::make_unique<juce::Component>();
+    int calls = 0;
+};
+} // namespace
+
+TEST_F (Dialogs, EndWithTheirOwnerAndNeverCallBack)
+{
+    const auto count = [this] (auto&&...) { ++calls; };
+
+    const std::map<std::string, std::function<void()>> openers {
+        { "prompt", [&] { askForName (*owner, "Title", "old", count); } },
+        { "question", [&] { askToConfirm (*owner, "Title", "Sure?", "Yes", count); } },
+        { "message", [&] { showMessage (*owner, juce::MessageBoxIconType::InfoIcon, "Title", "Done."); } },
+        { "menu", [&] { showMenu (*owner, menuOfOne(), count); } },
+        { "chooser",
+          [&] {
+              chooseFile (*owner, { "Title", "*", FileRequest::Mode::open, scratchFile ("a") }, count);
+          } },
+        { "call-out",
+          [&] {
+              showCallOut (*owner, std::make_unique<juce::Label>(), { 5, 5, 1, 1 });
+          } },
+        { "delayed call", [&] { callAfterDelay (*owner, 1, count); } },
+    };
+
+    for (const auto& [name, open] : openers)
+    {
+        for (const auto answerIsOnItsWay : { false, true })
+        {
+            SCOPED_TRACE (name);
+            const auto windowsBefore = countWindows();
+            owner = std::make_unique<juce::Component>();
+            owner->setSize (400, 300);
+            open();
+            ASSERT_NE (OwnerBound::findNewest<OwnerBound>(), nullptr);
+
+            if (auto* modal = juce::Component::getCurrentlyModalComponent(); modal != nullptr && answerIsOnItsWay)
+                modal->exitModalState (1);
+
+            owner.reset();
+            EXPECT_EQ (countWindows(), windowsBefore);
+            EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+            EXPECT_EQ (OwnerBound::findNewest<OwnerBound>(), nullptr);
+
+            pumpMessages (30);
+            EXPECT_EQ (calls, 0);
+        }
+    }
+}
+
+TEST_F (Dialogs, ReturnInAnyFieldConfirmsAndEscapeCancels)
+{
+    TestWindow window (*owner);
+    juce::StringArray answers;
+
+    for (const auto key : { juce::KeyPress::escapeKey, juce::KeyPress::returnKey })
+    {
+        askForText (*owner, { "Save", {}, { { "name", " Kick " }, { "bank" } } },
+                    [&] (const auto& texts) { answers.addArray (texts); });
+        EXPECT_TRUE (Thudmesh::Test::openAlert()->getTextEditor ("name")->hasKeyboardFocus (true));
+        Thudmesh::Test::openAlert()->getTextEditor ("bank")->grabKeyboardFocus();
+        window.type ("Drums ");
+        window.pressKey (key);
+        ASSERT_TRUE (pumpUntil ([] { return Thudmesh::Test::openAlert() == nullptr; }));
+    }
+
+    EXPECT_EQ (answers, juce::StringArray ("Kick", "Drums"));
+}
+
+TEST_F (Dialogs, AMenuReportsTheChosenItem)
+{
+    TestWindow window (*owner);
+    window.click (*owner);
+    int chosen = 0;
+    showMenu (*owner, menuOfOne(), [&] (int id) { chosen = id; });
+
+    ASSERT_TRUE (chooseMenuItem ("Seven"));
+    EXPECT_TRUE (pumpUntil ([&] { return chosen == 7; }));
+    EXPECT_EQ (OwnerBound::findNewest<OwnerBound>(), nullptr);
+}
+
+TEST_F (Dialogs, ACallbackMayDeleteTheOwner)
+{
+    callAfterDelay (*owner, 60000, [this] { ++calls; });
+    callAfterDelay (*owner, 1, [this] { owner.reset(); });
+
+    EXPECT_TRUE (pumpUntil ([this] { return owner == nullptr; }));
+    EXPECT_EQ (OwnerBound::findNewest<OwnerBound>(), nullptr);
+}
+
+TEST_F (Dialogs, ASecondChooserReplacesTheFirstAndCancellingCallsNothing)
+{
+    for (const auto* title : { "First", "Second" })
+        chooseFile (*owner, { title, "*", FileRequest::Mode::save, scratchFile ("a") },
+                    [this] (const auto&) { ++calls; });
+
+    EXPECT_EQ (Thudmesh::Test::openFileRequest()->title, "Second");
+    Thudmesh::Test::answerFileChooser ({});
+    pumpMessages();
+
+    EXPECT_EQ (Thudmesh::Test::openFileRequest(), nullptr);
+    EXPECT_EQ (calls, 0);
+}
+
+} // namespace Thudmesh

@@ -1,0 +1,189 @@
+#include "tests/ui/shell/ShellFixtures.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+using Area = juce::Rectangle<int>;
+
+struct Editor : EditorTest
+{
+    void store (const juce::Identifier& key, const juce::var& value)
+    {
+        processor.layoutTree.setProperty (key, value, nullptr);
+    }
+    Area canvasBounds() { return boundsOf (control<juce::Viewport> ("canvasViewport")); }
+    static Area screen()
+    {
+        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userBounds.toNearestInt();
+    }
+};
+} // namespace
+
+TEST_F (Editor, OpensAtItsFirstSizeAndThenAtItsLast)
+{
+    openEditor();
+    EXPECT_EQ (editor->getLocalBounds(), Area (1500, 1065));
+    EXPECT_EQ (boundsOf (box ("bankBox")), Area (235, 26, 88, 28));
+    EXPECT_EQ (boundsOf (control ("browseButton")), Area (661, 26, 62, 28));
+    EXPECT_EQ (canvasBounds(), Area (184, 271, 1090, 554));
+
+    editor->setSize (1400, 1000);
+    openEditor();
+    EXPECT_EQ (editor->getLocalBounds(), Area (1400, 1000));
+
+    closeEditor();
+    store (LayoutKeys::editorWidth, 2000000000);
+    store (LayoutKeys::editorHeight, 10);
+    openEditor();
+    EXPECT_EQ (editor->getLocalBounds(), Area (screen().getWidth(), 925));
+}
+
+TEST_F (Editor, ReadsAnyStoredZoomAsAUsableOne)
+{
+    const std::tuple<juce::var, const char*, int> cases[] {
+        { 0.1, "75%", 960 },   { "0.85", "85%", 1088 },         { 1.2, "100%", 1536 },
+        { 9.0, "150%", 1920 }, { std::nan (""), "100%", 1280 }, { "inf", "100%", 1280 },
+    };
+
+    for (const auto& [stored, text, minimumWidth] : cases)
+    {
+        store (LayoutKeys::uiScale, stored);
+        openEditor();
+        EXPECT_EQ (box ("zoomBox").getText(), text) << stored.toString();
+        EXPECT_EQ (editor->getConstrainer()->getMinimumWidth(), minimumWidth) << stored.toString();
+    }
+}
+
+TEST_F (Editor, ZoomScalesTheContentAndGrowsTheWindow)
+{
+    openEditor();
+    const auto header = snapshotOf (*editor).getPixelAt (5, 5);
+    saveScreenshot (*editor, "editor-100");
+
+    choose ("zoomBox", "75%");
+    EXPECT_EQ (editor->getLocalBounds(), Area (1500, 1065));
+    EXPECT_EQ (snapshotOf (*editor).getPixelAt (1499, 5), header);
+    saveScreenshot (*editor, "editor-75");
+
+    choose ("zoomBox", "150%");
+    EXPECT_EQ (editor->getLocalBounds(), Area (1920, 1388));
+    EXPECT_EQ (boundsOf (box ("bankBox")).getHeight(), 42);
+    EXPECT_EQ (boundsOf (*editor->resizableCorner).getBottomRight(), juce::Point (1920, 1388));
+    EXPECT_EQ ((double) processor.layoutTree[LayoutKeys::uiScale], 1.5);
+    saveScreenshot (*editor, "editor-150");
+}
+
+TEST_F (Editor, PanelsCollapseOutsideUndoAndStayCollapsed)
+{
+    openEditor();
+    click ("paletteToggle");
+    EXPECT_EQ (canvasBounds(), Area (22, 271, 1252, 554));
+    EXPECT_EQ (control ("paletteToggle").getButtonText(), ">");
+
+    click ("hidePanelsButton");
+    openEditor();
+    EXPECT_EQ (canvasBounds(), Area (22, 271, 1456, 778));
+    EXPECT_EQ (control ("hidePanelsButton").getButtonText(), "Show Panels");
+
+    click ("outputToggle");
+    EXPECT_EQ (canvasBounds(), Area (22, 271, 1252, 778));
+    click ("modulationToggle");
+    EXPECT_EQ (canvasBounds(), Area (22, 271, 1252, 554));
+
+    click ("hidePanelsButton");
+    click ("hidePanelsButton");
+    EXPECT_EQ (canvasBounds(), Area (184, 271, 1090, 554));
+    EXPECT_FALSE (processor.undoManager.canUndo());
+}
+
+TEST_F (Editor, FitsTheScreenAndComesBack)
+{
+    openEditor();
+    click ("fitButton");
+    EXPECT_EQ (editor->getLocalBounds(),
+               Area (std::min (screen().getWidth(), 2780), std::min (screen().getHeight(), 1600)));
+    EXPECT_EQ (control ("fitButton").getButtonText(), "Restore");
+
+    click ("fitButton");
+    EXPECT_EQ (editor->getLocalBounds(), Area (1500, 1065));
+
+    window.reset();
+    juce::DocumentWindow standAlone ({}, {}, 0);
+    standAlone.setContentNonOwned (editor.get(), true);
+    standAlone.setTopLeftPosition (60, 70);
+    const auto before = standAlone.getBounds();
+
+    control ("fitButton").onClick();
+    EXPECT_EQ (standAlone.getPosition(), screen().getPosition());
+    EXPECT_EQ (standAlone.getWidth(), screen().getWidth());
+
+    control ("fitButton").onClick();
+    EXPECT_EQ (standAlone.getBounds(), before);
+}
+
+TEST_F (Editor, ShortcutsAndButtonsUndoAndRedo)
+{
+    openEditor();
+    processor.beginTransaction ("Rename module");
+    processor.setModuleName (0, "Kick");
+    editor->grabKeyboardFocus();
+
+    constexpr auto ctrl = TestWindow::ctrl;
+    const std::tuple<int, int, bool, const char*> presses[] {
+        { 'z', 0, false, "Kick" }, { 'x', ctrl, false, "Kick" },
+        { 'z', ctrl, true, "" },   { 'Z', ctrl | TestWindow::shift, true, "Kick" },
+        { 'Z', ctrl, true, "" },   { 'y', ctrl, true, "Kick" },
+    };
+
+    for (const auto& [key, modifiers, used, name] : presses)
+    {
+        EXPECT_EQ (window->pressKey (key, modifiers), used) << (char) key;
+        EXPECT_EQ (processor.getModuleName (0), name) << (char) key;
+    }
+
+    click ("undoButton");
+    EXPECT_EQ (processor.getModuleName (0), "");
+    click ("redoButton");
+    EXPECT_EQ (processor.getModuleName (0), "Kick");
+}
+
+TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)
+{
+    store (LayoutKeys::rightPanelCollapsed, true);
+    openEditor();
+    const auto countText = [this]
+    {
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (editor->createComponentSnapshot ({ 1135, 26, 86, 28 }), png);
+        return png.getMemoryBlock();
+    };
+
+    const auto none = countText();
+    ASSERT_TRUE (pumpUntil ([&] { return countText() != none; }));
+    const auto two = countText();
+
+    setModule (processor, 63, { ModuleKind::filter });
+    EXPECT_TRUE (pumpUntil ([&] { return countText() != two; }));
+    EXPECT_TRUE (pumpUntil ([&] { return processor.getHistoryDescriptions()[0].contains ("64"); }))
+        << processor.getHistoryDescriptions()[0];
+}
+
+TEST_F (Editor, ClosesWithAnyOfItsDialogsOpen)
+{
+    const auto windows = juce::Desktop::getInstance().getNumComponents();
+
+    for (const auto* button : { "helpButton", "updateButton", "saveAsButton", "presetMenuButton" })
+    {
+        openEditor();
+        control (button).onClick();
+        ASSERT_NE (juce::Component::getCurrentlyModalComponent(), nullptr) << button;
+
+        closeEditor();
+        EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windows) << button;
+        pumpMessages();
+    }
+}
+
+} // namespace Thudmesh
