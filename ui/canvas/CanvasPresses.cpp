@@ -5,17 +5,6 @@
 
 namespace Thudmesh
 {
-namespace
-{
-void stepStack (const LiveParameters& params, int slot, int step)
-{
-    const ParamRef stack { slot, Param::stack };
-
-    if (const auto next = params.getInt (stack) + step; next >= 1 && next <= maxStack)
-        params.set (stack, (float) next);
-}
-} // namespace
-
 void PatchCanvasComponent::mouseDown (const juce::MouseEvent& e)
 {
     refresh(); // catch up first, or an undo from just before the press would end this gesture

@@ -1,5 +1,6 @@
 #include "ui/canvas/cards/CardWheel.h"
 
+#include "model/LiveParameters.h"
 #include "ui/canvas/ModuleTraits.h"
 
 namespace Thudmesh
