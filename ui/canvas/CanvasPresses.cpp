@@ -2,6 +2,7 @@
 #include "ui/canvas/EqCardDots.h"
 #include "ui/canvas/ModuleCardComponent.h"
 #include "ui/canvas/cards/CardWheel.h"
+#include "ui/common/EqBandEdits.h"
 
 namespace Thudmesh
 {
@@ -43,7 +44,7 @@ void PatchCanvasComponent::pressRight (const PatchSnapshot& patch, Point point)
     if (const auto dot = findEqCardDotAt (processor, patch, stack, point))
     {
         if (! patch[dot->slot].locked)
-            stepEqBandType (processor, *dot);
+            stepEqBandType (processor.params, dot->slot, dot->band);
     }
     else if (const auto cable = findCableHandleAt (patch, point); cable != noCable)
     {

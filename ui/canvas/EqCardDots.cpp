@@ -56,15 +56,6 @@ void moveEqCardDot (ThudmeshAudioProcessor& processor, const PatchSnapshot& patc
         processor.params.set ({ dot.slot, eqParam (Param::eqGain1, dot.band) }, card.gainAt (point));
 }
 
-void stepEqBandType (ThudmeshAudioProcessor& processor, EqDot dot)
-{
-    const auto& params = processor.params;
-    const ParamRef type { dot.slot, eqParam (Param::eqType1, dot.band) };
-
-    if (! params.moduleTypeOf (dot.slot).is (EqMode::easy))
-        params.set (type, (float) ((params.getInt (type) + 1) % numChoices<EqBandType>) );
-}
-
 void addOrRemoveEqBand (ThudmeshAudioProcessor& processor, const PatchSnapshot& patch, int slot, juce::Point<int> point)
 {
     const EqCard card (processor, patch, slot);

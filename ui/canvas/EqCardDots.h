@@ -13,9 +13,6 @@ std::optional<EqDot> findEqCardDotAt (const ThudmeshAudioProcessor&, const Patch
 
 void moveEqCardDot (ThudmeshAudioProcessor&, const PatchSnapshot&, EqDot, juce::Point<int>);
 
-/** Gives the band the next type. The bands of an Easy EQ keep theirs. */
-void stepEqBandType (ThudmeshAudioProcessor&, EqDot);
-
 /** Removes the band whose dot is at the point, or adds one there. */
 void addOrRemoveEqBand (ThudmeshAudioProcessor&, const PatchSnapshot&, int slot, juce::Point<int>);
 } // namespace Thudmesh

@@ -25,6 +25,12 @@ juce::String formatParamValueText (double value)
     return formatParamValueText (value, std::abs (value) < 10.0 ? 2 : 0);
 }
 
+juce::String formatSigned (double value, int decimals)
+{
+    const auto text = formatFixed (value, decimals);
+    return text.getDoubleValue() > 0.0 ? "+" + text : text;
+}
+
 float parseNoteFrequency (const juce::String& text)
 {
     constexpr std::array semitonesFromC { 9, 11, 0, 2, 4, 5, 7 }; // A to G

@@ -14,6 +14,9 @@ juce::String formatParamValueText (double value);
 /** A number with exactly this many decimals (1 or more). Never "-0.0". */
 juce::String formatFixed (double value, int decimals);
 
+/** As formatFixed, with a "+" before a positive number. */
+juce::String formatSigned (double value, int decimals);
+
 /** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the text names no MIDI note. */
 float parseNoteFrequency (const juce::String& text);
 

@@ -39,8 +39,9 @@ void ThudmeshAudioProcessorEditor::placePanels()
 std::vector<juce::Component*> ThudmeshAudioProcessorEditor::getOverlays()
 {
     return {
-        &spectrumOverlay,  &curveEditor,          &clipperEditor,    &phatFilterEditor, &autoFilterEditor,
-        &dualFilterEditor, &advancedReverbEditor, &bitcrusherEditor, &compressorEditor, &presetBrowser,
+        &spectrumOverlay,      &eqEditor,         &sampleEditor,     &curveEditor,
+        &clipperEditor,        &phatFilterEditor, &autoFilterEditor, &dualFilterEditor,
+        &advancedReverbEditor, &bitcrusherEditor, &compressorEditor, &presetBrowser,
     };
 }
 
@@ -48,6 +49,9 @@ void ThudmeshAudioProcessorEditor::addOverlays()
 {
     for (auto* overlay : getOverlays())
         zoomRoot.addChildComponent (overlay);
+
+    sampleEditor.onEditEnvelope = [this] (int slot, bool pitch)
+    { curveEditor.open (pitch ? CurveKind::samplePitchEnvCurve : CurveKind::sampleAmpEnvCurve, slot); };
 }
 
 void ThudmeshAudioProcessorEditor::openCurveEditorForSlot (int slot)

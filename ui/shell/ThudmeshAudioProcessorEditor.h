@@ -10,6 +10,8 @@
 #include "ui/overlays/CurveDrawOverlay.h"
 #include "ui/overlays/DualFilterEditorOverlay.h"
 #include "ui/overlays/PhatFilterEditorOverlay.h"
+#include "ui/overlays/eq/EqEditorOverlay.h"
+#include "ui/overlays/sample/SampleEditorOverlay.h"
 #include "ui/shell/EditorLayout.h"
 #include "ui/shell/panels/analysers/ScopePanel.h"
 #include "ui/shell/panels/analysers/SpectrumEditorOverlay.h"
@@ -90,6 +92,8 @@ private:
 
     // Overlays
     SpectrumEditorOverlay spectrumOverlay { plugin };
+    EqEditorOverlay eqEditor { plugin };
+    SampleEditorOverlay sampleEditor { plugin };
     CurveDrawOverlay curveEditor { plugin };
     ClipperEditorOverlay clipperEditor { plugin };
     PhatFilterEditorOverlay phatFilterEditor { plugin };

@@ -11,7 +11,4 @@ void stepStack (const LiveParameters&, int slot, int direction);
 /** The wheel over an unlocked, expanded card: steps its stack, slope, range, mode or tempo sync. */
 void applyCardWheel (const LiveParameters&, int slot, float deltaY, bool ctrlIsDown);
 
-/** The wheel over a band's dot on an unlocked EQ card: changes its Q or, with Ctrl, steps its slope. */
-void applyEqDotWheel (const LiveParameters&, int slot, int band, float deltaY, bool ctrlIsDown);
-
 } // namespace Thudmesh

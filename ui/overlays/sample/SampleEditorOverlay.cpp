@@ -2,6 +2,7 @@
 
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/SampleFiles.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
@@ -120,7 +121,7 @@ void SampleEditorOverlay::pressButton (Button button)
 
 void SampleEditorOverlay::chooseSample()
 {
-    chooseFile (*this, { "Load sample...", "*.wav;*.aiff;*.aif;*.mp3;*.flac;*.ogg" },
+    chooseFile (*this, { "Load sample...", sampleFilePatterns },
                 [this] (const juce::File& file)
                 {
                     if (isOpen())

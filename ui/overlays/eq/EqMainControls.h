@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/common/BoundKnob.h"
+#include "ui/overlays/ModDropTarget.h"
+
+namespace Thudmesh
+{
+
+/** The strip of knobs that act on a whole EQ. */
+class EqMainControls final : public juce::Component
+{
+public:
+    explicit EqMainControls (ThudmeshAudioProcessor&);
+
+    /** An Easy EQ has no Drive knob. Does nothing if the knobs are bound so already. */
+    void bind (int slot, bool easy);
+    void unbind();
+
+    std::vector<ModDropTarget> getModDropTargets() const;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    ThudmeshAudioProcessor& processor;
+    juce::OwnedArray<BoundKnob> knobs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EqMainControls)
+};
+
+} // namespace Thudmesh

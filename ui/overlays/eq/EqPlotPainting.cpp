@@ -1,0 +1,191 @@
+#include "ui/overlays/eq/EqPlotPainting.h"
+
+#include "engine/dsp/Math.h"
+#include "ui/common/NoteNames.h"
+#include "ui/common/Theme.h"
+#include "ui/common/ValueText.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+struct NamedFrequency
+{
+    float hz;
+    const char* name = nullptr;
+};
+
+constexpr NamedFrequency gridLines[] { { 30 },         { 50, "50" },   { 100, "100" }, { 200, "200" },   { 500, "500" },
+                                       { 1000, "1k" }, { 2000, "2k" }, { 5000, "5k" }, { 10000, "10k" }, { 15000 } };
+
+/** Each with its upper end. */
+constexpr NamedFrequency regions[] { { 60, "SUB" },        { 200, "LOW" },    { 600, "LOW-MID" }, { 2000, "MID" },
+                                     { 6000, "HIGH-MID" }, { 12000, "HIGH" }, { 20000, "AIR" } };
+
+constexpr float spectrumFloorDb = -80.0f;
+constexpr float fullMix = 0.995f;
+
+/** Above 0 dB the spectrum shares the curve's scale; below, the half plot reaches down to the floor. */
+float spectrumY (const ResponsePlot& plot, float db)
+{
+    const auto centre = (float) plot.area.getCentreY();
+    return db >= 0.0f ? plot.yOf (db)
+                      : centre + ((float) plot.area.getBottom() - centre) * std::min (db / spectrumFloorDb, 1.0f);
+}
+
+/** Fills between a line and a level. */
+void fillTo (juce::Graphics& g, juce::Path line, float y, juce::Colour colour)
+{
+    const auto bounds = line.getBounds();
+    line.lineTo (bounds.getRight(), y);
+    line.lineTo (bounds.getX(), y);
+    line.closeSubPath();
+
+    g.setColour (colour);
+    g.fillPath (line);
+}
+
+void paintMixedResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)
+{
+    const auto curve = plot.curveThrough (response * mix);
+    g.setColour (ThemeColours::accentViolet.withAlpha (0.9f));
+    strokeDashed (g, curve, 1.6f, 5.0f, 4.0f);
+
+    const int labelY = limit ((int) curve.getBounds().getY() - 13, plot.area.getY() + 45, plot.area.getBottom() - 16);
+    drawText (g, "MIX " + juce::String (juce::roundToInt (mix * 100.0f)) + "%",
+              juce::Rectangle (plot.area.getRight() - 66, labelY, 58, 12), ThemeColours::accentViolet.withAlpha (0.8f),
+              boldFont (9.0f), juce::Justification::centredRight);
+}
+} // namespace
+
+void paintFrequencyGrid (juce::Graphics& g, const ResponsePlot& plot)
+{
+    const auto area = plot.area;
+    const auto font = plainFont (8.5f);
+
+    for (const auto& [hz, name] : gridLines)
+    {
+        const int x = (int) plot.xOf (hz);
+        g.setColour (white (name != nullptr ? 0.07f : 0.04f));
+        g.fillRect (area.withX (x).withWidth (1));
+
+        if (name != nullptr)
+            drawText (g, name, juce::Rectangle (x - 16, area.getBottom() - 13, 32, 11),
+                      ThemeColours::textDim.withAlpha (0.45f), font);
+    }
+
+    for (const int db : { 12, 6, -6, -12 })
+    {
+        const int y = (int) plot.yOf ((float) db);
+        g.setColour (white (0.05f));
+        g.fillRect (area.withY (y).withHeight (1));
+        drawText (g, (db > 0 ? "+" : "") + juce::String (db), juce::Rectangle (area.getX() + 3, y - 6, 26, 12),
+                  ThemeColours::textDim.withAlpha (0.4f), font, juce::Justification::centredLeft);
+    }
+
+    g.setColour (white (0.18f));
+    g.drawLine ((float) area.getX(), plot.yOf (0.0f), (float) area.getRight(), plot.yOf (0.0f));
+}
+
+void paintRegionLabels (juce::Graphics& g, const ResponsePlot& plot)
+{
+    auto strip = plot.area.toFloat().removeFromTop (15.0f);
+
+    for (const auto& [upperHz, name] : regions)
+    {
+        const auto region = strip.removeFromLeft (plot.xOf (upperHz) - strip.getX());
+        drawText (g, name, region, ThemeColours::textDim.withAlpha (0.65f), boldFont (8.5f));
+
+        if (upperHz < highestAudibleHz)
+        {
+            g.setColour (white (0.07f));
+            g.drawVerticalLine ((int) region.getRight(), region.getY(), region.getBottom());
+        }
+    }
+}
+
+void paintSpectrum (juce::Graphics& g, const ResponsePlot& plot, const SpectrumAnalyser::Levels& levels,
+                    double sampleRate, juce::Colour colour)
+{
+    const auto binWidth = SpectrumAnalyser::binWidthHz (sampleRate);
+    const auto first = (size_t) std::ceil (lowestAudibleHz / binWidth);
+    const auto last = std::min ((size_t) (highestAudibleHz / binWidth), levels.size() - 1);
+
+    if (first > last)
+        return;
+
+    juce::Path line;
+    line.startNewSubPath ((float) plot.area.getX(), spectrumY (plot, levels[first]));
+
+    for (auto bin = first + 1; bin <= last; ++bin)
+        line.lineTo (plot.xOf ((float) bin * binWidth), spectrumY (plot, levels[bin]));
+
+    fillTo (g, line, (float) plot.area.getBottom(), colour.withAlpha (0.12f));
+    g.setColour (colour.withAlpha (0.5f));
+    g.strokePath (line, juce::PathStrokeType (1.3f));
+}
+
+void paintEqResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)
+{
+    const auto violet = ThemeColours::accentViolet;
+    const auto curve = plot.curveThrough (response);
+
+    fillTo (g, curve, plot.yOf (0.0f), violet.withAlpha (0.13f));
+    g.setColour (violet.withAlpha (0.05f));
+
+    for (const auto glowWidth : { 8.0f, 6.0f, 4.0f })
+        g.strokePath (curve, juce::PathStrokeType (glowWidth));
+
+    g.setColour (violet);
+    g.strokePath (curve, juce::PathStrokeType (2.2f));
+
+    if (mix < fullMix)
+        paintMixedResponse (g, plot, response, mix);
+}
+
+juce::String bandReadoutText (int band, float hz)
+{
+    const auto frequency = hz < 100.0f    ? formatFixed (hz, 1) + " Hz"
+                           : hz < 1000.0f ? formatParamValueText (hz, 0) + " Hz"
+                                          : formatFixed (hz / 1000.0f, 2) + " kHz";
+
+    return "Band " + juce::String (band + 1) + "   " + frequency + "   "
+           + noteName (juce::roundToInt (noteOfFrequency (hz)));
+}
+
+void paintBandReadout (juce::Graphics& g, const ResponsePlot& plot, int band, const EqBandShape& shape)
+{
+    const auto text = bandReadoutText (band, shape.hz);
+    const int width = std::max (7 * text.length() + 18, 150);
+    const juce::Rectangle box (plot.area.getRight() - width - 8, plot.area.getY() + 21, width, 20);
+
+    fillRounded (g, box.toFloat(), 5.0f, ThemeColours::background.withAlpha (0.8f));
+    outlineRounded (g, frameOf (box), 5.0f, ThemeColours::accentViolet.withAlpha (0.5f));
+    drawText (g, text, box, shape.colour(), boldFont (11.0f));
+}
+
+void paintBandDot (juce::Graphics& g, const ResponsePlot& plot, const EqBandShape& band, bool selected, bool dragged)
+{
+    const auto dot = juce::Rectangle (12.0f, 12.0f).withCentre (band.dotOn (plot));
+
+    if (selected)
+    {
+        g.setColour (band.colour().withAlpha (0.45f));
+        g.drawEllipse (dot.expanded (4.0f), 1.6f);
+    }
+
+    g.setColour ((selected || dragged ? white() : band.colour()).withAlpha (band.bypassed ? 0.3f : 1.0f));
+
+    if (band.isPassFilter())
+    {
+        g.drawEllipse (dot, 2.0f);
+        return;
+    }
+
+    g.fillEllipse (dot);
+    g.setColour (black (0.6f));
+    g.drawEllipse (dot, 1.0f);
+}
+
+} // namespace Thudmesh
