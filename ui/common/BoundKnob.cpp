@@ -107,7 +107,7 @@ ShownValue BoundKnob::updateModulation()
 
 void BoundKnob::mouseDown (const juce::MouseEvent& event)
 {
-    ownsPress = param && isEnabled();
+    ownsPress = param && (isEnabled() || takesClicksWhileDisabled);
 
     if (! ownsPress)
         return;

@@ -56,6 +56,7 @@ public:
 
     bool acceptsNotes = false;  ///< The value dialog also reads note names.
     bool hasChoiceMenu = false; ///< A right click lists the items of a choice parameter, and is no multi-click.
+    bool takesClicksWhileDisabled = false; ///< Reset and value entry still work, though it cannot be turned.
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;

@@ -77,7 +77,9 @@ void drawSwitch (juce::Graphics& g, juce::Rectangle<int> area, bool on, const ju
 AutoFilterEditorOverlay::AutoFilterEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
     : KnobTableOverlay (processorToEdit, { .maxWidth = 1040, .maxHeight = 600, .accent = ThemeColours::accentGrey },
                         autoFilterTable)
-{}
+{
+    findKnob (utilAutoFilterThreshold)->takesClicksWhileDisabled = true;
+}
 
 bool AutoFilterEditorOverlay::isKnobEnabled (Param param) const
 {

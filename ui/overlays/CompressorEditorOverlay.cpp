@@ -2,8 +2,8 @@
 
 #include "engine/dsp/CompressorCurve.h"
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/SignalTrace.h"
 #include "ui/overlays/OverlaySection.h"
-#include "ui/overlays/SignalTrace.h"
 
 namespace Thudmesh
 {
@@ -41,13 +41,10 @@ constexpr float floorDb = -60.0f; // both axes of the curve run from here to 0
 void drawHistoryBox (juce::Graphics& g, juce::Rectangle<int> box, const StereoRing& history, const char* label)
 {
     const auto area = box.toFloat().reduced (0.0f, 0.06f * (float) box.getHeight());
-    const juce::PathStrokeType stroke (1.2f, juce::PathStrokeType::beveled);
 
     drawGraphBoxWithZeroLine (g, box);
-    g.setColour (ThemeColours::accentCyan);
-    g.strokePath (makeSignalTrace (history[0], area), stroke);
-    g.setColour (ThemeColours::accentCyan.withAlpha (0.5f));
-    g.strokePath (makeSignalTrace (history[1], area), stroke);
+    strokeTrace (g, makeTracePath (readTrace (history[0]), area), ThemeColours::accentCyan);
+    strokeTrace (g, makeTracePath (readTrace (history[1]), area), ThemeColours::accentCyan.withAlpha (0.5f));
     drawText (g, label, box.reduced (6, 4).withHeight (14), ThemeColours::textDim, boldFont (9.5f),
               juce::Justification::topLeft);
 }

@@ -1,7 +1,7 @@
 #include "ui/overlays/CurveDrawOverlay.h"
 
 #include "plugin/ThudmeshAudioProcessor.h"
-#include "ui/overlays/SignalTrace.h"
+#include "ui/common/SignalTrace.h"
 
 namespace Thudmesh
 {
@@ -60,12 +60,11 @@ juce::Path closedAt (juce::Path line, juce::Rectangle<float> plot, float y)
 void drawSignalTrace (juce::Graphics& g, const StereoRing& rings, juce::Rectangle<float> plot, juce::Colour colour,
                       float thickness)
 {
-    const auto trace = makeSignalTrace (rings, plot);
+    const auto trace = makeTracePath (readMeanTrace (rings), plot);
 
     g.setColour (colour.withMultipliedAlpha (0.28f));
     g.fillPath (closedAt (trace, plot, plot.getCentreY()));
-    g.setColour (colour);
-    g.strokePath (trace, { thickness, juce::PathStrokeType::beveled });
+    strokeTrace (g, trace, colour, thickness);
 }
 
 void drawLegendEntry (juce::Graphics& g, juce::Point<int> origin, const char* text, juce::Colour colour)

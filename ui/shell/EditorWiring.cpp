@@ -18,6 +18,7 @@ void ThudmeshAudioProcessorEditor::addPanels()
 
     zoomRoot.addAndMakeVisible (scopePanel);
     scopePanel.onOpenSpectrum = [this] { spectrumOverlay.open(); };
+    modulationPanel.onEditLfoShape = [this] (int lfo) { curveEditor.open (CurveKind::lfoCurve, lfo); };
 }
 
 void ThudmeshAudioProcessorEditor::placePanels()

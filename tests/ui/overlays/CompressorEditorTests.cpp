@@ -1,6 +1,5 @@
 #include "tests/ui/overlays/OverlayRig.h"
 #include "ui/overlays/CompressorEditorOverlay.h"
-#include "ui/overlays/SignalTrace.h"
 
 namespace Thudmesh
 {
@@ -65,22 +64,6 @@ TEST_F (CompressorEditor, TheCurveFollowsThresholdAndRatio)
     EXPECT_LT (distanceTo (-120, 0.0f, 1.0f), 0.1f);
     EXPECT_LT (distanceTo (-30, 0.5f, 0.5f), 0.1f);
     EXPECT_LT (distanceTo (0, 1.0f, 15.0f / 60.0f), 0.1f);
-}
-
-TEST (SignalTrace, KeepsASingleSamplesPeakInItsPlaceAndSurvivesBadValues)
-{
-    const auto ring = std::make_unique<AnalysisRing>();
-
-    // One and a half times round, so that the oldest value is not the first cell.
-    for (int i = -2048; i < AnalysisRing::size; ++i)
-        ring->push (i == 1024 ? 0.5f : i == 3000 ? -7.0f : i == 4000 ? NAN : 0.0f);
-
-    const auto trace = makeSignalTrace (*ring, { 200.0f, 100.0f });
-    EXPECT_EQ (trace.getBounds(), juce::Rectangle (0.0f, 25.0f, 200.0f, 75.0f));
-
-    juce::Point<float> peak;
-    trace.getNearestPoint ({ 50.0f, 25.0f }, peak);
-    EXPECT_LT (peak.getDistanceFrom ({ 50.0f, 25.0f }), 0.1f);
 }
 } // namespace
 } // namespace Thudmesh

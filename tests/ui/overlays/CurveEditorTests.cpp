@@ -1,3 +1,4 @@
+#include "tests/support/Patch.h"
 #include "tests/ui/overlays/OverlayRig.h"
 #include "ui/overlays/CurveDrawOverlay.h"
 
@@ -202,30 +203,13 @@ TEST_F (CurveEditor, OnlyItsTitleMovesThePanelAndAPressOutsideLeavesItOpen)
 
 TEST_F (CurveEditor, ADrawnCurveIsHeard)
 {
-    // A new patch runs through slots 0 and 1.
-    setModule (processor, 0, { ModuleKind::utility, (int) UtilityType::volumeShaper });
-    processor.params.set ({ 1, Param::bypass }, 1);
-
-    const auto settledLevel = [&]
-    {
-        juce::AudioBuffer<float> block (2, 24000);
-        juce::MidiBuffer midi;
-
-        for (int channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (block.getWritePointer (channel), 0.1f, block.getNumSamples());
-
-        processor.prepareToPlay (48000, block.getNumSamples());
-        processor.processBlock (block, midi);
-        return block.getSample (0, block.getNumSamples() - 1);
-    };
-
-    const float full = settledLevel();
-    ASSERT_GT (full, 0.05f);
+    auto patch = Patch::single (UtilityType::volumeShaper);
+    EXPECT_NEAR (patch.settle (0.1f), 0.1f, 0.001f);
 
     overlay.open (CurveKind::volShaperCurve, 0);
     window.drag (at (0, 1), at (0, 0));
     window.drag (at (1, 1), at (1, 0));
-    EXPECT_NEAR (settledLevel() / full, 0.5f, 0.01f);
+    EXPECT_NEAR (patch.settle (0.1f, 24000), 0.05f, 0.001f);
 }
 } // namespace
 } // namespace Thudmesh
