@@ -170,7 +170,7 @@ void PatchEdits::resetSlot (int slot)
     for (int row = 0; row < numModRows; ++row)
         if (const auto target = modRowParam (Global::mod0DestModule, row);
             params.getInt (target) == destModuleOfSlot (slot))
-            params.set (target, 0.0f);
+            params.set (target, destModuleNone);
 
     for (int i = 0; i < numSlotParams; ++i)
         if (auto& parameter = params.object ({ slot, Param (i) }); Param (i) != Param::kind)

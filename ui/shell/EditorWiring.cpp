@@ -7,15 +7,18 @@ namespace Thudmesh
 void ThudmeshAudioProcessorEditor::addPanels()
 {
     canvasViewport.setComponentID ("canvasViewport");
+    canvasViewport.setViewedComponent (&canvas, false);
     modulationViewport.setScrollBarsShown (false, true);
     modulationViewport.setViewedComponent (&modulationPanel, false);
     outputViewport.setScrollBarsShown (true, false);
     outputViewport.setViewedComponent (&outputPanel, false);
     paletteViewport.setScrollBarsShown (true, false);
+    paletteViewport.setViewedComponent (&palette, false);
 
     for (auto* viewport : { &canvasViewport, &modulationViewport, &outputViewport, &paletteViewport })
         zoomRoot.addAndMakeVisible (viewport);
 
+    zoomRoot.addAndMakeVisible (groupTabs);
     zoomRoot.addAndMakeVisible (scopePanel);
     scopePanel.onOpenSpectrum = [this] { spectrumOverlay.open(); };
     modulationPanel.onEditLfoShape = [this] (int lfo) { curveEditor.open (CurveKind::lfoCurve, lfo); };
@@ -34,7 +37,10 @@ void ThudmeshAudioProcessorEditor::placePanels()
     modulationPanel.setPanelWidth (modulationViewport.getWidth());
 
     scopePanel.setBounds (layout.scope);
+    groupTabs.setBounds (layout.groupTabs);
     canvasViewport.setBounds (layout.canvas);
+    canvas.setSize (std::max (canvasViewport.getWidth(), CardGeometry::canvasWidth),
+                    std::max (canvasViewport.getHeight(), CardGeometry::canvasHeight));
 }
 
 std::vector<juce::Component*> ThudmeshAudioProcessorEditor::getOverlays()
@@ -70,11 +76,49 @@ void ThudmeshAudioProcessorEditor::openCurveEditorForSlot (int slot)
     curveEditor.open (kind, slot);
 }
 
+void ThudmeshAudioProcessorEditor::wirePalette()
+{
+    const auto& stored = plugin.layoutTree;
+    palette.setFavourites (parseModuleList (stored[LayoutKeys::favoriteModules]));
+    palette.setCollapsedCategories (
+        juce::StringArray::fromTokens (stored[LayoutKeys::collapsedPaletteCategories].toString(), ",", {}));
+
+    palette.onAdd = [this] (ModuleType type) { canvas.addModule (type); };
+
+    palette.onFavouritesChanged = [this] (const ModuleList& favourites)
+    { storeSetting (LayoutKeys::favoriteModules, formatModuleList (favourites)); };
+
+    palette.onCollapsedChanged = [this] (const juce::StringArray& categories)
+    { storeSetting (LayoutKeys::collapsedPaletteCategories, categories.joinIntoString (",")); };
+}
+
+void ThudmeshAudioProcessorEditor::wireModuleEditors()
+{
+    const auto opens = [] (auto& overlay) { return [&overlay] (int slot) { overlay.open (slot); }; };
+
+    canvas.onOpenEqEditor = opens (eqEditor);
+    canvas.onOpenSampleEditor = opens (sampleEditor);
+    canvas.onOpenClipperEditor = opens (clipperEditor);
+    canvas.onOpenPhatFilterEditor = opens (phatFilterEditor);
+    canvas.onOpenAutoFilterEditor = opens (autoFilterEditor);
+    canvas.onOpenDualFilterEditor = opens (dualFilterEditor);
+    canvas.onOpenAdvancedReverbEditor = opens (advancedReverbEditor);
+    canvas.onOpenBitcrusherEditor = opens (bitcrusherEditor);
+    canvas.onOpenCompressorEditor = opens (compressorEditor);
+    canvas.onOpenCurveEditor = [this] (int slot) { openCurveEditorForSlot (slot); };
+    canvas.isDualFilterEditorOpenFor = [this] (int slot) { return slot == dualFilterEditor.getCurrentSlot(); };
+}
+
 void ThudmeshAudioProcessorEditor::wirePresets()
 {
+    presetControls.onPresetLoaded = [this] { canvas.setCurrentGroup (mainLevel); };
     presetControls.onBrowse = [this] { presetBrowser.open(); };
     presetBrowser.onClosed = [this] { presetControls.refreshLists(); };
-    presetBrowser.onPresetChanged = [this] { presetControls.refreshLists(); };
+    presetBrowser.onPresetChanged = [this]
+    {
+        canvas.setCurrentGroup (mainLevel);
+        presetControls.refreshLists();
+    };
 }
 
 } // namespace Thudmesh

@@ -44,6 +44,8 @@ ThudmeshAudioProcessorEditor::ThudmeshAudioProcessorEditor (ThudmeshAudioProcess
     addHeader();
     addViewControls();
     addOverlays();
+    wirePalette();
+    wireModuleEditors();
     wirePresets();
 
     restoreSize();

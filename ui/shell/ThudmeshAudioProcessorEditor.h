@@ -1,6 +1,9 @@
 #pragma once
 
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/canvas/GroupTabBar.h"
+#include "ui/canvas/PaletteBar.h"
+#include "ui/canvas/PatchCanvasComponent.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 #include "ui/overlays/AdvancedReverbEditorOverlay.h"
 #include "ui/overlays/AutoFilterEditorOverlay.h"
@@ -73,6 +76,8 @@ private:
     // EditorWiring.cpp: panels, canvas and overlays
     void addPanels();
     void addOverlays();
+    void wirePalette();
+    void wireModuleEditors();
     void wirePresets();
     void placePanels();
     std::vector<juce::Component*> getOverlays();
@@ -85,6 +90,9 @@ private:
     juce::TooltipWindow tooltipWindow { &zoomRoot, 700 };
 
     // Panels: each is declared before the viewport that shows it.
+    PatchCanvasComponent canvas { plugin };
+    GroupTabBar groupTabs { canvas };
+    PaletteBar palette;
     ModulationPanel modulationPanel { plugin };
     OutputPanel outputPanel { plugin };
     ScopePanel scopePanel { plugin };

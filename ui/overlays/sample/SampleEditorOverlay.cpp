@@ -1,7 +1,6 @@
 #include "ui/overlays/sample/SampleEditorOverlay.h"
 
 #include "plugin/ThudmeshAudioProcessor.h"
-#include "ui/common/Dialogs.h"
 #include "ui/common/SampleFiles.h"
 #include "ui/common/Theme.h"
 
@@ -121,12 +120,12 @@ void SampleEditorOverlay::pressButton (Button button)
 
 void SampleEditorOverlay::chooseSample()
 {
-    chooseFile (*this, { "Load sample...", sampleFilePatterns },
-                [this] (const juce::File& file)
-                {
-                    if (isOpen())
-                        processor.loadSample (currentSlot, file);
-                });
+    chooseSampleFile (*this,
+                      [this] (const juce::File& file)
+                      {
+                          if (isOpen())
+                              processor.loadSample (currentSlot, file);
+                      });
 }
 
 void SampleEditorOverlay::resetEdits()
