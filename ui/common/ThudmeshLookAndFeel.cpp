@@ -163,6 +163,16 @@ juce::Font ThudmeshLookAndFeel::getComboBoxFont (juce::ComboBox&)
     return listFont();
 }
 
+// The framework keeps 35 px for its larger arrow, which leaves a narrow box room for four letters.
+void ThudmeshLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    constexpr int arrowWidth = 15;
+
+    label.setBounds (box.getLocalBounds().reduced (1).withTrimmedRight (arrowWidth));
+    label.setBorderSize ({ 1, 5, 1, 0 });
+    label.setFont (getComboBoxFont (box));
+}
+
 void ThudmeshLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     const auto frame = frameOf ({ width, height });

@@ -31,9 +31,10 @@ float PitchDetector::detectPitch (std::span<const float, windowSize> samples, do
     if (! (highest >= minCorrelation))
         return 0.0f;
 
-    const auto ties = [&] (float value) { return value >= highest - tieMargin; };
-    const auto peakStart = std::find_if (lags.begin(), lags.end(), ties);
-    const auto peak = std::max_element (peakStart, std::find_if_not (peakStart, lags.end(), ties));
+    // Hiss ripples the flank of a peak, so its top is sought a little way on: well short of the next period.
+    const auto flank = std::ranges::find_if (lags, [&] (float value) { return value >= highest - tieMargin; });
+    const auto reach = std::min<std::ptrdiff_t> (firstLag / 4 + 1, lags.end() - flank);
+    const auto peak = std::max_element (flank, flank + reach);
 
     return (float) (sampleRate / (double) (firstLag + (peak - lags.begin())));
 }

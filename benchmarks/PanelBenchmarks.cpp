@@ -1,0 +1,79 @@
+#include "benchmarks/Ratio.h"
+#include "tests/support/DirectPitch.h"
+#include "tests/support/Patch.h"
+#include "ui/shell/panels/Trace.h"
+#include "ui/shell/panels/analysers/PitchDetector.h"
+#include "ui/shell/panels/modulation/ModulationPanel.h"
+
+namespace Thudmesh
+{
+
+namespace
+{
+void pitchDetectionOverDirectSums (benchmark::State& state)
+{
+    const auto rate = (double) state.range (0);
+    const auto samples = sine (55, 0.5f, PitchDetector::windowSize, rate);
+
+    PitchDetector detector;
+    auto hz = 0.0f;
+    auto lag = 0;
+
+    measureRatio (
+        state, [&] { hz = detector.detectPitch (std::span (samples).first<PitchDetector::windowSize>(), rate); },
+        [&] { lag = directPitchLag (samples, rate); }, 0.2);
+
+    state.SetLabel ("lag " + std::to_string (juce::roundToInt (rate / hz)) + ", direct " + std::to_string (lag));
+}
+
+/** The reference is the least that a refresh by name would do: find each slot's kind and build its display name. */
+void modulationRefreshOverLookUpsByName (benchmark::State& state)
+{
+    auto patch = Patch::standard();
+
+    for (int row = 0; row < numModRows; ++row)
+        patch.module (row, FilterType::notch).modulate (ModSource::lfo1, { row, Param::filterCutoff }, 50);
+
+    ModulationPanel panel (patch.processor);
+
+    const auto lookUp = [&]
+    {
+        for (int slot = 0; slot < numSlots; ++slot)
+        {
+            benchmark::DoNotOptimize (patch.processor.apvts.getRawParameterValue (makeParamId (slot, "kind")));
+            benchmark::DoNotOptimize (patch.processor.getModuleDisplayName (slot));
+        }
+    };
+
+    measureRatio (
+        state, [&] { panel.timerCallback(); }, lookUp, 0.5);
+}
+
+void scopeTraceOverEveryPoint (benchmark::State& state)
+{
+    const auto samples = noise (0.8f, AnalysisRing::size);
+    const juce::Rectangle area (450.0f, 133.0f);
+
+    juce::Image image (juce::Image::ARGB, (int) area.getWidth(), (int) area.getHeight(), true);
+    juce::Graphics g (image);
+
+    const auto strokeEveryPoint = [&]
+    {
+        juce::Path path;
+
+        for (size_t i = 0; i < samples.size(); ++i)
+            path.lineTo (area.getRelativePoint ((float) i / (float) samples.size(), 0.5f - 0.46f * samples[i]));
+
+        g.strokePath (path, traceStroke (1.0f));
+    };
+
+    measureRatio (
+        state, [&] { g.strokePath (traceWaveform (samples, area, 0.46f), traceStroke (1.0f)); }, strokeEveryPoint, 0.5);
+}
+
+BENCHMARK (scopeTraceOverEveryPoint)->Iterations (20);
+BENCHMARK (pitchDetectionOverDirectSums)->Arg (44100)->Arg (96000)->Iterations (40);
+BENCHMARK (modulationRefreshOverLookUpsByName)->Iterations (200);
+} // namespace
+
+} // namespace Thudmesh
