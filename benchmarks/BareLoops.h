@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dsp/Stereo.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -74,32 +76,31 @@ public:
     {
         for (int i = 0; i < numFrames; ++i)
         {
-            double l = left[i], r = right[i];
+            Pair x { left[i], right[i] };
 
             for (auto& section : sections)
-            {
-                l = section.tick (0, l);
-                r = section.tick (1, r);
-            }
+                x = section.tick (x);
 
-            left[i] = (float) l;
-            right[i] = (float) r;
+            left[i] = (float) x.left;
+            right[i] = (float) x.right;
         }
     }
 
 private:
+    using Pair = BasicStereo<double>;
+
     struct Section
     {
-        double tick (int c, double x) noexcept
+        Pair tick (Pair x) noexcept
         {
-            const auto y = b1 * x1[c] + b2 * x2[c] - a2 * y2[c] - a1 * y1[c] + b0 * x;
-            x2[c] = std::exchange (x1[c], x);
-            y2[c] = std::exchange (y1[c], y);
+            const auto y = b1 * x1 + b2 * x2 - a2 * y2 - a1 * y1 + b0 * x;
+            x2 = std::exchange (x1, x);
+            y2 = std::exchange (y1, y);
             return y;
         }
 
         double b0, b1, b2, a1, a2;
-        double x1[2] {}, x2[2] {}, y1[2] {}, y2[2] {};
+        Pair x1 {}, x2 {}, y1 {}, y2 {};
     };
 
     std::vector<Section> sections;

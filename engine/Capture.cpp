@@ -33,6 +33,26 @@ void Capture::stop() noexcept
     display.capturing.store (false, std::memory_order_release);
 }
 
+void Capture::write (std::span<const Stereo> frames) noexcept
+{
+    if (! display.capturing || captureL.empty())
+        return;
+
+    const auto start = (std::size_t) display.capturePos.load();
+    const auto count = std::min (frames.size(), captureL.size() - start);
+
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        captureL[start + i] = frames[i].left;
+        captureR[start + i] = frames[i].right;
+    }
+
+    display.capturePos.store ((int) (start + count), std::memory_order_release);
+
+    if (count < frames.size())
+        stop();
+}
+
 int Capture::copy (float* left, float* right, int maxFrames) const
 {
     const std::scoped_lock lock (bufferMutex);

@@ -21,20 +21,7 @@ public:
     void start() noexcept;
     void stop() noexcept;
 
-    void write (Stereo frame) noexcept
-    {
-        if (! display.capturing || captureL.empty())
-            return;
-
-        const auto position = (std::size_t) display.capturePos.load();
-
-        if (position == captureL.size())
-            return stop();
-
-        captureL[position] = frame.left;
-        captureR[position] = frame.right;
-        display.capturePos.store ((int) position + 1, std::memory_order_release);
-    }
+    void write (std::span<const Stereo> frames) noexcept;
 
     /** Any thread but the audio thread, also while the clip grows or starts afresh. Gives the frames copied. */
     int copy (float* left, float* right, int maxFrames) const;

@@ -25,19 +25,11 @@ struct EngineContext
 
     double sampleRate = defaultSampleRate;
     double bpm = EngineDisplay::defaultBpm;
-    double ppq = 0.0; // the song position in quarter notes; moves every frame while the host plays
+    double ppq = 0.0;              // the song position before the current run: modules ask their SlotContext
+    double quartersPerFrame = 0.0; // 0 while the host stands still
     int heldNotes = 0;
     float noteFrequency = 55.0f; // of the latest note-on, in Hz
 };
-
-/** One bit for each slot. */
-using SlotMask = std::uint64_t;
-
-constexpr SlotMask maskOf (int slot) noexcept
-{
-    static_assert (numSlots <= std::numeric_limits<SlotMask>::digits);
-    return SlotMask { 1 } << slot;
-}
 
 inline void push (StereoRing& rings, Stereo frame) noexcept
 {

@@ -45,6 +45,14 @@ void ListenFilter::glide (float share) noexcept
     }
 }
 
+void ListenFilter::applyListenFilter (std::span<Stereo> frames) noexcept
+{
+    const bool isEnabled = settings.listenEnabled;
+
+    for (auto frame = frames.begin(); frame != frames.end() && (isEnabled || fade > 0.0f); ++frame)
+        *frame = process (*frame, isEnabled);
+}
+
 Stereo ListenFilter::process (Stereo frame, bool isEnabled) noexcept
 {
     // A new gesture starts at its own frequency, not at that of the one before.

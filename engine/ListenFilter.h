@@ -17,11 +17,8 @@ public:
 
     void prepare (double sampleRate) noexcept;
 
-    Stereo applyListenFilter (Stereo frame) noexcept
-    {
-        const bool isEnabled = settings.listenEnabled;
-        return isEnabled || fade > 0.0f ? process (frame, isEnabled) : frame;
-    }
+    /** In place. Costs nothing while listening is off and has faded out. */
+    void applyListenFilter (std::span<Stereo> frames) noexcept;
 
 private:
     Stereo process (Stereo frame, bool isEnabled) noexcept;

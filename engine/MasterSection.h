@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/ModTarget.h"
 #include "engine/dsp/Limiter.h"
 #include "engine/dsp/Memo.h"
 
@@ -15,10 +16,12 @@ public:
 
     void reset() noexcept { masterLimiterGain = Stereo::both (1.0f); }
 
-    void beginBlock() noexcept
+    /** `gainModulation` is the master's one target, or none. */
+    void beginBlock (std::span<const ModTarget> gainModulation) noexcept
     {
         constexpr float limiterReleaseMs = 50.0f;
 
+        gainOffsets = gainModulation.empty() ? nullptr : &gainModulation.front().sums;
         gain = engine.read (Global::outputGain);
         mode = MasterMode ((int) engine.read (Global::masterMode));
         limiter.get (engine.read (Global::masterCeiling), limiterReleaseMs, engine.sampleRate);
@@ -26,7 +29,15 @@ public:
         isMono = engine.params->isOn (Global::masterMono);
     }
 
-    Stereo process (Stereo dry, Stereo patchOutput, float gainOffset) noexcept
+    /** One run, in place. */
+    void process (std::span<const Stereo> dry, std::span<Stereo> frames) noexcept
+    {
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = processFrame (dry[i], frames[i], gainOffsets != nullptr ? (*gainOffsets)[i] : 0.0f);
+    }
+
+private:
+    Stereo processFrame (Stereo dry, Stereo patchOutput, float gainOffset) noexcept
     {
         auto y = finiteOrZero (patchOutput * (gainOffset == 0.0f ? gain : modulatedGain (gainOffset)));
 
@@ -42,7 +53,6 @@ public:
         return isMono ? Stereo::both (y.mid()) : y;
     }
 
-private:
     /** Unlike a slot's offset, this one is simply added to the normalised value. */
     float modulatedGain (float offset) const noexcept
     {
@@ -51,6 +61,7 @@ private:
     }
 
     const EngineContext& engine;
+    const PerFrame<float>* gainOffsets = nullptr;
     float gain = 1.0f, mix = 1.0f;
     MasterMode mode = MasterMode::none;
     bool isMono = false;

@@ -5,33 +5,26 @@ namespace Thudmesh
 
 ModSourceSet ModMatrix::beginBlock() noexcept
 {
-    std::array<Relaxed<float>*, numModRows> previous {};
-    std::ranges::transform (std::span (targets).first (numTargets), previous.begin(), &Target::offset);
-
     ModSourceSet inUse;
-    numTargets = 0;
+    numRows = 0;
 
     for (int row = 0; row < numModRows; ++row)
     {
         const auto source = ModSource ((int) engine.read (modRowParam (Global::mod0Src, row)));
         const auto destModule = (int) engine.read (modRowParam (Global::mod0DestModule, row));
 
-        if (source == ModSource::none || destModule == destModuleNone)
-            continue;
-
-        auto& target = targetOf (row, destModule);
-        target.terms[target.numTerms++] = readTerm (row, source);
-        inUse[(std::size_t) source] = true;
+        if (source != ModSource::none && destModule != destModuleNone)
+        {
+            rows[numRows++] = readRow (row, source, destModule);
+            inUse[(std::size_t) source] = true;
+        }
     }
 
-    for (auto* offset : previous)
-        if (offset != nullptr && find (offset) == nullptr)
-            *offset = 0.0f;
-
+    collectTargets();
     return inUse;
 }
 
-ModMatrix::Term ModMatrix::readTerm (int row, ModSource source) const noexcept
+ModMatrix::Row ModMatrix::readRow (int row, ModSource source, int destModule) const noexcept
 {
     const auto share = [this] (Global percent) { return engine.read (percent) / 100.0f; };
     auto depth = share (modRowParam (Global::mod0Amount, row)) * share (modRowParam (Global::mod0Mix, row));
@@ -42,32 +35,66 @@ ModMatrix::Term ModMatrix::readTerm (int row, ModSource source) const noexcept
     if (isLfo)
         depth *= share (lfoParam (Global::lfo1Amount, (int) (lfo - lfoSources.begin())));
 
+    const auto destination = (std::size_t) engine.read (modRowParam (Global::mod0DestParam, row));
+    auto& offset = destModule == destModuleMaster
+                       ? display.masterModOffset
+                       : display.modOffsets[(std::size_t) slotOfDestModule (destModule)][destination];
+
     const auto swingsBothWays = isLfo || source == ModSource::padX || source == ModSource::padY;
 
     if (swingsBothWays && ! engine.params->isOn (modRowParam (Global::mod0Bipolar, row)))
-        return { source, 1.0f, 0.5f * depth };
+        return { destModule, &offset, source, 1.0f, 0.5f * depth };
 
-    return { source, 0.0f, depth };
+    return { destModule, &offset, source, 0.0f, depth };
 }
 
-ModMatrix::Target& ModMatrix::targetOf (int row, int destModule) noexcept
+void ModMatrix::collectTargets() noexcept
 {
-    const auto isMaster = destModule == destModuleMaster;
-    const auto slot = slotOfDestModule (destModule);
-    const auto destination = (std::size_t) engine.read (modRowParam (Global::mod0DestParam, row));
-    auto* offset = isMaster ? &display.masterModOffset : &display.modOffsets[(std::size_t) slot][destination];
+    const auto active = std::span (rows).first (numRows);
 
-    if (auto* known = find (offset))
-        return *known;
+    for (const auto& previous : std::span (targets).first (std::exchange (numTargets, 0)))
+        if (std::ranges::find (active, previous.offset, &Row::offset) == active.end())
+            *previous.offset = 0.0f;
 
-    return targets[numTargets++] = { .offset = offset, .slot = isMaster ? 0 : maskOf (slot) };
+    std::ranges::sort (active, {}, &Row::destModule);
+
+    for (auto& row : active)
+    {
+        row.target = findTarget (row.offset);
+
+        if (row.target == nullptr)
+            row.target = &(targets[numTargets++] = { row.destModule, row.offset });
+    }
 }
 
-ModMatrix::Target* ModMatrix::find (const Relaxed<float>* offset) noexcept
+ModTarget* ModMatrix::findTarget (const Relaxed<float>* offset) noexcept
 {
     const auto used = std::span (targets).first (numTargets);
-    const auto found = std::ranges::find (used, offset, &Target::offset);
+    const auto found = std::ranges::find (used, offset, &ModTarget::offset);
     return found != used.end() ? &*found : nullptr;
+}
+
+std::span<const ModTarget> ModMatrix::targetsOf (int destModule) const noexcept
+{
+    const auto used = std::span (targets).first (numTargets);
+    const auto [first, last] = std::ranges::equal_range (used, destModule, {}, &ModTarget::destModule);
+    return { first, last };
+}
+
+void ModMatrix::apply (const ModSources& sources, std::size_t numFrames) noexcept
+{
+    for (auto& target : std::span (targets).first (numTargets))
+        target.sums = {};
+
+    for (const auto& row : std::span (rows).first (numRows))
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+            row.target->sums[frame] += (sources[row.source][frame] + row.shift) * row.depth;
+}
+
+void ModMatrix::publish (std::size_t frame) const noexcept
+{
+    for (const auto& target : std::span (targets).first (numTargets))
+        target.publish (frame);
 }
 
 } // namespace Thudmesh

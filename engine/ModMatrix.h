@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ModSources.h"
+#include "engine/ModTarget.h"
 
 namespace Thudmesh
 {
@@ -19,52 +20,34 @@ public:
     /** Reads the rows, and gives the sources that they use. */
     ModSourceSet beginBlock() noexcept;
 
-    /** Gives the slots of which an offset has changed. */
-    SlotMask apply (const ModSources& sources) noexcept
-    {
-        SlotMask changed = 0;
+    /** Works out every target's sums for a run. */
+    void apply (const ModSources&, std::size_t numFrames) noexcept;
 
-        for (const auto& target : std::span (targets).first (numTargets))
-        {
-            auto sum = 0.0f;
+    /** Publishes one frame of every target, also of those that no running module follows. */
+    void publish (std::size_t frame) const noexcept;
 
-            for (const auto& term : std::span (target.terms).first (target.numTerms))
-                sum += (sources[term.source] + term.shift) * term.depth;
-
-            if (sum != *target.offset)
-            {
-                *target.offset = sum;
-                changed |= target.slot;
-            }
-        }
-
-        return changed;
-    }
+    /** Those of one slot or of the master, valid for this block. */
+    std::span<const ModTarget> targetsOf (int destModule) const noexcept;
 
 private:
-    /** One row's share of an offset. */
-    struct Term
+    struct Row
     {
+        int destModule;
+        Relaxed<float>* offset;
         ModSource source;
         float shift, depth;
+        ModTarget* target = nullptr;
     };
 
-    struct Target
-    {
-        Relaxed<float>* offset;
-        SlotMask slot; // none for the master
-        std::size_t numTerms;
-        std::array<Term, numModRows> terms;
-    };
-
-    Term readTerm (int row, ModSource) const noexcept;
-    Target& targetOf (int row, int destModule) noexcept;
-    Target* find (const Relaxed<float>* offset) noexcept;
+    Row readRow (int row, ModSource, int destModule) const noexcept;
+    void collectTargets() noexcept;
+    ModTarget* findTarget (const Relaxed<float>* offset) noexcept;
 
     const EngineContext& engine;
     EngineDisplay& display;
-    std::size_t numTargets = 0;
-    std::array<Target, numModRows> targets {};
+    std::size_t numRows = 0, numTargets = 0;
+    std::array<Row, numModRows> rows {};
+    std::array<ModTarget, numModRows> targets {}; // sorted by destModule
 };
 
 } // namespace Thudmesh

@@ -34,10 +34,10 @@ void ModSources::reset() noexcept
 void ModSources::beginBlock (ModSourceSet inUse) noexcept
 {
     for (int i = 0; i < numMacros; ++i)
-        value (macroSources[(std::size_t) i]) = engine.read (macroParam (i)) / 100.0f;
+        value (macroSources[(std::size_t) i]).fill (engine.read (macroParam (i)) / 100.0f);
 
-    value (ModSource::padX) = engine.read (Global::padX) / 100.0f;
-    value (ModSource::padY) = engine.read (Global::padY) / 100.0f;
+    value (ModSource::padX).fill (engine.read (Global::padX) / 100.0f);
+    value (ModSource::padY).fill (engine.read (Global::padY) / 100.0f);
 
     for (int i = 0; i < numEnvelopes; ++i)
         readEnvelope (i);
@@ -110,25 +110,44 @@ float ModSources::Lfo::wave() const noexcept
     return isDrawn ? finiteOrZero (lookupCurveTable (*drawnCurve, position)) : std::sin (twoPi * position);
 }
 
-void ModSources::advance (Stereo input) noexcept
+void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input) noexcept
 {
-    const auto level = std::abs (input.mid());
-    const auto isHistoryFrame = ++modFrameCounter % EngineDisplay::modHistoryInterval == 0;
+    auto& envelope = envelopes[index];
+    auto& levels = value (envelopeSources[index]);
 
-    for (std::size_t i = 0; i < envelopes.size(); ++i)
+    for (std::size_t frame = 0; frame < input.size(); ++frame)
     {
-        auto& envelope = envelopes[i];
-        const auto gate = envelope.followsNotes ? engine.heldNotes > 0 : level > *envelope.threshold;
-        value (envelopeSources[i]) = envelope.state.process (gate, *envelope.coefficients);
+        const auto gate =
+            envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > *envelope.threshold;
+        levels[frame] = envelope.state.process (gate, *envelope.coefficients);
     }
+}
+
+void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
+{
+    constexpr std::size_t interval = EngineDisplay::modHistoryInterval;
+    static_assert (maxRunLength <= interval);
+
+    auto& lfo = lfos[index];
+    auto& wave = value (lfoSources[index]);
+    const auto historyFrame = interval - 1 - modFrameCounter % interval;
+
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+        wave[frame] = lfo.advance (lfo.isInUse || frame == historyFrame);
+
+    if (historyFrame < numFrames)
+        display.modHistory[index].push (wave[historyFrame]);
+}
+
+void ModSources::advance (std::span<const Stereo> input) noexcept
+{
+    for (std::size_t i = 0; i < envelopes.size(); ++i)
+        advanceEnvelope (i, input);
 
     for (std::size_t i = 0; i < lfos.size(); ++i)
-    {
-        value (lfoSources[i]) = lfos[i].advance (lfos[i].isInUse || isHistoryFrame);
+        advanceLfo (i, input.size());
 
-        if (isHistoryFrame)
-            display.modHistory[i].push (value (lfoSources[i]));
-    }
+    modFrameCounter += input.size();
 }
 
 void ModSources::noteOn() noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/Run.h"
 #include "engine/dsp/LfoPhase.h"
 #include "engine/dsp/Memo.h"
 #include "engine/dsp/ModEnvelope.h"
@@ -26,11 +27,12 @@ public:
     /** An LFO that is not among `inUse` keeps time, but works out its wave only for the history. */
     void beginBlock (ModSourceSet inUse) noexcept;
 
-    void advance (Stereo input) noexcept;
+    /** One run, from the plug-in's input. */
+    void advance (std::span<const Stereo> input) noexcept;
     void noteOn() noexcept;
 
     /** Macros and envelopes run 0..1; the pad and the LFOs, before their Amount, -1..1. */
-    float operator[] (ModSource source) const noexcept { return values[(std::size_t) source]; }
+    const PerFrame<float>& operator[] (ModSource source) const noexcept { return values[(std::size_t) source]; }
 
 private:
     struct Envelope
@@ -63,16 +65,18 @@ private:
         bool isInUse = false;
     };
 
+    void advanceEnvelope (std::size_t index, std::span<const Stereo> input) noexcept;
+    void advanceLfo (std::size_t index, std::size_t numFrames) noexcept;
     void readEnvelope (int index) noexcept;
     void readLfo (int index, bool isInUse) noexcept;
-    float& value (ModSource source) noexcept { return values[(std::size_t) source]; }
+    PerFrame<float>& value (ModSource source) noexcept { return values[(std::size_t) source]; }
 
     const EngineContext& engine;
     EngineDisplay& display;
-    std::array<float, numChoices<ModSource>> values {};
+    std::array<PerFrame<float>, numChoices<ModSource>> values {};
     std::array<Envelope, numEnvelopes> envelopes;
     std::array<Lfo, numLfos> lfos;
-    unsigned modFrameCounter = 0; // wraps at a multiple of the history interval
+    std::size_t modFrameCounter = 0; // wraps at a multiple of the history interval
 };
 
 } // namespace Thudmesh

@@ -3,11 +3,16 @@
 namespace Thudmesh
 {
 
+namespace
+{
+constexpr float outputCeiling = 8.0f; // keeps a feedback loop from running away
+}
+
 ModuleSlotState::ModuleSlotState (int slotIndex, const EngineContext& engine, const SlotOffsets& offsets,
                                   SlotDisplay& display, Signals& allSignals, Arena& memory)
-    : index (slotIndex), signals (allSignals), context (slotIndex, engine, offsets, display), arena (memory)
+    : index (slotIndex), signals (allSignals), out (signals[Signals::out (index)]),
+      context (slotIndex, engine, offsets, display), arena (memory)
 {
-    context.bandOut = std::span (signals.frames).subspan (Signals::bandOut (index), numSplitBands);
     display.resetMeters();
 
     for (std::size_t i = 0; i < moduleRows().size(); ++i)
@@ -43,24 +48,26 @@ void ModuleSlotState::select (ModuleType newType) noexcept
     type = newType;
     row = (std::size_t) (found - rows.begin());
     module = found != rows.end() ? build (row) : nullptr;
-    takesModulator = module != nullptr && found->takesModulator;
 }
 
-bool ModuleSlotState::beginBlock (std::span<const Route> routesIn) noexcept
+bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<const ModTarget> targets) noexcept
 {
     if (const auto held = context.engine.params->moduleTypeOf (index); held != type)
         select (held);
 
-    routes = routesIn;
-    const auto isIdle = module == nullptr && routes.empty();
-    isBypassed = ! isIdle && context.isOn (Param::bypass);
+    const auto isActiveNow = module != nullptr || ! routesIn.empty();
+    const auto isBypassed = isActiveNow && context.isOn (Param::bypass);
+    isRunning = module != nullptr && ! isBypassed;
+    silenceUnusedOutputs (isActiveNow, isRunning && type.is (UtilityType::bandSplit));
 
-    if (isIdle)
-        signals.frames[Signals::out (index)] = {};
-
-    // A band port would otherwise hold its last sample as DC.
-    if (isBypassed || ! type.is (UtilityType::bandSplit))
-        std::ranges::fill (context.bandOut, Stereo {});
+    const auto takesModulator = isRunning && moduleRows()[row].takesModulator;
+    const auto numCarriers = routesIn.size() - (takesModulator && ! routesIn.empty() ? 1 : 0);
+    routes = routesIn.first (numCarriers);
+    modulatorRoute = routesIn.subspan (numCarriers);
+    hasPorts = takesModulator || isSplitting;
+    ceiling = isBypassed || takesModulator ? std::numeric_limits<float>::max() : outputCeiling;
+    modulation = targets;
+    isStale = true;
 
     if (module != nullptr)
     {
@@ -68,23 +75,40 @@ bool ModuleSlotState::beginBlock (std::span<const Route> routesIn) noexcept
         hasRun = true;
     }
 
-    return ! isIdle;
+    return isActive;
+}
+
+/** An output that is no longer written would repeat its last run for ever. */
+void ModuleSlotState::silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept
+{
+    if (isActive && ! isActiveNow)
+        out = {};
+
+    if (isSplitting && ! isSplittingNow)
+        for (int band = 0; band < numSplitBands; ++band)
+            signals[Signals::bandOut (index, band)] = {};
+
+    isActive = isActiveNow;
+    isSplitting = isSplittingNow;
 }
 
 void ModuleSlotState::update() noexcept
 {
-    if (module == nullptr || isBypassed)
-        return;
-
     wet = fromPercent (context.modulated (Param::wet));
     module->update();
+    isStale = false;
 }
 
-Stereo ModuleSlotState::runWithModulator() noexcept
+Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexcept
 {
-    const auto numCarriers = routes.empty() ? 0 : routes.size() - 1;
-    context.modulator = sum (routes.subspan (numCarriers));
-    return mix (sum (routes.first (numCarriers)));
+    context.modulator = sum (modulatorRoute, frame);
+    const auto y = module->process (input);
+
+    if (isSplitting)
+        for (int band = 0; band < numSplitBands; ++band)
+            signals[Signals::bandOut (index, band)][frame] = context.bandOut[(std::size_t) band];
+
+    return y;
 }
 
 void ModuleSlotState::noteOn() noexcept
@@ -92,7 +116,7 @@ void ModuleSlotState::noteOn() noexcept
     if (module == nullptr)
         return;
 
-    module->update();
+    update();
     module->noteOn();
 }
 

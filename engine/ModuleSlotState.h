@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ModTarget.h"
 #include "engine/RouteTable.h"
 #include "engine/modules/ModuleTable.h"
 
@@ -15,14 +16,19 @@ public:
     ModuleSlotState (int slotIndex, const EngineContext&, const SlotOffsets&, SlotDisplay&, Signals&, Arena&);
     ~ModuleSlotState();
 
-    /** Looks at what the slot holds and what feeds it. False if it has nothing to do in this block. */
-    bool beginBlock (std::span<const Route> routesIn) noexcept;
+    /** Looks at what the slot holds and what feeds and moves it. False if it has nothing to do in this block. */
+    bool beginBlock (std::span<const Route>, std::span<const ModTarget>) noexcept;
 
-    /** Takes in the parameters and their modulation. */
-    void update() noexcept;
+    /** Reads one frame of the slot's inputs from the signals and leaves its outputs there. */
+    void processFrame (std::size_t frame) noexcept
+    {
+        auto y = sum (routes, frame);
 
-    /** Reads this frame's inputs from the signals and leaves the outputs there. */
-    void process() noexcept { signals.frames[Signals::out (index)] = isBypassed ? sum (routes) : run(); }
+        if (isRunning)
+            y = processModuleSample (y, frame);
+
+        out[frame] = outputStage (y);
+    }
 
     void noteOn() noexcept;
     void stopPlayback() noexcept;
@@ -31,30 +37,55 @@ public:
     void resetModuleSlot() noexcept;
 
 private:
-    static constexpr float outputCeiling = 8.0f; // keeps a feedback loop from running away
-
-    Stereo sum (std::span<const Route> some) const noexcept { return finiteOrZero (sumRoutes (some, signals)); }
-    Stereo mix (Stereo input) noexcept
+    Stereo sum (std::span<const Route> some, std::size_t frame) const noexcept
     {
-        return finiteOrZero (module != nullptr ? crossfade (input, module->process (input), wet) : input);
+        return finiteOrZero (sumRoutes (some, signals, frame));
     }
 
-    Stereo run() noexcept { return takesModulator ? runWithModulator() : hardClip (mix (sum (routes)), outputCeiling); }
-    Stereo runWithModulator() noexcept;
+    Stereo processModuleSample (Stereo input, std::size_t frame) noexcept
+    {
+        for (const auto& target : modulation)
+            isStale |= target.publish (frame);
 
+        if (isStale)
+            update();
+
+        context.frame = frame;
+        const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
+        return wet < 1.0f ? crossfade (input, y, wet) : y;
+    }
+
+    Stereo outputStage (Stereo y) const noexcept
+    {
+        if (std::abs (y.left) <= ceiling && std::abs (y.right) <= ceiling) [[likely]]
+            return y;
+
+        return hardClip (finiteOrZero (y), ceiling);
+    }
+
+    void update() noexcept;
+    Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
+    void silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
     Module* build (std::size_t rowIndex);
 
     const int index;
     Signals& signals;
-    std::span<const Route> routes;
-    Module* module = nullptr; // none passes the input on
-    float wet = 1.0f;
-    bool isBypassed = false;
-    bool takesModulator = false;
+    PerFrame<Stereo>& out;
+
+    // Of this block
+    std::span<const Route> routes, modulatorRoute;
+    std::span<const ModTarget> modulation;
+    float wet = 1.0f, ceiling = 0.0f;
+    bool isActive = false;
+    bool isRunning = false; // holds a module and is not bypassed
+    bool isSplitting = false;
+    bool hasPorts = false; // has a modulator or band outputs
+    bool isStale = false;  // a parameter may have moved since the module's `update`
 
     ModuleType type;
     std::size_t row = 0;
+    Module* module = nullptr; // none passes the input on
     SlotContext context;
     Arena& arena;
     std::array<Module*, maxModuleRows> modules {}; // by row, living in the arena

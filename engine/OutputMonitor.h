@@ -25,27 +25,42 @@ public:
         }
     }
 
-    void write (Stereo frame) noexcept
+    void write (std::span<const Stereo> frames) noexcept
     {
-        meter (display.outputPeak[0], frame.left);
-        meter (display.outputPeak[1], frame.right);
-        push (display.outputRing, frame);
+        Stereo peak { display.outputPeak[0], display.outputPeak[1] };
 
-        if (const int zoom = display.scopeZoom; zoom > 0 && ++zoomCounter >= framesPerValue (zoom))
+        for (const auto frame : frames)
         {
-            zoomCounter = 0;
-            push (display.zoomRing, frame);
+            peak = { follow (peak.left, frame.left), follow (peak.right, frame.right) };
+            push (display.outputRing, frame);
         }
+
+        display.outputPeak[0] = peak.left;
+        display.outputPeak[1] = peak.right;
+
+        if (const int zoom = display.scopeZoom; zoom > 0)
+            writeZoomed (frames, zoom);
     }
 
 private:
-    static constexpr int widestZoom = 4;
-    static constexpr int framesPerValue (int zoom) noexcept { return 1 << (2 * std::min (zoom, widestZoom)); }
-
-    void meter (Relaxed<float>& peak, float sample) const noexcept
+    float follow (float peak, float sample) const noexcept
     {
-        const float held = peak;
-        peak = std::abs (sample) > held ? std::abs (sample) : held * peakDecay;
+        return std::abs (sample) > peak ? std::abs (sample) : peak * peakDecay;
+    }
+
+    void writeZoomed (std::span<const Stereo> frames, int zoom) noexcept
+    {
+        constexpr int widestZoom = 4;
+        const auto framesPerValue = 1 << (2 * std::min (zoom, widestZoom));
+
+        for (const auto frame : frames)
+        {
+            if (++zoomCounter >= framesPerValue)
+            {
+                zoomCounter = 0;
+                push (display.zoomRing, frame);
+            }
+        }
     }
 
     EngineDisplay& display;

@@ -11,12 +11,13 @@ Renderer::Renderer (EngineDisplay& engineDisplay, std::span<SlotDisplay> display
 
 void Renderer::prepare (double sampleRate)
 {
-    context.sampleRate = sampleRate;
-    context.heldNotes = 0;
+    if (std::exchange (context.sampleRate, sampleRate) != sampleRate || bytesPerSlot == 0)
+        bytesPerSlot = SlotRack::measureSlot (context, display.modOffsets.front(), slotDisplays.front());
 
+    context.heldNotes = 0;
     silence = SilenceDetector (sampleRate);
     sources.reset();
-    rack.emplace (context, display, slotDisplays);
+    rack.emplace (context, display, slotDisplays, bytesPerSlot);
     master.reset();
     monitor.prepare (sampleRate);
     listen.prepare (sampleRate);
@@ -46,43 +47,56 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
 {
     context.samples = &samples;
     context.curves = &curves;
-    quartersPerFrame = playing ? context.bpm / 60.0 / context.sampleRate : 0.0;
+    context.quartersPerFrame = playing ? context.bpm / 60.0 / context.sampleRate : 0.0;
 
     sources.beginBlock (matrix.beginBlock());
-    rack->beginBlock (routes);
-    master.beginBlock();
+    rack->beginBlock (routes, matrix);
+    master.beginBlock (matrix.targetsOf (destModuleMaster));
 }
 
-inline SlotMask Renderer::updateModulation (Stereo input) noexcept
+void Renderer::updateModulation (std::span<const Stereo> input) noexcept
 {
     sources.advance (input);
-    return matrix.apply (sources);
+    matrix.apply (sources, input.size());
 }
 
-inline Stereo Renderer::processFrame (Stereo input) noexcept
+void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept
 {
-    if (silence.hasJustElapsed (input))
-        rack->reset();
+    for (const auto frame : input)
+        if (silence.hasJustElapsed (frame))
+            rack->reset();
 
-    const auto modulated = updateModulation (input);
-    context.ppq += quartersPerFrame;
-
-    const auto patchOutput = rack->process (input, modulated);
-    const auto output = master.process (input, patchOutput, display.masterModOffset);
+    updateModulation (input);
+    rack->process (input, output);
+    master.process (input, output);
 
     // Only the host hears the listen filter.
     monitor.write (output);
     capture.write (output);
-    return listen.applyListenFilter (output);
+    listen.applyListenFilter (output);
+
+    matrix.publish (input.size() - 1);
+    context.ppq += (double) input.size() * context.quartersPerFrame;
 }
 
 void Renderer::render (float* left, float* right, int startFrame, int endFrame) noexcept
 {
-    for (int i = startFrame; i < endFrame; ++i)
+    PerFrame<Stereo> input, output;
+
+    for (auto start = (std::size_t) startFrame, end = (std::size_t) endFrame; start < end;)
     {
-        const auto output = processFrame (finiteOrZero (Stereo { left[i], right[i] }));
-        left[i] = output.left;
-        right[i] = output.right;
+        const auto numFrames = std::min ({ end - start, maxRunLength, (std::size_t) silence.safeRunLength() });
+
+        for (std::size_t i = 0; i < numFrames; ++i)
+            input[i] = finiteOrZero (Stereo { left[start + i], right[start + i] });
+
+        processRun (std::span (input).first (numFrames), std::span (output).first (numFrames));
+
+        for (const auto frame : std::span (output).first (numFrames))
+        {
+            left[start] = frame.left;
+            right[start++] = frame.right;
+        }
     }
 }
 

@@ -11,7 +11,7 @@
 namespace Thudmesh
 {
 
-/** The audio thread's side of the engine: transport, notes and the road of one frame. */
+/** The audio thread's side of the engine: transport, notes and the road from input to output. */
 class Renderer
 {
 public:
@@ -33,8 +33,8 @@ public:
     void releaseAllNotes() noexcept;
 
 private:
-    SlotMask updateModulation (Stereo input) noexcept;
-    Stereo processFrame (Stereo input) noexcept;
+    void updateModulation (std::span<const Stereo> input) noexcept;
+    void processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept;
 
     EngineDisplay& display;
     const std::span<SlotDisplay> slotDisplays;
@@ -42,8 +42,8 @@ private:
 
     EngineContext context;
     bool playing = false;
-    bool wasPlaying = false; // as `playing`, but a prepare forgets it
-    double quartersPerFrame = 0.0;
+    bool wasPlaying = false;      // as `playing`, but a prepare forgets it
+    std::size_t bytesPerSlot = 0; // at the current rate
 
     SilenceDetector silence;
     ModSources sources { context, display };

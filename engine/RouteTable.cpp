@@ -21,8 +21,17 @@ std::size_t sourceOf (const Connection& cable) noexcept
 RouteTable::RouteTable (std::span<const Connection> cables)
 {
     for (const auto& cable : cables)
-        if (isSlot (cable.dest) || cable.dest == outputNode)
-            routes[(std::size_t) cable.dest].push_back ({ sourceOf (cable), cable.amount / maxCableAmount });
+    {
+        if (! isSlot (cable.dest) && cable.dest != outputNode)
+            continue;
+
+        const auto source = sourceOf (cable);
+        const auto isLate = isSlot (cable.src) && cable.src >= cable.dest;
+        routes[(std::size_t) cable.dest].push_back ({ source, cable.amount / maxCableAmount, isLate ? 1u : 0u });
+
+        if (isLate)
+            lateSources.push_back (source);
+    }
 }
 
 } // namespace Thudmesh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Run.h"
 #include "engine/dsp/Stereo.h"
 #include "model/Connection.h"
 
@@ -9,23 +10,22 @@
 namespace Thudmesh
 {
 
-/** The latest frame of everything that a cable can start from, side by side.
-
-    Slots run in order and overwrite their own entries, so a cable from a lower slot reads this frame and any other
-    cable the frame before: feedback needs no second copy.
-*/
+/** The current run of everything that a cable can start from. */
 struct Signals
 {
     static constexpr std::size_t silence = 0, input = 1;
 
     static constexpr std::size_t out (int slot) noexcept { return input + 1 + (std::size_t) slot; }
 
-    static constexpr std::size_t bandOut (int slot, int band = 0) noexcept
+    static constexpr std::size_t bandOut (int slot, int band) noexcept
     {
         return out (numSlots) + (std::size_t) (slot * numSplitBands + band);
     }
 
-    std::array<Stereo, input + 1 + numSlots*(1 + numSplitBands)> frames {};
+    PerFrame<Stereo>& operator[] (std::size_t source) noexcept { return runs[source]; }
+    const PerFrame<Stereo>& operator[] (std::size_t source) const noexcept { return runs[source]; }
+
+    std::array<PerFrame<Stereo>, input + 1 + numSlots*(1 + numSplitBands)> runs {};
 };
 
 /** A cable, ready to be summed. */
@@ -33,14 +33,17 @@ struct Route
 {
     std::size_t source; // in Signals
     float gain;
+
+    /** 1 for a cable into its own or an earlier slot. In the first frame of a run it reads the last cell. */
+    unsigned framesLate;
 };
 
-inline Stereo sumRoutes (std::span<const Route> routes, const Signals& signals) noexcept
+inline Stereo sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t frame) noexcept
 {
     Stereo sum {};
 
     for (const auto& route : routes)
-        sum += route.gain * signals.frames[route.source];
+        sum += route.gain * signals[route.source][(frame - route.framesLate) % maxRunLength];
 
     return sum;
 }
@@ -55,8 +58,12 @@ public:
     /** The cables into a slot or `outputNode`, in the order of the cable list. */
     std::span<const Route> into (int node) const noexcept { return routes[(std::size_t) node]; }
 
+    /** The signals that some cable reads one frame late. */
+    std::span<const std::size_t> feedbackSources() const noexcept { return lateSources; }
+
 private:
     std::array<std::vector<Route>, outputNode + 1> routes;
+    std::vector<std::size_t> lateSources;
 };
 
 } // namespace Thudmesh

@@ -14,6 +14,13 @@ public:
         : silenceLimit ((int) (sampleRate * seconds))
     {}
 
+    /** How many frames may go in one run if the reset is to fall on none but its first. */
+    int safeRunLength() const noexcept
+    {
+        const auto framesLeft = silenceLimit - silenceCount;
+        return std::max (1, (framesLeft > 0 ? framesLeft : silenceLimit) - 1);
+    }
+
     bool hasJustElapsed (Stereo input) noexcept
     {
         if (std::abs (input.left) >= threshold || std::abs (input.right) >= threshold)

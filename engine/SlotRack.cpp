@@ -3,10 +3,7 @@
 namespace Thudmesh
 {
 
-namespace
-{
-/** What one slot takes from the arena if it comes to hold every module in turn, found by building each once. */
-std::size_t measureSlot (const EngineContext& engine, const SlotOffsets& offsets, SlotDisplay& display)
+std::size_t SlotRack::measureSlot (const EngineContext& engine, const SlotOffsets& offsets, SlotDisplay& display)
 {
     SlotContext context (0, engine, offsets, display);
     std::size_t bytes = 0;
@@ -20,30 +17,60 @@ std::size_t measureSlot (const EngineContext& engine, const SlotOffsets& offsets
 
     return bytes;
 }
-} // namespace
 
-SlotRack::SlotRack (const EngineContext& engine, const EngineDisplay& display, std::span<SlotDisplay> slotDisplays)
-    : arena (numSlots * measureSlot (engine, display.modOffsets.front(), slotDisplays.front()))
+SlotRack::SlotRack (const EngineContext& engine, const EngineDisplay& display, std::span<SlotDisplay> slotDisplays,
+                    std::size_t bytesPerSlot)
+    : arena (numSlots * bytesPerSlot)
 {
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i].emplace ((int) i, engine, display.modOffsets[i], slotDisplays[i], signals, arena);
 }
 
-void SlotRack::beginBlock (const RouteTable& routes) noexcept
+void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix) noexcept
 {
-    active = 0;
+    routes = &routeTable;
+    numActive = 0;
 
     for (int i = 0; i < numSlots; ++i)
-        if (slots[(std::size_t) i]->beginBlock (routes.into (i)))
-            active |= maskOf (i);
+        if (auto& slot = *slots[(std::size_t) i];
+            slot.beginBlock (routes->into (i), matrix.targetsOf (destModuleOfSlot (i))))
+            active[numActive++] = &slot;
+}
 
-    stale = active;
-    outputRoutes = routes.into (outputNode);
+void SlotRack::process (std::span<const Stereo> input, std::span<Stereo> output) noexcept
+{
+    const auto numFrames = input.size();
+    std::ranges::copy (input, signals[Signals::input].begin());
+
+    if (routes->feedbackSources().empty())
+    {
+        for (auto* slot : activeSlots())
+            for (std::size_t frame = 0; frame < numFrames; ++frame)
+                slot->processFrame (frame);
+    }
+    else
+    {
+        // A slot needs the frame before from those after it, so all go in step.
+        for (const auto source : routes->feedbackSources())
+            signals[source].back() = signals[source][lastFrame];
+
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+            for (auto* slot : activeSlots())
+                slot->processFrame (frame);
+    }
+
+    const auto outputRoutes = routes->into (outputNode);
+
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+        output[frame] = sumRoutes (outputRoutes, signals, frame);
+
+    lastFrame = numFrames - 1;
 }
 
 void SlotRack::noteOn() noexcept
 {
-    forEach (active, [] (auto& slot) { slot.noteOn(); });
+    for (auto* slot : activeSlots())
+        slot->noteOn();
 }
 
 void SlotRack::stopPlayback() noexcept
@@ -57,7 +84,7 @@ void SlotRack::reset() noexcept
     for (auto& slot : slots)
         slot->resetModuleSlot();
 
-    signals = {};
+    signals.runs.fill ({});
 }
 
 } // namespace Thudmesh

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/ModMatrix.h"
 #include "engine/ModuleSlotState.h"
-
-#include <bit>
 
 namespace Thudmesh
 {
@@ -11,38 +10,28 @@ namespace Thudmesh
 class SlotRack
 {
 public:
-    SlotRack (const EngineContext&, const EngineDisplay&, std::span<SlotDisplay> slotDisplays);
+    /** What one slot takes from the arena if it comes to hold every module in turn, found by building each once. */
+    static std::size_t measureSlot (const EngineContext&, const SlotOffsets&, SlotDisplay&);
 
-    void beginBlock (const RouteTable&) noexcept;
+    SlotRack (const EngineContext&, const EngineDisplay&, std::span<SlotDisplay>, std::size_t bytesPerSlot);
 
-    /** Runs the slots in order and gives the sum of the cables into the output.
-        `modulated` names the slots whose modulation has moved since the frame before.
-    */
-    Stereo process (Stereo input, SlotMask modulated) noexcept
-    {
-        forEach ((std::exchange (stale, 0) | modulated) & active, [] (auto& slot) { slot.update(); });
+    void beginBlock (const RouteTable&, const ModMatrix&) noexcept;
 
-        signals.frames[Signals::input] = input;
-        forEach (active, [] (auto& slot) { slot.process(); });
-        return sumRoutes (outputRoutes, signals);
-    }
+    /** Runs the slots in order for one run, and gives the sum of the cables into the output. */
+    void process (std::span<const Stereo> input, std::span<Stereo> output) noexcept;
 
     void noteOn() noexcept;
     void stopPlayback() noexcept;
     void reset() noexcept;
 
 private:
-    template <typename Action>
-    void forEach (SlotMask mask, Action action) noexcept
-    {
-        for (; mask != 0; mask &= mask - 1)
-            action (*slots[(std::size_t) std::countr_zero (mask)]);
-    }
+    std::span<ModuleSlotState* const> activeSlots() const noexcept { return { active.data(), numActive }; }
 
+    const RouteTable* routes = nullptr;
+    std::size_t lastFrame = 0; // of the run before
+    std::size_t numActive = 0;
+    std::array<ModuleSlotState*, numSlots> active {}; // hold a module or are fed by a cable
     Signals signals;
-    std::span<const Route> outputRoutes;
-    SlotMask active = 0; // hold a module or are fed by a cable
-    SlotMask stale = 0;  // have not read this block's parameters yet
     Arena arena;
     std::array<std::optional<ModuleSlotState>, numSlots> slots;
 };

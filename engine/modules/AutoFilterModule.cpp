@@ -140,7 +140,7 @@ float AutoFilterModule::processAutoFilterEnvelope (AutoFilterChannelState& state
 
 float AutoFilterModule::nextLfo (AutoFilterChannelState& state, float phaseOffset) noexcept
 {
-    timing.lock (state.lfoPhase, slot.engine.ppq);
+    timing.lock (state.lfoPhase, slot.ppq());
 
     const auto value = autoFilterLfoValue (wave, state.lfoPhase.at (phaseOffset), pulseWidth, state.randomLfo);
 

@@ -36,7 +36,7 @@ public:
     Stereo process (Stereo x) noexcept override
     {
         if (isSynced)
-            counter = std::min ((int) (period * tempoDivisionPhase (division, slot.engine.ppq)), period - 1);
+            counter = std::min ((int) (period * tempoDivisionPhase (division, slot.ppq())), period - 1);
 
         gain += (lookupGainCurve (curve, (float) counter / (float) (period - 1)) - gain) * *glide;
         const auto y = x * ((gain - 1.0f) * mix + 1.0f);

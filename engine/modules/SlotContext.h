@@ -32,14 +32,20 @@ public:
     const CurveTable* curve (CurveKind kind) const noexcept { return engine.curves->at (kind, slot).get(); }
     const LoadedSample& sample() const noexcept { return (*engine.samples)[(std::size_t) slot]; }
 
+    /** The song position in quarter notes, with this frame counted. */
+    double ppq() const noexcept { return engine.ppq + (double) (frame + 1) * engine.quartersPerFrame; }
+
     const EngineContext& engine;
     SlotDisplay& display;
 
     /** This frame of the slot's last cable, for a module whose row asks for a modulator. */
     Stereo modulator {};
 
-    /** Ports 1 to 3. They fall silent when the module that writes them stops running. */
-    std::span<Stereo> bandOut;
+    /** Where a Band Split leaves this frame of ports 1 to 3. */
+    std::array<Stereo, numSplitBands> bandOut {};
+
+    /** Counted from the start of the run. */
+    std::size_t frame = 0;
 
 private:
     int slot;

@@ -46,7 +46,7 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto sweep = depth * nextSweep (phase, timing, slot.engine.ppq);
+        const auto sweep = depth * nextSweep (phase, timing, slot.ppq());
         const Stereo shifted { processPhaserStage (phaserState[0], x.left, sweep.left),
                                processPhaserStage (phaserState[1], x.right, sweep.right) };
 
@@ -129,7 +129,7 @@ public:
     Stereo process (Stereo x) noexcept override
     {
         const auto delayed =
-            eachChannel (nextSweep (phase, timing, slot.engine.ppq), [this] (std::size_t channel, float sweep)
+            eachChannel (nextSweep (phase, timing, slot.ppq()), [this] (std::size_t channel, float sweep)
                          { return flangerLine[channel].read (shortestDelay + span * (0.5f * sweep + 0.5f)); });
 
         write (flangerLine, x + feedback * delayed);

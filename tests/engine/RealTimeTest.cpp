@@ -65,6 +65,22 @@ TEST (RealTime, BlockSizeDoesNotChangeTheOutput)
         EXPECT_EQ (renderIn (frames), expected) << frames;
 }
 
+TEST (RealTime, SilentFeedbackCableDoesNotChangeTheOutput)
+{
+    // With feedback the slots go frame by frame, without it run by run.
+    Patch patch = Patch::standard().module (2, UtilityType::flanger).set ({ 2, Param::utilFlangerSync }, true);
+    patch.cable (1, 2)
+        .cable (2, outputNode)
+        .modulate (ModSource::lfo1, { 0, Param::filterCutoff }, -90)
+        .blockSize (100);
+    const auto play = [&]
+    { return patch.rate (testRate).transport (140, 1.3, true).render (noise (0.4f, 3000)).left(); };
+    const auto expected = play();
+
+    patch.cable (2, 0, 0);
+    EXPECT_EQ (play(), expected);
+}
+
 TEST (RealTime, BlockNeitherAllocatesNorFrees)
 {
     const auto probe = countHeapCalls ([] { juce::MemoryBlock (100).reset(); });

@@ -29,8 +29,14 @@ TEST (Routing, FeedbackArrivesOneFrameLate)
     Patch selfFed = Patch::single (ModuleType {}).cable (0, 0, 50);
     EXPECT_THAT (selfFed.render (impulse (3)).left(), ElementsAre (1.0f, 0.5f, 0.25f));
 
-    Patch backwards = Patch::transparent().cable (inputNode, 63).cable (63, 5).cable (5, outputNode);
-    EXPECT_THAT (backwards.render (impulse (3)).left(), ElementsAre (0.0f, 1.0f, 0.0f));
+    // Also across runs and blocks, and from the frame in which the cable appears.
+    const auto input = noise (1.0f, 150);
+    Patch echo = Patch::transparent().cable (inputNode, 9).cable (3, outputNode).blockSize (45);
+    echo.render ({ { 0.0f, 0.25f } });
+    auto expected = input;
+    std::shift_right (expected.begin(), expected.end(), 1);
+    expected.front() = 0.25f;
+    EXPECT_EQ (echo.cable (9, 3).render (input).left(), expected);
 }
 
 TEST (Routing, CablesAddUpByTheirAmountsAndStrayOnesCarryNothing)
