@@ -106,7 +106,21 @@ void drawValueBadge (juce::Graphics& g, juce::Rectangle<int> area, const juce::S
 
     fillRounded (g, badge.toFloat(), 3.5f, black (0.32f));
     g.setColour (textColour);
-    g.drawFittedText (text, badge, juce::Justification::centred, 1);
+
+    const auto font = g.getCurrentFont();
+    const float room = (float) badge.getWidth() / font.getDefaultMinimumHorizontalScaleFactor();
+    const float width = juce::GlyphArrangement::getStringWidth (font, text);
+
+    if (width <= room)
+        return g.drawFittedText (text, badge, juce::Justification::centred, 1);
+
+    // Cut short, "Resonator Even" and "Resonator Odd" would read alike: a long name gets smaller type instead.
+    const bool wraps = text.containsChar (' ');
+    g.setFont (
+        font.withHeight (wraps ? 0.5f * (float) badge.getHeight() : std::floor (font.getHeight() * room / width)));
+    g.drawFittedText (wraps ? text.replaceFirstOccurrenceOf (" ", "\n") : text, badge, juce::Justification::centred,
+                      wraps ? 2 : 1);
+    g.setFont (font);
 }
 
 void drawModDropRing (juce::Graphics& g, juce::Rectangle<int> knobBounds)

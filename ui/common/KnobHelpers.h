@@ -39,7 +39,7 @@ void makeVisibleKnob (juce::Slider&);
 /** Toggles the parameter if the position, given in the coordinates of the pill's parent, lies on the pill. */
 bool togglePillParameterAt (const LiveParameters&, ParamRef, const juce::Component& pill, juce::Point<int> position);
 
-/** Draws a read-out on a dark badge, in the font that is set. */
+/** Draws a read-out on a dark badge, in the font that is set, or smaller if the text would not fit. */
 void drawValueBadge (juce::Graphics&, juce::Rectangle<int> area, const juce::String& text, juce::Colour textColour);
 
 /** The pink glow around the knob on which a dragged modulation source would land. */

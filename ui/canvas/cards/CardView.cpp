@@ -57,9 +57,15 @@ juce::Rectangle<int> CardView::getCardBounds() const
     return getBounds().reduced (cardShadowReach);
 }
 
-void CardView::refresh (const CardState& state, std::span<const Connection> cables)
+void CardView::refresh (CardState state, std::span<const Connection> cables)
 {
-    if (auto cablesIn = findCablesInto (node, cables); state != body->state || cablesIn != body->cablesIn)
+    auto cablesIn = findCablesInto (node, cables);
+
+    // Picking up a cable must not redraw every card in view.
+    if (std::ranges::count (cablesIn, state.draggedCable, &CableIn::index) == 0)
+        state.draggedCable = -1;
+
+    if (state != body->state || cablesIn != body->cablesIn)
     {
         body->state = state;
         body->cablesIn = std::move (cablesIn);
@@ -69,18 +75,14 @@ void CardView::refresh (const CardState& state, std::span<const Connection> cabl
         repaintAllLayers();
     }
 
-    rebuildControls();
+    if (body->updateControls())
+        repaintAllLayers();
+
     body->updateModulation();
 
     for (auto* layer : { &backdrop, &face, &values })
         if (layer->dropIfOutdated())
             repaint (layer->getArea() + body->getPosition());
-}
-
-void CardView::rebuildControls()
-{
-    if (body->updateControls())
-        repaintAllLayers();
 }
 
 int CardView::findModDropControlAt (juce::Point<int> position) const

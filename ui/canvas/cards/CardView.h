@@ -33,10 +33,7 @@ public:
     /** Call at every frame and after an edit, for cards that are shown, once their bounds are set. Brings the
         controls up to date and repaints what has changed; with nothing changed it is a few comparisons.
     */
-    void refresh (const CardState&, std::span<const Connection> cables);
-
-    /** Replaces the controls if the module's kind, type or tempo sync has changed. Part of refresh. */
-    void rebuildControls();
+    void refresh (CardState, std::span<const Connection> cables);
 
     /** The index of the shown control at this point that is a modulation destination, or -1. */
     int findModDropControlAt (juce::Point<int>) const;

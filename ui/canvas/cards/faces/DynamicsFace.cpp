@@ -18,7 +18,9 @@ float meterShare (float decibels)
 
 juce::String wholePercent (float share)
 {
-    return juce::String ((int) (100.0f * limit (share, 0.0f, 1.0f))) + "%";
+    // A smoothed gain stalls just short of 1, where a wide open gate would read 99 % for ever.
+    constexpr float slack = 0.1f;
+    return juce::String ((int) (100.0f * limit (share, 0.0f, 1.0f) + slack)) + "%";
 }
 
 void drawCaptionedBar (juce::Graphics& g, const juce::String& caption, float share)
