@@ -1,5 +1,6 @@
 #include "engine/modules/PhatStages.h"
 
+#include "engine/dsp/PhatFilterTypes.h"
 #include "model/FilterTypes.h"
 
 namespace Thudmesh
@@ -18,31 +19,6 @@ constexpr std::array<DistCurveType, numChoices<PhatDistortionType>> distortionCu
     tubeAmp,   presence,       rectify,   diode,    fuzz,      waveshape,     zeroSquare,
     saturator, clipDistortion, decimator, warble,   resonator, resonatorEven, resonatorOdd
 };
-
-/** The settings that make the Filter kind's processor sound as this stage's type of the same name. */
-FilterSettings borrowFilter (FilterSettings settings) noexcept
-{
-    constexpr int fewestStages = 12;
-
-    switch (settings.type)
-    {
-        case FilterType::lowpass:
-        case FilterType::bandpass:
-        case FilterType::highpass:
-        case FilterType::sampleHold: return settings;
-
-        case FilterType::resonator:
-        case FilterType::resonatorEven:
-        case FilterType::resonatorOdd:
-            settings.resonance = (float) (settings.numStages - fewestStages) / (maxFilterStages - fewestStages);
-            break;
-
-        default: break;
-    }
-
-    settings.drivePercent = 0.0f;
-    return settings;
-}
 } // namespace
 
 void PhatBandpass::update (const SlotContext& slot, double sampleRate) noexcept
@@ -129,14 +105,11 @@ void PhatFilterStage::update (const SlotContext& slot, double sampleRate) noexce
 
     switch (type)
     {
-        case PhatFilterType::peak:
-            peak.get (hz, peakGainDb (resonance), crossfade (12.5f, 0.5f, drive), sampleRate);
-            break;
+        case PhatFilterType::peak: peak.get (hz, peakGainDb (resonance), phatPeakQ (drive), sampleRate); break;
 
         case PhatFilterType::combPlus:
         case PhatFilterType::combMinus:
-            comb = ResonatorCombCoefficients::make (hz, (type == PhatFilterType::combPlus ? 0.97f : -0.97f) * resonance,
-                                                    sampleRate);
+            comb = ResonatorCombCoefficients::make (hz, phatCombFeedback (type, resonance), sampleRate);
             damping.get (crossfade (19200.0f, 200.0f, drive), sampleRate);
             break;
 

@@ -157,7 +157,7 @@ void SampleEditorOverlay::paintHeader (juce::Graphics& g, bool hasSample) const
 
     if (const auto missing = processor.getMissingSamplePath (currentSlot); ! hasSample && missing.isNotEmpty())
         drawText (g, "FILE MISSING: " + juce::File::createFileWithoutCheckingPath (missing).getFileName(),
-                  getPanelBounds().withTrimmedLeft (18).withTrimmedRight (60).translated (0, 34).withHeight (14),
+                  getPanelBounds().withTrimmedLeft (18).withTrimmedRight (60).translated (0, 28).withHeight (14),
                   ThemeColours::errorRed, boldFont (11.0f), juce::Justification::centredLeft);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/dsp/PhatFilterTypes.h"
 #include "ui/canvas/cards/faces/FaceDrawing.h"
 #include "ui/canvas/cards/faces/Faces.h"
 #include "ui/common/FilterResponse.h"
@@ -57,21 +58,15 @@ std::optional<Decibels> phatFilterResponseDb (const FaceSnapshot& face)
     if (type == PhatFilterType::ringMod)
         return {};
 
-    // The drive never lifts this curve, but sets the width of the peak.
     if (type == PhatFilterType::peak)
-        return peakingFilterResponseDb (grid, { cutoff, peakGainDb (resonance), (1.0f - drive) * 12.0f + 0.5f });
+        return peakingFilterResponseDb (grid, { cutoff, peakGainDb (resonance), phatPeakQ (drive) });
 
     if (type == PhatFilterType::combPlus || type == PhatFilterType::combMinus)
-        return feedbackCombResponseDb (grid, cutoff, (type == PhatFilterType::combPlus ? 0.97f : -0.97f) * resonance);
+        return feedbackCombResponseDb (grid, cutoff, phatCombFeedback (type, resonance));
 
-    // The resonators follow the range, not the resonance.
-    const bool isResonator = type == PhatFilterType::resonator || type == PhatFilterType::resonatorEven
-                             || type == PhatFilterType::resonatorOdd;
-
-    return filterResponseDb (grid, { .type = filterTypeOf (type),
-                                     .cutoffHz = cutoff,
-                                     .resonance = isResonator ? (float) (stages - 12) / 84.0f : resonance,
-                                     .numStages = stages });
+    return filterResponseDb (
+        grid, borrowFilter (
+                  { .type = filterTypeOf (type), .cutoffHz = cutoff, .resonance = resonance, .numStages = stages }));
 }
 } // namespace
 
