@@ -199,15 +199,13 @@ TEST_F (CardPicture, TransferCurvesPassThroughTheRightPoints)
 
 TEST_F (CardPicture, AGateThatHasSettledReadsFullyOpen)
 {
-    const Area caption (4, 30, 232, 14);
-    const auto captionAt = [&] (float attackMs)
-    {
-        patch.set (Param::dynAttack, attackMs).rate (testRate).settle (0.9f, 96000);
-        return CardStage (processor, { 0 }).picture().getClippedImage (caption);
-    };
+    patch.module (0, DynamicsType::gate).cable (inputNode, 0).set (Param::dynAttack, 50).settle (0.9f, 96000);
+    CardStage stage (processor, { 0 });
+    const auto caption = [&] { return stage.picture().getClippedImage (faceArea.withHeight (14)); };
+    const auto settled = caption();
 
-    patch.module (0, DynamicsType::gate).cable (inputNode, 0);
-    EXPECT_TRUE (looksTheSame (captionAt (0), captionAt (50)));
+    const_cast<SlotDisplay&> (processor.engine.slotDisplay (0)).gateGain = 1.0f;
+    EXPECT_TRUE (looksTheSame (settled, caption()));
 }
 
 TEST_F (CardPicture, AModulatedValueIsPink)
@@ -334,6 +332,8 @@ TEST_F (CardPicture, EveryTallCardOnTheSheetHasAFace)
     modulate ((int) UtilityType::subGenerator, Param::utilSubGenDecay);
     patch.modulate (ModSource::lfo1, Global::outputGain, 20);
 
+    const int editedSub = add (moduleOf (UtilityType::subGenerator));
+
     const int firstMarked = (int) nodes.size();
     processor.setLayoutProperty (LayoutKeys::locked[add (moduleOf (UtilityType::sample))], true);
     patch.set ({ add (moduleOf (UtilityType::delay)), Param::bypass }, true);
@@ -345,6 +345,8 @@ TEST_F (CardPicture, EveryTallCardOnTheSheetHasAFace)
     patch.set (Global::lfo1Amount, 100).noteOn (0).render (sine (55, 0.7f, 6000));
 
     CardStage stage (processor, nodes, 8);
+    snapshotOf (stage); // an envelope shows only when it changes in view
+    patch.set ({ editedSub, Param::utilSubGenSustain }, 40).set ({ editedSub, Param::utilSubGenAttack }, 60);
     stage.state ((size_t) firstMarked + 3).swapRole = CardState::SwapRole::source;
     stage.state ((size_t) firstMarked + 4).swapRole = CardState::SwapRole::target;
     stage.state ((size_t) firstMarked + 5).modDropControl = 1;

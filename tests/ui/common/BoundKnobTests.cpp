@@ -1,5 +1,6 @@
 #include "model/ModDestinations.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/HostEar.h"
 #include "tests/support/TestProcessor.h"
 #include "tests/support/Window.h"
 #include "ui/common/BoundKnob.h"
@@ -18,21 +19,6 @@ using testing::IsEmpty;
 using testing::Pair;
 
 constexpr ParamRef cutoff { 2, Param::filterCutoff }, wet { 2, Param::wet }, filterType { 2, Param::filterType };
-
-/** What the host hears of one instance's parameters. */
-struct HostLog final : juce::AudioProcessorListener
-{
-    explicit HostLog (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~HostLog() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++openGestures; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { --openGestures; }
-
-    juce::AudioProcessor& processor;
-    int changes = 0, openGestures = 0;
-};
 
 struct BoundKnobTest : testing::Test
 {
@@ -64,7 +50,7 @@ TEST_F (BoundKnobTest, BindingChangesNoParameter)
     params.set (cutoff, 12345);
     params.set (wet, 40);
     params.setChoice (filterType, FilterType::peak);
-    const HostLog host (processor);
+    const HostEar host (processor);
 
     for (const auto& [param, shown] :
          { std::pair { cutoff, 12345 }, { wet, 40 }, { filterType, 5 }, { cutoff, 12345 } })
@@ -105,7 +91,7 @@ TEST_F (BoundKnobTest, ADragIsOneUndoStepAndOnlyTheUsersEditsAreReported)
 TEST_F (BoundKnobTest, LettingGoInMidDragEndsTheGestureAndSparesTheNextParameter)
 {
     knob->bind (wet);
-    const HostLog host (processor);
+    const HostEar host (processor);
 
     window.press (*knob);
     EXPECT_EQ (host.openGestures, 1);

@@ -1,3 +1,4 @@
+#include "tests/support/HostEar.h"
 #include "tests/ui/overlays/OverlayRig.h"
 #include "ui/overlays/AdvancedReverbEditorOverlay.h"
 #include "ui/overlays/AutoFilterEditorOverlay.h"
@@ -68,21 +69,6 @@ const EditorCase editors[] {
       { -1, 30, 4, 29, 31, 32, 152, -1, 146, 147, 148, 149, 150, 151 },
       6,
       { 320, 331, 147, 123 } },
-};
-
-/** Hears what the host would. */
-struct HostEar : juce::AudioProcessorListener
-{
-    explicit HostEar (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~HostEar() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++openGestures; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { --openGestures; }
-
-    juce::AudioProcessor& processor;
-    int changes = 0, openGestures = 0;
 };
 
 std::vector<int> firstRoute (const ThudmeshAudioProcessor& processor)
