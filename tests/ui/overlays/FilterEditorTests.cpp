@@ -1,4 +1,5 @@
 #include "tests/ui/overlays/OverlayRig.h"
+#include "ui/common/KnobHelpers.h"
 #include "ui/overlays/AutoFilterEditorOverlay.h"
 #include "ui/overlays/DualFilterEditorOverlay.h"
 #include "ui/overlays/EnvelopeGraph.h"
@@ -251,6 +252,22 @@ TEST_F (PhatFilterEditor, ARightClickListsTheChoicesInDisplayOrder)
     window.rightClick (knob (utilDonkeyBpType));
     EXPECT_THAT (menuTexts(), testing::ElementsAre ("Classic", "Clean", "Fat", "Sharp"));
     dismissMenu();
+}
+
+TEST_F (PhatFilterEditor, ItsMenuAndAPendingResetEndWithIt)
+{
+    set (utilDonkeyCutoff, 500);
+    window.doubleClick (knob (utilDonkeyCutoff));
+    window.rightClick (knob (utilDonkeyFilterType));
+    ASSERT_FALSE (menuTexts().empty());
+
+    // On a slow machine the reset may have come already.
+    const float cutoff = get (utilDonkeyCutoff);
+    owner.reset();
+    pumpMessages (doubleClickDelayMs + 50);
+
+    EXPECT_THAT (menuTexts(), testing::IsEmpty());
+    EXPECT_EQ (get (utilDonkeyCutoff), cutoff);
 }
 
 //==============================================================================
