@@ -1,7 +1,6 @@
 #include "ui/canvas/CablePainter.h"
 
 #include "ui/common/KnobHelpers.h"
-#include "ui/common/ResponsePlot.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
@@ -22,6 +21,15 @@ juce::Rectangle<int> areaOfPin (juce::Point<int> centre)
 bool isClosed (const Connection& cable)
 {
     return cable.amount <= 0.5f;
+}
+
+juce::Path makeDashes (const juce::Path& path)
+{
+    constexpr std::array onAndOff { 5.0f, 4.0f };
+
+    juce::Path dashes;
+    juce::PathStrokeType (2.0f).createDashedStroke (dashes, path, onAndOff.data(), (int) onAndOff.size());
+    return dashes;
 }
 
 void drawPinGlow (juce::Graphics& g, juce::Point<float> centre, juce::Colour colour, bool hovered)
@@ -135,7 +143,7 @@ void CablePainter::paintCable (juce::Graphics& g, const ShownCable& shown, bool 
     g.setColour (colour.withAlpha (0.85f));
 
     if (shown.isFeedback)
-        strokeDashed (g, path, 2.0f, 5.0f, 4.0f);
+        g.fillPath (makeDashes (path));
     else
         g.strokePath (path, juce::PathStrokeType (1.8f));
 }

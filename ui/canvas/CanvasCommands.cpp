@@ -41,6 +41,10 @@ private:
 int PatchCanvasComponent::addModule (ModuleType type, std::optional<Point> position, int intoCable)
 {
     const auto slot = edits().addModule (type, position.value_or (getViewPosition() + defaultDropPoint), intoCable);
+
+    if (slot != noSlot)
+        recentModules.add (type, processor.layoutTree);
+
     revealNewModule (slot);
     return slot;
 }
@@ -73,6 +77,7 @@ void PatchCanvasComponent::moveModulesToNewGroup (const juce::String& name)
         return showMessage (*this, juce::MessageBoxIconType::WarningIcon, moveToGroupTitle,
                             "Not enough free module slots left to create a new group (needs 2 free).");
 
+    recentModules.add (groupEntry, processor.layoutTree);
     revealNewModule (group);
     setCurrentGroup (group);
 }
@@ -126,7 +131,8 @@ void PatchCanvasComponent::showCardMenu (const PatchSnapshot& patch, int slot)
 
 void PatchCanvasComponent::showQuickAdd (Point point)
 {
-    auto panel = std::make_unique<QuickAddPanel> (processor.layoutTree,
+    const auto favourites = parseModuleList (processor.layoutTree[LayoutKeys::favoriteModules]);
+    auto panel = std::make_unique<QuickAddPanel> (recentModules.list(), favourites,
                                                   [this, point] (ModuleType type) { addModule (type, point); });
     const auto& content = *panel;
     const juce::Rectangle target (point.x, point.y, 1, 1);

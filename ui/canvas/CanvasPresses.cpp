@@ -108,7 +108,7 @@ bool PatchCanvasComponent::pressToggleStrip (const PatchSnapshot& patch, Point p
     const auto& traits = patch[slot].traits();
     const auto zone = findZoneAt (patch, slot, point);
 
-    if (traits.hasStackButtons())
+    if (moduleHasStackButtons (patch[slot].type))
         stepStack (processor.params, slot, zone == CardZone::stackPlus ? 1 : -1);
     else
         processor.params.toggle ({ slot, zone == CardZone::freezeSwitch ? *traits.freeze : *traits.stripSwitch() });

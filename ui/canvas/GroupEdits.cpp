@@ -52,7 +52,6 @@ int PatchEdits::moveModulesToNewGroup (const juce::String& name, juce::Point<int
         setGroupId (member, group);
 
     routeThroughGroup (group, groupOut);
-    addRecentModule (groupEntry);
     return group;
 }
 

@@ -22,7 +22,8 @@ CardState::SwapRole swapRoleOf (const PatchSnapshot& patch, int node, int swapSo
 } // namespace
 
 PatchCanvasComponent::PatchCanvasComponent (ThudmeshAudioProcessor& processorToEdit)
-    : processor (processorToEdit), seenRestoreCount (processor.getRestoreCount()), cablePainter (readPatch(), stack)
+    : processor (processorToEdit), recentModules (processor.layoutTree), seenRestoreCount (processor.getRestoreCount()),
+      cablePainter (readPatch(), stack)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);

@@ -4,6 +4,7 @@
 #include "ui/canvas/CanvasBackground.h"
 #include "ui/canvas/CanvasHits.h"
 #include "ui/canvas/PatchEdits.h"
+#include "ui/canvas/RecentModules.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 
 namespace Thudmesh
@@ -147,6 +148,7 @@ private:
     Point savedViewPosition; ///< Of the main level, while a group is open.
     Point pointerPosition { -1, -1 };
     CardStack stack;
+    RecentModules recentModules;
     Drag drag;
     CanvasMarks marks, shownMarks;
     juce::uint32 seenRestoreCount;

@@ -9,7 +9,6 @@ namespace Thudmesh
 {
 namespace
 {
-constexpr size_t maxRecentModules = 10;
 constexpr juce::Point duplicateOffset { 24, 24 };
 constexpr std::array easyEqFrequencies { 120.0f, 900.0f, 8000.0f };
 
@@ -27,13 +26,9 @@ int PatchEdits::addModule (ModuleType type, juce::Point<int> dropPoint, int into
     const auto slot = type == groupEntry ? addGroup (dropPoint)
                                          : beginNewModule (inserts ? "Insert module" : "Add module", type, dropPoint);
 
-    if (slot == noSlot)
-        return noSlot;
-
-    if (inserts)
+    if (slot != noSlot && inserts)
         insertModuleIntoCable (slot, intoCable);
 
-    addRecentModule (type);
     return slot;
 }
 
@@ -231,16 +226,5 @@ void PatchEdits::rewire (const std::function<Cables (int, const Connection&)>& r
 
     for (const auto& cable : additions)
         processor.addCable (cable.src, cable.dest, cable.amount, cable.port);
-}
-
-void PatchEdits::addRecentModule (ModuleType type)
-{
-    auto recentModules = parseModuleList (processor.layoutTree[LayoutKeys::recentModules]);
-
-    std::erase (recentModules, type);
-    recentModules.insert (recentModules.begin(), type);
-    recentModules.resize (std::min (recentModules.size(), maxRecentModules));
-
-    processor.layoutTree.setProperty (LayoutKeys::recentModules, formatModuleList (recentModules), nullptr);
 }
 } // namespace Thudmesh

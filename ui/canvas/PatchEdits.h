@@ -48,7 +48,6 @@ private:
     void resetSlot (int slot);
     void insertModuleIntoCable (int slot, int cableIndex);
     void rewire (const std::function<Cables (int index, const Connection&)>& replacementsFor);
-    void addRecentModule (ModuleType);
 
     int addGroup (juce::Point<int> dropPoint);
     void createGroup (int group, int groupOut, const juce::String& name, juce::Point<int> corner, int outX);

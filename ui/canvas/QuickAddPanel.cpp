@@ -1,6 +1,5 @@
 #include "ui/canvas/QuickAddPanel.h"
 
-#include "model/LayoutKeys.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Theme.h"
 
@@ -27,9 +26,9 @@ bool QuickAddPanel::SearchField::keyPressed (const juce::KeyPress& key)
     return stepOf (key) == 0 && TextEditor::keyPressed (key);
 }
 
-QuickAddPanel::QuickAddPanel (const juce::ValueTree& layout, std::function<void (ModuleType)> onChosen)
-    : recent (parseModuleList (layout[LayoutKeys::recentModules])),
-      favourites (parseModuleList (layout[LayoutKeys::favoriteModules])), onAdd (std::move (onChosen))
+QuickAddPanel::QuickAddPanel (ModuleList recentModules, ModuleList favouriteModules,
+                              std::function<void (ModuleType)> onChosen)
+    : recent (std::move (recentModules)), favourites (std::move (favouriteModules)), onAdd (std::move (onChosen))
 {
     searchField.setTextToShowWhenEmpty ("Search modules...", ThemeColours::textDim);
     searchField.setSelectAllWhenFocused (true);

@@ -18,7 +18,7 @@ public:
         juce::Rectangle<int> bounds;
     };
 
-    QuickAddPanel (const juce::ValueTree& layout, std::function<void (ModuleType)> onChosen);
+    QuickAddPanel (ModuleList recentModules, ModuleList favouriteModules, std::function<void (ModuleType)> onChosen);
 
     const std::vector<QuickAddRow>& getRows() const noexcept { return rows; }
     juce::CallOutBox* findParentCallOutBox() const { return findParentComponentOfClass<juce::CallOutBox>(); }
