@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 // The arithmetic of two patches with every coefficient worked out beforehand: what the engine is measured against.
@@ -78,8 +77,14 @@ public:
         {
             Pair x { left[i], right[i] };
 
-            for (auto& section : sections)
-                x = section.tick (x);
+            for (std::size_t k = 0; k < sections.size(); ++k)
+            {
+                const auto [b0, b1, b2, a1, a2] = sections[k];
+                const auto [x1, x2, y1, y2] = states[k];
+                const auto y = b1 * x1 + b2 * x2 - a2 * y2 - a1 * y1 + b0 * x;
+                states[k] = { x, x1, y, y1 };
+                x = y;
+            }
 
             left[i] = (float) x.left;
             right[i] = (float) x.right;
@@ -89,20 +94,7 @@ public:
 private:
     using Pair = BasicStereo<double>;
 
-    struct Section
-    {
-        Pair tick (Pair x) noexcept
-        {
-            const auto y = b1 * x1 + b2 * x2 - a2 * y2 - a1 * y1 + b0 * x;
-            x2 = std::exchange (x1, x);
-            y2 = std::exchange (y1, y);
-            return y;
-        }
-
-        double b0, b1, b2, a1, a2;
-        Pair x1 {}, x2 {}, y1 {}, y2 {};
-    };
-
-    std::vector<Section> sections;
+    std::vector<std::array<double, 5>> sections;
+    std::array<std::array<Pair, 4>, 96> states {};
 };
 } // namespace Thudmesh::Bare

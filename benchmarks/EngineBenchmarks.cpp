@@ -73,6 +73,11 @@ void defaultPatchAgainstBareLoop (benchmark::State& state)
     againstLoop (state, Patch::standard(), Bare::DefaultPatch(), 2.5);
 }
 
+void defaultPatchWithFeedbackAgainstBareLoop (benchmark::State& state)
+{
+    againstLoop (state, Patch::standard().cable (1, 0, 10), Bare::DefaultPatch());
+}
+
 void combOf96AgainstBareLoop (benchmark::State& state)
 {
     Patch patch = Patch::single (FilterType::combPlus).set (Param::filterCutoff, 200).set (Param::filterReso, 0);
@@ -184,6 +189,7 @@ BENCHMARK (defaultPatchAgainstBareLoop)->Iterations (500);
 BENCHMARK (combOf96AgainstBareLoop)->Iterations (100);
 BENCHMARK (chainOf64FiltersAgainst8)->Iterations (100);
 BENCHMARK (silenceResetAgainstOrdinaryBlock)->Iterations (20);
+BENCHMARK (defaultPatchWithFeedbackAgainstBareLoop)->Iterations (200);
 BENCHMARK (sweptFilterAgainstDefaultBareLoop)->Iterations (200);
 BENCHMARK (eqOf16BandsAgainstDefaultBareLoop)->Iterations (200);
 BENCHMARK (sweptEqOf16BandsAgainstDefaultBareLoop)->Iterations (50);

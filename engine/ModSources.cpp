@@ -93,7 +93,7 @@ inline float ModSources::Lfo::advance (bool needsValue) noexcept
     return isOneShot ? 0.0f : result;
 }
 
-float ModSources::Lfo::wave() const noexcept
+inline float ModSources::Lfo::wave() const noexcept
 {
     const auto position = state.phase.at (phaseOffset);
 
@@ -114,13 +114,15 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
 {
     auto& envelope = envelopes[index];
     auto& levels = value (envelopeSources[index]);
+    auto state = envelope.state; // a copy can stay in registers
 
     for (std::size_t frame = 0; frame < input.size(); ++frame)
     {
-        const auto gate =
-            envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > *envelope.threshold;
-        levels[frame] = envelope.state.process (gate, *envelope.coefficients);
+        const auto gate = envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > *envelope.threshold;
+        levels[frame] = state.process (gate, *envelope.coefficients);
     }
+
+    envelope.state = state;
 }
 
 void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
@@ -128,12 +130,14 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
     constexpr std::size_t interval = EngineDisplay::modHistoryInterval;
     static_assert (maxRunLength <= interval);
 
-    auto& lfo = lfos[index];
+    auto lfo = lfos[index];
     auto& wave = value (lfoSources[index]);
     const auto historyFrame = interval - 1 - modFrameCounter % interval;
 
     for (std::size_t frame = 0; frame < numFrames; ++frame)
         wave[frame] = lfo.advance (lfo.isInUse || frame == historyFrame);
+
+    lfos[index].state = lfo.state;
 
     if (historyFrame < numFrames)
         display.modHistory[index].push (wave[historyFrame]);

@@ -101,7 +101,8 @@ void ModuleSlotState::update() noexcept
 
 Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexcept
 {
-    context.modulator = sum (modulatorRoute, frame);
+    sumRoutes (modulatorRoute, signals, frame, { &context.modulator, 1 });
+    context.modulator = finiteOrZero (context.modulator);
     const auto y = module->process (input);
 
     if (isSplitting)
@@ -109,6 +110,33 @@ Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexc
             signals[Signals::bandOut (index, band)][frame] = context.bandOut[(std::size_t) band];
 
     return y;
+}
+
+inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
+{
+    for (const auto& target : modulation)
+        isStale |= target.publish (frame);
+
+    if (isStale)
+        update();
+
+    context.frame = frame;
+    const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
+    return wet < 1.0f ? crossfade (input, y, wet) : y;
+}
+
+void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) noexcept
+{
+    const auto frames = std::span (out).subspan (firstFrame, numFrames);
+    sumRoutes (routes, signals, firstFrame, frames);
+
+    if (isRunning)
+        for (std::size_t i = 0; i < numFrames; ++i)
+            frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
+
+    for (auto& y : frames)
+        if (! (std::abs (y.left) <= ceiling && std::abs (y.right) <= ceiling)) [[unlikely]]
+            y = hardClip (finiteOrZero (y), ceiling);
 }
 
 void ModuleSlotState::noteOn() noexcept

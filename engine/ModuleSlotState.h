@@ -19,16 +19,8 @@ public:
     /** Looks at what the slot holds and what feeds and moves it. False if it has nothing to do in this block. */
     bool beginBlock (std::span<const Route>, std::span<const ModTarget>) noexcept;
 
-    /** Reads one frame of the slot's inputs from the signals and leaves its outputs there. */
-    void processFrame (std::size_t frame) noexcept
-    {
-        auto y = sum (routes, frame);
-
-        if (isRunning)
-            y = processModuleSample (y, frame);
-
-        out[frame] = outputStage (y);
-    }
+    /** Reads these frames of the slot's inputs from the signals and leaves its outputs there. */
+    void process (std::size_t firstFrame, std::size_t numFrames) noexcept;
 
     void noteOn() noexcept;
     void stopPlayback() noexcept;
@@ -37,32 +29,7 @@ public:
     void resetModuleSlot() noexcept;
 
 private:
-    Stereo sum (std::span<const Route> some, std::size_t frame) const noexcept
-    {
-        return finiteOrZero (sumRoutes (some, signals, frame));
-    }
-
-    Stereo processModuleSample (Stereo input, std::size_t frame) noexcept
-    {
-        for (const auto& target : modulation)
-            isStale |= target.publish (frame);
-
-        if (isStale)
-            update();
-
-        context.frame = frame;
-        const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
-        return wet < 1.0f ? crossfade (input, y, wet) : y;
-    }
-
-    Stereo outputStage (Stereo y) const noexcept
-    {
-        if (std::abs (y.left) <= ceiling && std::abs (y.right) <= ceiling) [[likely]]
-            return y;
-
-        return hardClip (finiteOrZero (y), ceiling);
-    }
-
+    Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
     void update() noexcept;
     Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
     void silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept;

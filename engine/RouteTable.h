@@ -38,14 +38,19 @@ struct Route
     unsigned framesLate;
 };
 
-inline Stereo sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t frame) noexcept
+/** Sums the routes into `sums`, which starts at `firstFrame` of the run: a single frame if any route is late. */
+inline void sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t firstFrame, std::span<Stereo> sums) noexcept
 {
-    Stereo sum {};
+    for (auto& sum : sums)
+        sum = {};
 
-    for (const auto& route : routes)
-        sum += route.gain * signals[route.source][(frame - route.framesLate) % maxRunLength];
+    for (const auto [source, gain, framesLate] : routes)
+    {
+        const auto* frames = &signals[source][(firstFrame - framesLate) % maxRunLength];
 
-    return sum;
+        for (auto& sum : sums)
+            sum += gain * *frames++;
+    }
 }
 
 /** The cables sorted by where they end. */

@@ -45,8 +45,7 @@ void SlotRack::process (std::span<const Stereo> input, std::span<Stereo> output)
     if (routes->feedbackSources().empty())
     {
         for (auto* slot : activeSlots())
-            for (std::size_t frame = 0; frame < numFrames; ++frame)
-                slot->processFrame (frame);
+            slot->process (0, numFrames);
     }
     else
     {
@@ -56,14 +55,10 @@ void SlotRack::process (std::span<const Stereo> input, std::span<Stereo> output)
 
         for (std::size_t frame = 0; frame < numFrames; ++frame)
             for (auto* slot : activeSlots())
-                slot->processFrame (frame);
+                slot->process (frame, 1);
     }
 
-    const auto outputRoutes = routes->into (outputNode);
-
-    for (std::size_t frame = 0; frame < numFrames; ++frame)
-        output[frame] = sumRoutes (outputRoutes, signals, frame);
-
+    sumRoutes (routes->into (outputNode), signals, 0, output);
     lastFrame = numFrames - 1;
 }
 

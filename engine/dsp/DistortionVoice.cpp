@@ -72,11 +72,6 @@ void DistortionVoice::reset() noexcept
     warblePhase.reset();
 }
 
-Stereo DistortionVoice::process (Stereo x, const DistortionDesign& design) noexcept
-{
-    return finiteOrZero (crossfade (x, shape (x, design), design.mix));
-}
-
 Stereo DistortionVoice::shape (Stereo x, const DistortionDesign& design) noexcept
 {
     const auto& settings = design.settings;

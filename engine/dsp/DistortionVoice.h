@@ -53,7 +53,10 @@ public:
     DistortionVoice (Arena& arena, double sampleRate) : resonators (arena, sampleRate) {}
 
     /** The design's curve, blended with `x` by its mix. */
-    Stereo process (Stereo x, const DistortionDesign&) noexcept;
+    Stereo process (Stereo x, const DistortionDesign& design) noexcept
+    {
+        return finiteOrZero (crossfade (x, shape (x, design), design.mix));
+    }
 
     void reset() noexcept;
 

@@ -30,11 +30,6 @@ void FilterVoice::clearCascades() noexcept
     phaserFeedback = {};
 }
 
-Stereo FilterVoice::process (Stereo x, const FilterDesign& design) noexcept
-{
-    return applyFilterDrive (processType (x, design), design.drive);
-}
-
 Stereo FilterVoice::processType (Stereo x, const FilterDesign& design) noexcept
 {
     switch (design.settings.type)

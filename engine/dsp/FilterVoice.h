@@ -59,7 +59,10 @@ public:
     FilterVoice (Arena&, double sampleRate);
 
     /** The design's type, then its drive. */
-    Stereo process (Stereo x, const FilterDesign&) noexcept;
+    Stereo process (Stereo x, const FilterDesign& design) noexcept
+    {
+        return applyFilterDrive (processType (x, design), design.drive);
+    }
 
     void reset() noexcept;
 

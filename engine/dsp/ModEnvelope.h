@@ -12,6 +12,7 @@ struct ModEnvelope
 {
     static constexpr double arrivalDistance = 0.001; // a one-pole segment never quite reaches its target
     static constexpr double silentLevel = 0.0005;
+    static constexpr double shortestHoldMs = 0.5;
 
     struct Coefficients
     {
@@ -54,5 +55,61 @@ private:
     void followGate (bool gate) noexcept;
     float advance (const Coefficients&) noexcept;
 };
+
+inline void ModEnvelope::followGate (bool gate) noexcept
+{
+    gateWasOn = gate;
+
+    if (gate)
+        stage = Stage::attack;
+    else if (stage != Stage::idle)
+        stage = Stage::release;
+}
+
+inline float ModEnvelope::advance (const Coefficients& c) noexcept
+{
+    const auto approach = [this] (double target, double keep) { level = (1.0 - keep) * target + keep * level; };
+    const auto stageAfterPeak = [&] { return level <= c.sustain + arrivalDistance ? Stage::sustain : Stage::decay; };
+
+    switch (stage)
+    {
+        case Stage::attack:
+            approach (1.0, c.attack);
+            holdElapsedMs = 0.0;
+
+            if (level >= 1.0 - arrivalDistance)
+                stage = c.holdMs > shortestHoldMs ? Stage::hold : Stage::decay;
+            break;
+
+        case Stage::hold:
+            level = 1.0;
+            holdElapsedMs += c.msPerFrame;
+
+            if (holdElapsedMs >= c.holdMs)
+                stage = stageAfterPeak();
+            break;
+
+        case Stage::decay:
+            approach (c.sustain, c.decay);
+            stage = stageAfterPeak();
+            break;
+
+        case Stage::sustain: level = c.sustain; break;
+
+        case Stage::release:
+            approach (0.0, c.release);
+
+            if (level <= silentLevel)
+            {
+                stage = Stage::idle;
+                level = 0.0;
+            }
+            break;
+
+        case Stage::idle: break;
+    }
+
+    return (float) level;
+}
 
 } // namespace Thudmesh

@@ -110,6 +110,32 @@ TEST (Routing, BandPortsAreSilentWhileTheSlotIsNotSplitting)
     EXPECT_THAT (patch.module (0, FilterType::lowpass).render (steady (0.5f, 4)).left(), Each (0.0f));
 }
 
+TEST (Routing, LastCableIntoARingModIsItsModulator)
+{
+    Patch patch = Patch::single (UtilityType::ringMod).set (Param::utilRingModMix, 100);
+    EXPECT_EQ (patch.settle (4.0f, 1), 0.0f);
+
+    // A carrier of 6 and a modulator of 3. The carrier is the dry part, and nothing clamps the product.
+    patch.cable (inputNode, 0, 50).cable (inputNode, 0, 75);
+    EXPECT_EQ (patch.settle (4.0f, 1), 18.0f);
+    EXPECT_EQ (patch.set (Param::wet, 50).settle (4.0f, 1), 12.0f);
+    EXPECT_EQ (patch.settle (1e30f, 1), 0.0f);
+    EXPECT_EQ (patch.bypassed ({ 0 }).settle (4.0f, 1), 9.0f);
+}
+
+TEST (Routing, ResetRequestStopsSamplesButNotTheNoteThatFollowsIt)
+{
+    Patch patch = Patch::single (UtilityType::sample).set (Param::utilSampleMode, SampleMode::midiTrigger);
+    auto& engine = patch.processor.engine;
+    engine.setSamples ({ { { std::make_shared<juce::AudioBuffer<float>> (monoBuffer (steady (0.5f, 1000))), testRate } } });
+
+    engine.resetRequested = true;
+    EXPECT_GT (patch.noteOn (0).settle (0.0f, 100), 0.1f);
+
+    engine.resetRequested = true;
+    EXPECT_EQ (patch.settle (0.0f, 100), 0.0f);
+}
+
 TEST (Routing, ThreeSecondsOfSilenceResetEverySlotOnce)
 {
     // A loop at 100 % holds its value for ever, and an input below the threshold still charges it.
