@@ -118,8 +118,8 @@ TEST (Routing, LastCableIntoARingModIsItsModulator)
     // A carrier of 6 and a modulator of 3. The carrier is the dry part, and nothing clamps the product.
     patch.cable (inputNode, 0, 50).cable (inputNode, 0, 75);
     EXPECT_EQ (patch.settle (4.0f, 1), 18.0f);
-    EXPECT_EQ (patch.set (Param::wet, 50).settle (4.0f, 1), 12.0f);
     EXPECT_EQ (patch.settle (1e30f, 1), 0.0f);
+    EXPECT_EQ (patch.set (Param::wet, 50).settle (4.0f, 1), 12.0f);
     EXPECT_EQ (patch.bypassed ({ 0 }).settle (4.0f, 1), 9.0f);
 }
 
@@ -127,7 +127,8 @@ TEST (Routing, ResetRequestStopsSamplesButNotTheNoteThatFollowsIt)
 {
     Patch patch = Patch::single (UtilityType::sample).set (Param::utilSampleMode, SampleMode::midiTrigger);
     auto& engine = patch.processor.engine;
-    engine.setSamples ({ { { std::make_shared<juce::AudioBuffer<float>> (monoBuffer (steady (0.5f, 1000))), testRate } } });
+    engine.setSamples (
+        { { { std::make_shared<juce::AudioBuffer<float>> (monoBuffer (steady (0.5f, 1000))), testRate } } });
 
     engine.resetRequested = true;
     EXPECT_GT (patch.noteOn (0).settle (0.0f, 100), 0.1f);
