@@ -1,6 +1,6 @@
 #include "benchmarks/BareLoops.h"
+#include "benchmarks/Player.h"
 #include "benchmarks/Ratio.h"
-#include "tests/support/Patch.h"
 
 #include <chrono>
 
@@ -12,43 +12,6 @@ namespace Thudmesh
 {
 namespace
 {
-constexpr int blockSize = 512;
-constexpr int blocksPerRun = 16;
-
-/** Feeds the same noise to anything that processes a block. */
-class Player
-{
-public:
-    template <typename Process>
-    void play (Process&& process, int numBlocks = blocksPerRun)
-    {
-        for (int block = 0; block < numBlocks; ++block)
-        {
-            for (int channel = 0; channel < 2; ++channel)
-                buffer.copyFrom (channel, 0, input.channels[channel].data(), blockSize);
-
-            process (buffer);
-        }
-    }
-
-    void play (ThudmeshAudioProcessor& processor, int numBlocks = blocksPerRun)
-    {
-        play ([&] (auto& block) { processor.processBlock (block, midi); }, numBlocks);
-    }
-
-    Audio input { noise (0.3f, blockSize, 1), noise (0.3f, blockSize, 2) };
-    juce::AudioBuffer<float> buffer { 2, blockSize };
-
-private:
-    juce::MidiBuffer midi;
-};
-
-ThudmeshAudioProcessor& prepared (Patch patch)
-{
-    patch.render (silence (0));
-    return patch.processor;
-}
-
 template <typename Loop>
 auto blocksOf (Loop& loop)
 {

@@ -14,6 +14,17 @@ inline Stereo applyDistortionCurve (Stereo x, DistCurveType curve) noexcept
     return { applyDistortionCurve (x.left, curve), applyDistortionCurve (x.right, curve) };
 }
 
+/** The Waveshaper's curve wherever no drawn one takes its place. */
+constexpr DistCurveType waveshaperCurveOf (WaveshaperMode mode, WaveshaperCharacter character) noexcept
+{
+    const auto isHard = character == WaveshaperCharacter::hard;
+
+    if (mode == WaveshaperMode::fold)
+        return isHard ? DistCurveType::wavewrap : DistCurveType::foldback;
+
+    return isHard ? DistCurveType::hardClip : DistCurveType::softClip;
+}
+
 /** The transfer function of the Clipper; `ceiling` is linear. */
 float applyClipperCurve (float x, float ceiling, ClipperType) noexcept;
 

@@ -25,12 +25,6 @@ float cutoffToSweepRate (float cutoffHz) noexcept
     return crossfade (slowestHz, fastestHz, cutoffToPosition (cutoffHz));
 }
 
-float fundamentalNoteHz (int note) noexcept
-{
-    constexpr int a4 = 57;
-    return 440.0f * semitonesToRatio ((float) (note - a4));
-}
-
 FilterPeak computeCombPeak (int index, int count, float baseHz, float resonance, bool positive,
                             HarmonicSeries series) noexcept
 {

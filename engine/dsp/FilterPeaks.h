@@ -25,9 +25,6 @@ float cutoffToPosition (float cutoffHz) noexcept;
 /** The cutoff knob as the rate of the Chorus type, 0.02..10 Hz. */
 float cutoffToSweepRate (float cutoffHz) noexcept;
 
-/** The pitch of an item of FundamentalNote, whose first is C0. */
-float fundamentalNoteHz (int note) noexcept;
-
 enum class HarmonicSeries
 {
     whole, // 1, 2, 3... times the base: the combs

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/dsp/Biquad.h"
-#include "engine/dsp/FilterPeaks.h"
 #include "engine/dsp/LfoPhase.h"
 #include "engine/dsp/Memo.h"
 #include "engine/dsp/ModEnvelope.h"
@@ -114,7 +113,9 @@ public:
 private:
     static BiquadCoefficients designBell (int note, float boostDb, float widthOctaves, double rate) noexcept
     {
-        return computePeakingCoefficients (fundamentalNoteHz (note), boostDb, bandwidthOctavesToQ (widthOctaves), rate);
+        constexpr int a4 = 57; // counted from C0, the first item
+        const auto hz = 440.0f * semitonesToRatio ((float) (note - a4));
+        return computePeakingCoefficients (hz, boostDb, bandwidthOctavesToQ (widthOctaves), rate);
     }
 
     Memo<&designBell> bell;

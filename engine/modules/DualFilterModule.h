@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/dsp/FilterVoice.h"
+#include "engine/dsp/DualFilterSettings.h"
 #include "engine/modules/Module.h"
 #include "engine/modules/PassStack.h"
-#include "model/FilterTypes.h"
 
 namespace Thudmesh
 {
@@ -16,8 +15,12 @@ public:
 
     void update() noexcept override
     {
-        updateUnit (unitA, Param::dualFilterAType);
-        updateUnit (unitB, Param::dualFilterBType);
+        const auto valueOf = [this] (Param param) { return slot.modulated (param); };
+
+        unitA.design.update (readDualFilter (valueOf, DualFilterUnit::a));
+        unitB.design.update (readDualFilter (valueOf, DualFilterUnit::b));
+        unitA.mix = fromPercent (slot.modulated (Param::dualFilterAMix));
+        unitB.mix = fromPercent (slot.modulated (Param::dualFilterBMix));
         isParallel = slot.choice<DualFilterRouting> (Param::dualFilterRouting) == DualFilterRouting::parallel;
         mix = fromPercent (slot.modulated (Param::dualFilterMix));
         passes.setPasses (slot.passes());
@@ -65,22 +68,6 @@ private:
 
         FilterVoice a, b;
     };
-
-    void updateUnit (Unit& unit, Param typeParam) noexcept
-    {
-        // B's parameters follow A's in the same order.
-        const auto own = [typeParam] (Param ofA)
-        { return Param ((int) ofA - (int) Param::dualFilterAType + (int) typeParam); };
-
-        unit.design.update ({ .type = filterTypeOf (slot.choice<DualFilterType> (typeParam)),
-                              .cutoffHz = slot.modulated (own (Param::dualFilterACutoff)),
-                              .resonance = fromPercent (slot.modulated (own (Param::dualFilterAReso))),
-                              .drivePercent = slot.modulated (own (Param::dualFilterADrive)),
-                              .slope = slot.choice<FilterSlope> (own (Param::dualFilterAWidth)),
-                              .numStages = filterRangeToSlope (slot.index (own (Param::dualFilterARange))) });
-
-        unit.mix = fromPercent (slot.modulated (own (Param::dualFilterAMix)));
-    }
 
     static Stereo processDualFilterUnit (FilterVoice& voice, Stereo x, const Unit& unit) noexcept
     {

@@ -77,15 +77,11 @@ public:
     void update() noexcept override
     {
         const auto character = slot.choice<WaveshaperCharacter> (Param::utilWaveshaperCharacter);
-        const auto folds = slot.choice<WaveshaperMode> (Param::utilWaveshaperMode) == WaveshaperMode::fold;
+        const auto mode = slot.choice<WaveshaperMode> (Param::utilWaveshaperMode);
+        const auto isDrawn = mode == WaveshaperMode::shape && character == WaveshaperCharacter::draw;
 
-        if (character == WaveshaperCharacter::hard)
-            curve = folds ? DistCurveType::wavewrap : DistCurveType::hardClip;
-        else
-            curve = folds ? DistCurveType::foldback : DistCurveType::softClip;
-
-        drawnCurve =
-            character == WaveshaperCharacter::draw && ! folds ? slot.curve (CurveKind::waveshaperCurve) : nullptr;
+        curve = waveshaperCurveOf (mode, character);
+        drawnCurve = isDrawn ? slot.curve (CurveKind::waveshaperCurve) : nullptr;
         drive = slot.modulated (Param::utilWaveshaperDrive);
         offset = Stereo::both (slot.modulated (Param::utilWaveshaperSymmetry) / 100.0f);
         shapedOffset = shape (offset);

@@ -9,7 +9,12 @@ namespace
 thread_local int heapCalls = 0;
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifndef __has_feature
+#define __has_feature(name) 0
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer)                  \
+    || __has_feature(thread_sanitizer)
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),
                                                           void (*) (const volatile void*));
@@ -19,7 +24,7 @@ static const bool canWatch =
                                                [] (const volatile void*) { ++heapCalls; })
     != 0;
 
-#elif defined(__GLIBC__) && ! defined(__clang__)
+#elif defined(__GLIBC__)
 
 extern "C" {
 void* __libc_malloc (std::size_t);

@@ -106,16 +106,4 @@ BiquadCoefficients computeFilterCoefficients (FilterType type, float cutoffHz, f
                : BiquadCoefficients { 1.0 - band.b0, band.a1, band.a2 - band.b2, band.a1, band.a2 };
 }
 
-FilterSettings readDualFilter (const std::function<float (Param)>& valueOf, DualFilterUnit unit)
-{
-    const auto read = [&] (Param ofA, Param ofB) { return valueOf (unit == DualFilterUnit::a ? ofA : ofB); };
-
-    return { .type = filterTypeOf (DualFilterType ((int) read (Param::dualFilterAType, Param::dualFilterBType))),
-             .cutoffHz = read (Param::dualFilterACutoff, Param::dualFilterBCutoff),
-             .resonance = fromPercent (read (Param::dualFilterAReso, Param::dualFilterBReso)),
-             .drivePercent = read (Param::dualFilterADrive, Param::dualFilterBDrive),
-             .slope = FilterSlope ((int) read (Param::dualFilterAWidth, Param::dualFilterBWidth)),
-             .numStages = filterRangeToSlope ((int) read (Param::dualFilterARange, Param::dualFilterBRange)) };
-}
-
 } // namespace Thudmesh

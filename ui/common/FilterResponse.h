@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/dsp/FilterVoice.h"
-#include "model/FilterTypes.h"
-#include "model/Parameters.h"
+#include "engine/dsp/DualFilterSettings.h"
 #include "ui/common/ResponseMath.h"
 
-#include <functional>
 #include <optional>
 
 namespace Thudmesh
@@ -16,14 +13,5 @@ std::optional<Decibels> filterResponseDb (const ResponseGrid&, const FilterSetti
 
 /** The biquad whose response has the shape of the state-variable filter's. Its band-pass peaks at 0 dB. */
 BiquadCoefficients computeFilterCoefficients (FilterType, float cutoffHz, float q, double sampleRate);
-
-enum class DualFilterUnit
-{
-    a,
-    b
-};
-
-/** The function gives the plain values of one slot, with or without their modulation. */
-FilterSettings readDualFilter (const std::function<float (Param)>& valueOf, DualFilterUnit);
 
 } // namespace Thudmesh

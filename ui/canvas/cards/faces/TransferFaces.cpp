@@ -84,14 +84,6 @@ float distortionShape (DistCurveType curve, float x, float drive, float bias, co
         default: return biasedShape (curve, driven, bias);
     }
 }
-
-DistCurveType waveshaperCurveOf (WaveshaperMode mode, WaveshaperCharacter character)
-{
-    if (mode == WaveshaperMode::shape)
-        return character == WaveshaperCharacter::smooth ? DistCurveType::softClip : DistCurveType::hardClip;
-
-    return character == WaveshaperCharacter::hard ? DistCurveType::wavewrap : DistCurveType::foldback;
-}
 } // namespace
 
 void paintDistortionFace (juce::Graphics& g, const FaceSnapshot& face)
@@ -115,7 +107,7 @@ void paintDistortionFace (juce::Graphics& g, const FaceSnapshot& face)
 
 void paintClipDistortionFace (juce::Graphics& g, const FaceSnapshot& face)
 {
-    const float gain = 1.0f + 9.0f * fromPercent (face.get (Param::utilClipDrive));
+    const float gain = driveGain (fromPercent (face.get (Param::utilClipDrive)));
     const float shift = 0.6f * clipToFullScale (face.get (Param::utilClipSymmetry) / 100.0f);
 
     drawTransfer (g, distortionPlotRange, ThemeColours::accentGrey,
