@@ -1,0 +1,156 @@
+#include "platform/UserFolders.h"
+#include "tests/support/StateTrees.h"
+#include "tests/support/TemporaryUser.h"
+
+#include <gmock/gmock.h>
+#include <juce_cryptography/juce_cryptography.h>
+
+namespace Thudmesh
+{
+namespace
+{
+struct Samples : testing::Test
+{
+    static juce::File wav (const char* name, const std::vector<float>& values)
+    {
+        return writeWav (scratchFile (name), monoBuffer (values));
+    }
+
+    /** The slot's first value, or 0 without audio. */
+    float audioIn (int slot) const
+    {
+        const auto buffer = processor.getSample (slot).buffer;
+        return buffer != nullptr ? buffer->getSample (0, 0) : 0.0f;
+    }
+
+    void loadLayout (const juce::String& attributes)
+    {
+        processor.loadStateTree (stateWith ("<LAYOUT " + attributes + "/>"), true, false);
+    }
+
+    ThudmeshAudioProcessor& processor = freshProcessor();
+    const juce::File kick = wav ("kick.wav", { 0.5f, 0.1f });
+};
+} // namespace
+
+TEST_F (Samples, ALoadKeepsOneCopyThatOutlivesTheOriginal)
+{
+    const auto stem = "kick_" + juce::MD5 (kick).toHexString().substring (0, 8);
+
+    ASSERT_TRUE (processor.loadSample (2, kick));
+    ASSERT_TRUE (processor.loadSample (3, kick));
+    ASSERT_TRUE (processor.loadSample (4, getSamplesFolder().getChildFile (stem + ".wav")));
+    EXPECT_EQ (processor.layoutTree["samplePath4"].toString(), stem + ".wav");
+    EXPECT_EQ (processor.getSampleName (2), stem);
+    EXPECT_EQ (processor.getSample (2).rate, 48000);
+    EXPECT_EQ (getSamplesFolder().getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    const auto state = savedState (processor);
+    kick.deleteFile();
+    loadState (freshProcessor(), state);
+    EXPECT_EQ (audioIn (2), 0.5f);
+
+    EXPECT_TRUE (processor.importSampleFile (wav ("#@.wav", { 1 })).startsWith ("sample_"));
+}
+
+TEST_F (Samples, OnlyTwoChannelsAreKeptAndAFileWithoutAudioChangesNothing)
+{
+    juce::AudioBuffer<float> surround (6, 10);
+    surround.clear();
+    ASSERT_TRUE (processor.loadSample (0, writeWav (scratchFile ("surround.wav"), surround)));
+    EXPECT_EQ (processor.getSample (0).buffer->getNumChannels(), 2);
+
+    const auto before = processor.layoutTree.createCopy();
+    scratchFile ("text.wav").replaceWithText ("no audio");
+
+    for (const auto& file : { scratchFile ("text.wav"), scratchFile ("absent.wav"), wav ("empty.wav", {}) })
+        EXPECT_FALSE (processor.loadSample (0, file)) << file.getFileName();
+
+    EXPECT_TRUE (processor.layoutTree.isEquivalentTo (before));
+    EXPECT_NE (processor.getSample (0).buffer, nullptr);
+}
+
+TEST_F (Samples, TheUsersNameAndTheAudioTravelTogether)
+{
+    processor.loadSample (2, kick);
+    processor.setSampleName (2, "Boom");
+    processor.loadSample (7, wav ("snare.wav", { 0.25f }));
+    processor.setSampleName (7, "Crack");
+    processor.addPin ({});
+
+    const auto holds = [&] (int slot, const char* name, float audio)
+    { return processor.getSampleName (slot) == name && audioIn (slot) == audio; };
+
+    processor.copySample (2, 3);
+    EXPECT_TRUE (holds (3, "Boom", 0.5f));
+    EXPECT_EQ (processor.getSample (3).buffer, processor.getSample (2).buffer);
+
+    processor.swapModules (2, 7);
+    EXPECT_TRUE (holds (2, "Crack", 0.25f) && holds (7, "Boom", 0.5f));
+    processor.swapModules (2, 9);
+    EXPECT_TRUE (holds (2, "", 0) && holds (9, "Crack", 0.25f));
+
+    processor.beginTransaction ({});
+    processor.clearSample (9);
+    processor.undo();
+    EXPECT_TRUE (holds (9, "Crack", 0.25f));
+    processor.undo();
+    EXPECT_TRUE (holds (2, "Crack", 0.25f) && holds (9, "", 0));
+
+    processor.restorePin (0);
+    EXPECT_TRUE (holds (2, "Boom", 0.5f) && holds (7, "Crack", 0.25f) && holds (3, "", 0));
+
+    loadState (processor, savedState (processor));
+    EXPECT_TRUE (holds (2, "Boom", 0.5f));
+}
+
+TEST_F (Samples, APathThatIsGoneOrLeavesTheFolderIsMissingAndDropsTheOldAudio)
+{
+    kick.copyFileTo (getSamplesFolder().getSiblingFile ("outside.wav"));
+    getSamplesFolder().getChildFile ("sub").createDirectory();
+
+    for (const juce::String path : { "gone.wav", "../outside.wav", "sub/../../outside.wav" })
+    {
+        processor.loadSample (1, kick);
+        loadLayout ("samplePath1='" + path + "'");
+        EXPECT_EQ (audioIn (1), 0) << path;
+        EXPECT_EQ (processor.getMissingSamplePath (1), path);
+        EXPECT_EQ (processor.layoutTree["samplePath1"].toString(), path) << "the file may come back";
+    }
+
+    loadLayout ("samplePath1='" + kick.getFullPathName() + "'");
+    EXPECT_EQ (audioIn (1), 0.5f);
+    EXPECT_EQ (processor.getMissingSamplePath (1), "");
+    EXPECT_TRUE (processor.layoutTree["samplePath1"].toString().startsWith ("kick_"));
+
+    getSamplesFolder().deleteRecursively();
+    loadState (processor, savedState (processor));
+    EXPECT_EQ (audioIn (1), 0);
+
+    processor.loadSample (1, kick);
+    EXPECT_EQ (audioIn (1), 0.5f) << "loading the same file again mends a missing sample";
+}
+
+TEST_F (Samples, NormalizeAndRemoveDcMeasureTheFiniteFramesOfTheTrimmedPart)
+{
+    const auto nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const ParamRef gain { 0, Param::utilSampleEditGain }, dc { 0, Param::utilSampleDcOffset };
+
+    processor.loadSample (0, wav ("odd.wav", { 1, 1, 0.01f, 0, 0.5f, nan, inf, 0.1f }));
+
+    const auto measure = [&] (float start, float end)
+    {
+        processor.params.set ({ 0, Param::utilSampleStart }, start);
+        processor.params.set ({ 0, Param::utilSampleEnd }, end);
+        processor.normalizeSample (0);
+        processor.removeSampleDc (0);
+        return std::array { processor.params.get (gain), processor.params.get (dc) };
+    };
+
+    const auto isNear = [] (float gainDb, float offset) { return testing::Pointwise (testing::FloatNear (1e-3f), std::array { gainDb, offset }); };
+
+    EXPECT_THAT (measure (0.5f, 1), isNear (6.0206f, 0.3f));
+    EXPECT_THAT (measure (0.25f, 0.25f), isNear (24, 0.01f));
+    EXPECT_THAT (measure (0.375f, 0.5f), isNear (24, 0)) << "silence leaves the gain alone";
+}
+} // namespace Thudmesh

@@ -1,0 +1,176 @@
+#include "tests/support/StateTrees.h"
+
+#include <gmock/gmock.h>
+
+namespace Thudmesh
+{
+using testing::ElementsAre;
+
+namespace
+{
+struct State : testing::Test
+{
+    void loadParameters (std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        ASSERT_TRUE (processor.loadStateTree (stateWith (parametersXml (values)), true, false));
+    }
+
+    void editEverything()
+    {
+        params.set ({ 7, Param::dynRatio }, 7.3f);
+        params.set (Global::padY, -12.5f);
+        processor.addCable (3, 3, 12.25f, 2);
+        processor.setModuleName (0, "Kick");
+        processor.setCurvePoint (CurveKind::lfoCurve, 1, 3, 0.5f);
+        processor.addPin ("Verse");
+    }
+
+    ThudmeshAudioProcessor& processor = freshProcessor();
+    const LiveParameters& params = processor.params;
+};
+} // namespace
+
+TEST_F (State, ANewInstanceHasTheDefaultPatchAndTakesASavedOneExactly)
+{
+    editEverything();
+
+    const auto other = std::make_unique<ThudmeshAudioProcessor>();
+    EXPECT_THAT (other->getConnections(), ElementsAre (Connection { -1, 0, 100, 0 }, Connection { 0, 1, 100, 0 }, Connection { 1, 64, 100, 0 }));
+    EXPECT_EQ (other->layoutTree.getNumProperties(), 0);
+    EXPECT_FALSE (other->undo());
+
+    other->setModuleName (5, "Gone after the load");
+    loadState (*other, savedState (processor));
+
+    EXPECT_TRUE (other->createStateTree().isEquivalentTo (processor.createStateTree()));
+    EXPECT_EQ (other->params.get ({ 7, Param::dynRatio }), params.get ({ 7, Param::dynRatio }));
+    EXPECT_EQ ((*other->getLfoCurve (1))[3], 0.5f);
+    EXPECT_FALSE (other->undo());
+}
+
+TEST_F (State, EmptyCutOffAndForeignDataLeaveThePatchAsItWas)
+{
+    const auto newPatch = savedState (processor);
+    editEverything();
+    const auto before = processor.createStateTree();
+
+    for (const auto size : { size_t (0), size_t (20), newPatch.getSize() / 2, newPatch.getSize() - 1 })
+        processor.setStateInformation (newPatch.getData(), (int) size);
+
+    processor.setStateInformation ("<html></html>", 14);
+    EXPECT_FALSE (processor.loadStateTree (treeOf ("<OTHER><PARAM id='gain' value='1'/></OTHER>"), true, false));
+
+    EXPECT_TRUE (processor.createStateTree().isEquivalentTo (before));
+    EXPECT_TRUE (processor.undo());
+}
+
+TEST_F (State, WhatATreeLacksStays)
+{
+    editEverything();
+    const auto before = processor.createStateTree();
+
+    EXPECT_TRUE (processor.loadStateTree (stateWith (""), true, false));
+    EXPECT_TRUE (processor.createStateTree().isEquivalentTo (before));
+
+    EXPECT_TRUE (processor.loadStateTree (treeOf ("<OLD><PARAM id='mix' value='40'/></OLD>"), true, false));
+    EXPECT_EQ (params.get (Global::mix), 40);
+    EXPECT_EQ (params.get (Global::padY), 0);
+    EXPECT_EQ (processor.getModuleName (0), "Kick");
+    EXPECT_EQ (processor.getConnections().size(), 4u);
+    EXPECT_TRUE (processor.createStateTree().getChild (0).hasType ("PARAMETERS"));
+
+    processor.loadStateTree (stateWith ("<CONNECTIONS/>"), true, false);
+    EXPECT_TRUE (processor.getConnections().empty());
+}
+
+TEST_F (State, DamagedNumbersBecomeSoundOnes)
+{
+    const auto curve = "nan," + juce::String::repeatedString ("0.5,", 127) + "1e99";
+    const auto xml = parametersXml ({ { "m0_filterCutoff", "nan" }, { "mix", "-inf" }, { "padX", "900" } })
+                     + "<LAYOUT distCurve2='" + curve + "' distCurve3='1,2' distCurveNodes2='2,0,nan,1,1,inf'/>"
+                     + "<CONNECTIONS><C src='0' dest='99' amt='nan' port='0'/></CONNECTIONS>";
+    processor.loadStateTree (stateWith (xml), true, false);
+
+    EXPECT_EQ (params.get ({ 0, Param::filterCutoff }), 8000);
+    EXPECT_EQ (params.get (Global::mix), 100);
+    EXPECT_EQ (storedValue (processor.createStateTree(), Global::padX), 100);
+    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { 0, 99, 0, 0 }));
+
+    EXPECT_EQ (processor.getDistCurve (2)->front(), 0);
+    EXPECT_EQ (processor.getDistCurve (2)->back(), 0);
+    EXPECT_TRUE (processor.layoutTree["distCurve2"].toString().startsWith ("0.00000,0.50000,"));
+    EXPECT_EQ (processor.getDistCurve (3), nullptr);
+    EXPECT_FALSE (processor.layoutTree.hasProperty ("distCurve3"));
+
+    CurveNodes nodes;
+    std::vector<float> bends;
+    ASSERT_TRUE (processor.getCurveNodes ("distCurveNodes2", nodes, bends));
+    EXPECT_EQ (nodes[0].y, 0);
+    EXPECT_THAT (bends, ElementsAre (0));
+}
+
+TEST_F (State, TheFirstEditOfAParameterThatTheFileLackedCanBeUndone)
+{
+    params.set (Global::macro1, 30);
+    loadParameters ({ { "mix", "50" } });
+    EXPECT_EQ (params.get (Global::macro1), 0);
+
+    params.set (Global::macro1, 70);
+    EXPECT_TRUE (processor.undo());
+    EXPECT_EQ (params.get (Global::macro1), 0);
+}
+
+TEST_F (State, OnlyAHostLoadChangesTheMidiMode)
+{
+    params.setChoice (Global::midiMode, MidiMode::bypass);
+
+    for (const auto& xml : { parametersXml ({ { "midiMode", "0" } }), parametersXml ({ { "mix", "1" } }) })
+    {
+        processor.loadStateTree (stateWith (xml), true, true);
+        EXPECT_TRUE (params.isOn (Global::midiMode));
+    }
+
+    loadParameters ({ { "midiMode", "0" } });
+    EXPECT_FALSE (params.isOn (Global::midiMode));
+}
+
+TEST_F (State, OldAutoFilterTypesAreMigrated)
+{
+    // The migrated thirds round to the nearest item.
+    const std::pair<const char*, int> cases[] { { "0.142857", 0 }, { "0.285714", 1 }, { "0.428571", 1 }, { "0.714286", 1 }, { "2", 2 }, { "3", 3 } };
+
+    for (const auto& [stored, item] : cases)
+    {
+        loadParameters ({ { "m2_utilAutoFilterType", stored } });
+        EXPECT_EQ (params.getInt ({ 2, Param::utilAutoFilterType }), item) << stored;
+    }
+}
+
+TEST_F (State, LegacyLfoSwitchesAreMigratedOnce)
+{
+    const auto row3 = modRowParam (Global::mod0Bipolar, 3), row4 = modRowParam (Global::mod0Bipolar, 4);
+    loadParameters ({ { "lfo1Retrigger", "1" }, { "lfo2Retrigger", "0.5" }, { "mod3Src", "7" }, { "mod4Src", "6" }, { "lfo2Bipolar", "0" } });
+
+    EXPECT_EQ (params.getChoice<LfoTrigger> (Global::lfo1Trigger), LfoTrigger::retrig);
+    EXPECT_EQ (params.getChoice<LfoTrigger> (lfoParam (Global::lfo1Trigger, 1)), LfoTrigger::free);
+    EXPECT_FALSE (params.isOn (row3));
+    EXPECT_TRUE (params.isOn (row4));
+
+    params.setChoice (Global::lfo1Trigger, LfoTrigger::oneShot);
+    params.set (row3, 1);
+    loadState (processor, savedState (processor));
+
+    EXPECT_EQ (params.getChoice<LfoTrigger> (Global::lfo1Trigger), LfoTrigger::oneShot);
+    EXPECT_TRUE (params.isOn (row3));
+}
+
+TEST_F (State, CablesFromBeforePortsFindTheirBand)
+{
+    const auto xml = parametersXml ({ { "m5_kind", "4" }, { "m5_utilKind", "9" }, { "m5_utilMbBand", "2" }, { "m6_utilMbBand", "2" } })
+                     + "<CONNECTIONS><C src='5' dest='64'/><C src='6' dest='1' amt='20'/>"
+                       "<C src='5' port='0'/><C/></CONNECTIONS>";
+    processor.loadStateTree (stateWith (xml), true, false);
+
+    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { 5, 64, 100, 3 }, Connection { 6, 1, 20, 0 }, Connection { 5, 0, 100, 0 }, Connection { -1, 0, 100, 0 }));
+}
+} // namespace Thudmesh
