@@ -30,9 +30,6 @@ enum class HeaderButton
     collapse
 };
 
-inline constexpr std::array headerButtons { HeaderButton::swap, HeaderButton::bypass, HeaderButton::lock,
-                                            HeaderButton::collapse };
-
 inline Bounds headerButton (Bounds card, HeaderButton button) noexcept
 {
     return { card.getRight() - 90 + 22 * static_cast<int> (button), card.getY() + 6, 16, 16 };

@@ -99,7 +99,6 @@ TEST_F (CanvasPainting, ADamagedPatchIsStillShownAndHandled)
         canvas.setCurrentGroup (group);
         window.drag (at (420, 460), at (500, 300));
         window.dropItem ("palette:1:1", at (700, 100));
-        saveScreenshot (viewport, "canvas-damaged");
         EXPECT_TRUE (snapshotOf (canvas).isValid());
     }
 
