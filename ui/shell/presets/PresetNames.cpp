@@ -5,6 +5,8 @@ namespace Thudmesh
 
 namespace
 {
+constexpr int maxPathDepth = 64; // creating the folders recurses once for each
+
 juce::StringArray partsOf (const juce::String& path)
 {
     return juce::StringArray::fromTokens (path, "/", {});
@@ -67,7 +69,7 @@ juce::File fileInside (const juce::File& folder, const juce::String& relativePat
 {
     const auto parts = partsOf (relativePath);
 
-    if (parts.isEmpty() || ! std::all_of (parts.begin(), parts.end(), namesAChild))
+    if (parts.isEmpty() || parts.size() > maxPathDepth || ! std::all_of (parts.begin(), parts.end(), namesAChild))
         return {};
 
     return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName())

@@ -33,8 +33,8 @@ juce::String presetNameInBank (const juce::String& bank, const juce::String& pat
 /** Makes typed or imported text a path of legal file names that cannot leave the root. May be empty. */
 juce::String resolvePresetPath (const juce::String& path);
 
-/** The file at exactly this relative path, or File() if the path is empty or could lead out of the folder.
-    Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
+/** The file at exactly this relative path, or File() if the path is empty, absurdly deep or could lead out of the
+   folder. Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
 */
 juce::File fileInside (const juce::File& folder, const juce::String& relativePath);
 

@@ -148,6 +148,7 @@ TEST_F (BankFiles, FailuresAreToldApartAndLeaveNothingBehind)
 
     EXPECT_EQ (store.importBank (presetFile ("Factory/Init")).outcome, BankOutcome::notABank);
     EXPECT_EQ (import ("Drums", preset ("?") + "<PRESET name='A'/>").outcome, BankOutcome::noPresets);
+    EXPECT_EQ (import (juce::String::repeatedString ("a/", 100000), preset ("Kick")).outcome, BankOutcome::writeFailed);
 
 #if JUCE_LINUX
     writeText (bankFile, "<THUDMESH_BANK>" + preset ("Kick") + "</THUDMESH_BANK>");
