@@ -1,0 +1,205 @@
+#include "model/ModDestinations.h"
+#include "platform/UserFolders.h"
+#include "tests/support/Audio.h"
+#include "tests/support/StateTrees.h"
+#include "tests/support/Window.h"
+#include "tools/host/EditorWindow.h"
+#include "tools/host/HostedPlugin.h"
+#include "tools/host/Player.h"
+#include "ui/canvas/ModuleCardComponent.h"
+#include "ui/canvas/PaletteBar.h"
+#include "ui/common/BoundKnob.h"
+#include "ui/overlays/ClipperEditorOverlay.h"
+#include "ui/shell/panels/modulation/SourceChip.h"
+#include "ui/shell/panels/output/HistoryPanel.h"
+
+#include <gmock/gmock.h>
+
+#if JUCE_LINUX
+namespace Thudmesh::Host
+{
+namespace
+{
+/** The built bundle playing in the host's window, with xdotool at the pointer and the keys.
+
+    Nothing reaches into the bundle. A twin in this program follows its saved state, and the twin's editor, which is
+    never shown, tells where things are.
+*/
+struct Journey : testing::Test
+{
+    void SetUp() override { openWindow(); }
+
+    void openWindow()
+    {
+        window.reset();
+        window.emplace (*plugin);
+        window->setTopLeftPosition (0, 0);
+        pumpMessages (500);
+    }
+
+    static void xdotool (const juce::String& arguments)
+    {
+        juce::ChildProcess process;
+        ASSERT_TRUE (process.start ("xdotool " + arguments));
+        ASSERT_TRUE (pumpUntil ([&] { return ! process.isRunning(); }, 30000));
+        pumpMessages (100);
+    }
+
+    void moveTo (Spot spot) const
+    {
+        const auto point = window->getContentComponent()->localPointToGlobal (spot.onScreen).roundToInt();
+        xdotool ("mousemove " + juce::String (point.x) + " " + juce::String (point.y));
+    }
+
+    void click (Spot spot) const
+    {
+        moveTo (spot);
+        xdotool ("click 1");
+    }
+
+    void drag (Spot from, Spot to) const
+    {
+        const auto way = (to.onScreen - from.onScreen).roundToInt();
+        moveTo (from);
+        xdotool ("mousedown 1");
+
+        for (int third = 1; third <= 3; ++third)
+            moveTo (from.moved (way.x * third / 3, way.y * third / 3));
+
+        xdotool ("mouseup 1");
+    }
+
+    void dragUp (Spot from, int distance) const { drag (from, from.moved (0, -distance)); }
+
+    /** Answers the dialog that a click opens. */
+    void clickAndType (Spot spot, const juce::String& text) const
+    {
+        click (spot);
+        pumpMessages (1000);
+        xdotool ("key ctrl+a");
+        xdotool ("type " + text);
+        xdotool ("key Return");
+    }
+
+    /** Waits until the bundle's saved state, loaded into the twin, meets the condition. */
+    bool savedStateShows (const std::function<bool()>& condition)
+    {
+        return pumpUntil (
+            [&]
+            {
+                loadState (twin, plugin.getState());
+                canvas.refresh();
+                return condition();
+            },
+            20000);
+    }
+
+    Spot knob (juce::Component& parent, Param param) const
+    {
+        return *findChild<BoundKnob> (parent, [&] (BoundKnob& candidate) { return candidate.getParam() == ParamRef (slot, param); });
+    }
+
+    void drawCableAtFullAmount (int from, int to)
+    {
+        const auto count = twin.getConnections().size();
+        drag ({ canvas, canvas.readPatch().getOutputPinPosition (from, 0) }, { canvas, canvas.getNodeBounds (to).getCentre() });
+        ASSERT_TRUE (savedStateShows ([&] { return twin.getConnections().size() > count; }));
+
+        dragUp ({ canvas, computeCableInputPoints (canvas.readPatch()).back() }, 160);
+        ASSERT_TRUE (savedStateShows ([&] { return twin.getConnections().back() == Connection { from, to, 100, 0 }; }));
+    }
+
+    /** What the bundle makes of a quiet tone, from a fresh start. */
+    std::vector<float> sound()
+    {
+        player.reset();
+        auto left = sine (440, 0.05f, 24000), right = left;
+        float* const channels[] { left.data(), right.data() };
+        juce::AudioBuffer<float> buffer (channels, 2, (int) left.size());
+        Performance (*plugin, testRate).process (buffer);
+        player.emplace (*plugin);
+        return left;
+    }
+
+    static constexpr int slot = 2;
+
+    HostedPlugin plugin;
+    std::optional<TimerPlayer> player { *plugin };
+    std::optional<EditorWindow> window;
+
+    ThudmeshAudioProcessor& twin = freshProcessor();
+    std::unique_ptr<juce::AudioProcessorEditor> editor { twin.createEditor() };
+    PatchCanvasComponent& canvas = *findChild<PatchCanvasComponent> (*editor);
+};
+} // namespace
+
+TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
+{
+    const auto firstSound = sound();
+
+    // Add a module and cable it.
+    const auto& palette = *findChild<PaletteBar> (*editor);
+    const auto entry = std::ranges::find_if (palette.getItems(), [] (auto& item) { return item.entry->type.is (UtilityType::clipDistortion); });
+    drag ({ palette, entry->bounds.getCentre() }, { canvas, 660, 330 });
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.moduleTypeOf (slot).is (UtilityType::clipDistortion); }));
+    EXPECT_EQ (sound(), firstSound);
+
+    ASSERT_NO_FATAL_FAILURE (drawCableAtFullAmount (inputNode, slot));
+    ASSERT_NO_FATAL_FAILURE (drawCableAtFullAmount (slot, outputNode));
+    const auto cabled = sound();
+    EXPECT_GT (rmsOf (cabled), 1.2f * rmsOf (firstSound));
+
+    // Turn a knob and drop an LFO on it.
+    const auto drive = knob (canvas.getCard (slot), Param::utilClipDrive);
+    dragUp (drive, 60);
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipDrive }) > 50; }));
+    const auto driven = sound();
+    EXPECT_GT (rmsOf (driven), rmsOf (cabled));
+
+    drag (*findByText<SourceChip> (*editor, "LFO1"), drive);
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.getChoice<ModSource> (Global::mod0Src) == ModSource::lfo1; }));
+    EXPECT_EQ (twin.params.getInt (Global::mod0DestParam), modRowOf (Param::utilClipDrive));
+
+    // Over its one cycle the LFO drives harder first, then less.
+    const auto modulated = sound();
+    EXPECT_GT (rmsOf (std::span (modulated).first (12000)), rmsOf (std::span (driven).first (12000)));
+    EXPECT_LT (rmsOf (std::span (modulated).last (12000)), rmsOf (std::span (driven).last (12000)));
+
+    // Open its editor and turn the output down.
+    click ({ canvas, CardGeometry::editStrip (canvas.getNodeBounds (slot), canvas.readPatch()[slot].traits()).getCentre() });
+    canvas.openEditorForSlot (slot);
+    dragUp (knob (*findChild<ClipperEditorOverlay> (*editor), Param::utilClipOutputGain), -60);
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipOutputGain }) < -3; }));
+    xdotool ("key Escape");
+    const auto finished = sound();
+    EXPECT_LT (rmsOf (finished), rmsOf (modulated));
+
+    // Pin it and save it.
+    const auto& history = *findChild<HistoryPanel> (*editor);
+    clickAndType ({ history, history.getWidth() - 12, 12 }, "Verse");
+    ASSERT_TRUE (savedStateShows ([&] { return twin.pinsTree.getChild (0)[StateIds::pinName] == "Verse"; }));
+
+    const auto preset = getUserFolder().getChildFile ("Presets/User/Mine.xml");
+    clickAndType (*findByText (*editor, "Save As"), "Mine");
+    ASSERT_TRUE (pumpUntil ([&] { return preset.existsAsFile(); }, 20000));
+
+    // Undo by key, close and reopen the window, then undo the rest by button.
+    click ({ canvas, 300, 450 });
+    xdotool ("key ctrl+z");
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipOutputGain }) == 0; }));
+    EXPECT_EQ (sound(), modulated);
+
+    openWindow();
+    EXPECT_EQ (sound(), modulated);
+
+    for (int step = 0; step < 7; ++step)
+        click (*findByText (*editor, "Undo"));
+
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.moduleTypeOf (slot).isEmpty(); }));
+    EXPECT_EQ (sound(), firstSound);
+
+    plugin.setState (HostedPlugin::readPreset (preset));
+    EXPECT_EQ (sound(), finished);
+}
+} // namespace Thudmesh::Host
+#endif
