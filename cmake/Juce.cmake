@@ -36,6 +36,8 @@ function(thudmesh_configure_juce target)
         pkg_check_modules(SYSTEM_LIBS REQUIRED IMPORTED_TARGET
             flac vorbisfile vorbisenc vorbis ogg zlib libpng libjpeg)
         target_link_libraries(${target} PRIVATE PkgConfig::SYSTEM_LIBS)
-        target_compile_options(${target} PRIVATE -Wno-multichar) # the VST3 SDK spells its codes that way
+
+        # Both arise in the framework's own sources: the VST3 SDK's codes, and the library's stable_sort under Clang.
+        target_compile_options(${target} PRIVATE -Wno-multichar -Wno-deprecated-declarations)
     endif()
 endfunction()

@@ -48,7 +48,9 @@ struct Journey : testing::Test
     void moveTo (Spot spot) const
     {
         const auto point = window->getContentComponent()->localPointToGlobal (spot.onScreen).roundToInt();
-        xdotool ("mousemove " + juce::String (point.x) + " " + juce::String (point.y));
+
+        // A jump of the pointer is reported only with the next real movement.
+        xdotool ("mousemove " + juce::String (point.x - 1) + " " + juce::String (point.y) + " mousemove_relative 1 0");
     }
 
     void click (Spot spot) const
@@ -96,13 +98,15 @@ struct Journey : testing::Test
 
     Spot knob (juce::Component& parent, Param param) const
     {
-        return *findChild<BoundKnob> (parent, [&] (BoundKnob& candidate) { return candidate.getParam() == ParamRef (slot, param); });
+        return *findChild<BoundKnob> (parent, [&] (BoundKnob& candidate)
+                                      { return candidate.getParam() == ParamRef (slot, param); });
     }
 
     void drawCableAtFullAmount (int from, int to)
     {
         const auto count = twin.getConnections().size();
-        drag ({ canvas, canvas.readPatch().getOutputPinPosition (from, 0) }, { canvas, canvas.getNodeBounds (to).getCentre() });
+        drag ({ canvas, canvas.readPatch().getOutputPinPosition (from, 0) },
+              { canvas, canvas.getNodeBounds (to).getCentre() });
         ASSERT_TRUE (savedStateShows ([&] { return twin.getConnections().size() > count; }));
 
         dragUp ({ canvas, computeCableInputPoints (canvas.readPatch()).back() }, 160);
@@ -139,7 +143,8 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
 
     // Add a module and cable it.
     const auto& palette = *findChild<PaletteBar> (*editor);
-    const auto entry = std::ranges::find_if (palette.getItems(), [] (auto& item) { return item.entry->type.is (UtilityType::clipDistortion); });
+    const auto entry = std::ranges::find_if (palette.getItems(), [] (auto& item)
+                                             { return item.entry->type.is (UtilityType::clipDistortion); });
     drag ({ palette, entry->bounds.getCentre() }, { canvas, 660, 330 });
     ASSERT_TRUE (savedStateShows ([&] { return twin.params.moduleTypeOf (slot).is (UtilityType::clipDistortion); }));
     EXPECT_EQ (sound(), firstSound);
@@ -157,7 +162,8 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     EXPECT_GT (rmsOf (driven), rmsOf (cabled));
 
     drag (*findByText<SourceChip> (*editor, "LFO1"), drive);
-    ASSERT_TRUE (savedStateShows ([&] { return twin.params.getChoice<ModSource> (Global::mod0Src) == ModSource::lfo1; }));
+    ASSERT_TRUE (
+        savedStateShows ([&] { return twin.params.getChoice<ModSource> (Global::mod0Src) == ModSource::lfo1; }));
     EXPECT_EQ (twin.params.getInt (Global::mod0DestParam), modRowOf (Param::utilClipDrive));
 
     // Over its one cycle the LFO drives harder first, then less.
@@ -166,7 +172,8 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     EXPECT_LT (rmsOf (std::span (modulated).last (12000)), rmsOf (std::span (driven).last (12000)));
 
     // Open its editor and turn the output down.
-    click ({ canvas, CardGeometry::editStrip (canvas.getNodeBounds (slot), canvas.readPatch()[slot].traits()).getCentre() });
+    click ({ canvas,
+             CardGeometry::editStrip (canvas.getNodeBounds (slot), canvas.readPatch()[slot].traits()).getCentre() });
     canvas.openEditorForSlot (slot);
     dragUp (knob (*findChild<ClipperEditorOverlay> (*editor), Param::utilClipOutputGain), -60);
     ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipOutputGain }) < -3; }));
