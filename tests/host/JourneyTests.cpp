@@ -37,12 +37,32 @@ struct Journey : testing::Test
         pumpMessages (500);
     }
 
-    static void xdotool (const juce::String& arguments)
+    static juce::String xdotool (const juce::String& arguments)
     {
         juce::ChildProcess process;
-        ASSERT_TRUE (process.start ("xdotool " + arguments));
-        ASSERT_TRUE (pumpUntil ([&] { return ! process.isRunning(); }, 30000));
-        pumpMessages (100);
+        EXPECT_TRUE (process.start ("xdotool " + arguments));
+        EXPECT_TRUE (pumpUntil ([&] { return ! process.isRunning(); }, 30000));
+
+        for (int turn = 0; turn < 8; ++turn)
+            pumpMessages (10);
+
+        return process.readAllProcessOutput();
+    }
+
+    /** A hand is never quite still, and the framework's X11 loop can hold an event back until the next arrives. */
+    static void tremble() { xdotool ("mousemove_relative 1 0 mousemove_relative -- -1 0"); }
+
+    static bool eventually (const std::function<bool()>& condition)
+    {
+        for (int tries = 0; tries < 60; ++tries)
+        {
+            tremble();
+
+            if (condition())
+                return true;
+        }
+
+        return false;
     }
 
     void moveTo (Spot spot) const
@@ -68,16 +88,15 @@ struct Journey : testing::Test
         for (int third = 1; third <= 3; ++third)
             moveTo (from.moved (way.x * third / 3, way.y * third / 3));
 
+        tremble();
         xdotool ("mouseup 1");
     }
 
     void dragUp (Spot from, int distance) const { drag (from, from.moved (0, -distance)); }
 
-    /** Answers the dialog that a click opens. */
-    void clickAndType (Spot spot, const juce::String& text) const
+    static void answerDialog (const juce::String& titleStart, const juce::String& text)
     {
-        click (spot);
-        pumpMessages (1000);
+        ASSERT_TRUE (eventually ([&] { return xdotool ("search --onlyvisible --name ^" + titleStart).isNotEmpty(); }));
         xdotool ("key ctrl+a");
         xdotool ("type " + text);
         xdotool ("key Return");
@@ -86,14 +105,13 @@ struct Journey : testing::Test
     /** Waits until the bundle's saved state, loaded into the twin, meets the condition. */
     bool savedStateShows (const std::function<bool()>& condition)
     {
-        return pumpUntil (
+        return eventually (
             [&]
             {
                 loadState (twin, plugin.getState());
                 canvas.refresh();
                 return condition();
-            },
-            20000);
+            });
     }
 
     Spot knob (juce::Component& parent, Param param) const
@@ -183,12 +201,14 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
 
     // Pin it and save it.
     const auto& history = *findChild<HistoryPanel> (*editor);
-    clickAndType ({ history, history.getWidth() - 12, 12 }, "Verse");
+    click ({ history, history.getWidth() - 12, 12 });
+    answerDialog ("Pin", "Verse");
     ASSERT_TRUE (savedStateShows ([&] { return twin.pinsTree.getChild (0)[StateIds::pinName] == "Verse"; }));
 
     const auto preset = getUserFolder().getChildFile ("Presets/User/Mine.xml");
-    clickAndType (*findByText (*editor, "Save As"), "Mine");
-    ASSERT_TRUE (pumpUntil ([&] { return preset.existsAsFile(); }, 20000));
+    click (*findByText (*editor, "Save As"));
+    answerDialog ("Save", "Mine");
+    ASSERT_TRUE (eventually ([&] { return preset.existsAsFile(); }));
 
     // Undo by key, close and reopen the window, then undo the rest by button.
     click ({ canvas, 300, 450 });
