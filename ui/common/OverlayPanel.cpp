@@ -94,8 +94,7 @@ void OverlayPanel::timerCallback()
 {
     refresh();
 
-    // Whatever lies under a repainted area is drawn again too, so the still
-    // backdrop is left out.
+    // Whatever lies under a repainted area is drawn again too, so the still backdrop is left out.
     repaint (getPanelBounds());
 }
 
@@ -165,10 +164,15 @@ void OverlayPanel::drawHelpLine (juce::Graphics& g, const juce::String& text, fl
     drawText (g, text, area, ThemeColours::textDim, plainFont (fontHeight), juce::Justification::centredLeft);
 }
 
+void OverlayPanel::drawFooterLine (juce::Graphics& g, const juce::String& text) const
+{
+    const auto area = getPanelBounds().withTrimmedLeft (textIndent).removeFromBottom (20).withHeight (16);
+    drawText (g, text, area, ThemeColours::textDim, plainFont (10.0f), juce::Justification::centredLeft);
+}
+
 void OverlayPanel::mouseDown (const juce::MouseEvent& e)
 {
-    // A child's event carries the child's coordinates, which could pass for the
-    // close box or the title band.
+    // A child's event carries the child's coordinates, which could pass for the close box or the title band.
     if (! opened || e.eventComponent != this)
         return;
 
@@ -177,7 +181,7 @@ void OverlayPanel::mouseDown (const juce::MouseEvent& e)
     if (getCloseButtonBounds().contains (position))
         close();
     else if (contentMouseDown (e))
-        return;
+        repaint (getPanelBounds());
     else if (getTitleBandBounds().contains (position))
         grabPoint = position - panelOffset;
     else if (! getPanelBounds().contains (position))

@@ -21,13 +21,11 @@ struct OverlayFrame
     bool largeCloseBox = false;
 };
 
-/** A movable panel over the dimmed editor, closed by Escape, its close box or a
-   press beside it.
+/** A movable panel over the dimmed editor, closed by Escape, its close box or a press beside it.
 
-    An overlay derives from this, calls show() from its own open() and fills in
-   the content hooks, none of which is called while it is closed. Its children
-   inherit its look-and-feel and handle their own mouse events: the frame hears
-   only what lands on the overlay itself.
+    An overlay derives from this, calls show() from its own open() and fills in the content hooks, none of which is
+    called while it is closed. Its children inherit its look-and-feel and handle their own mouse events: the frame hears
+    only what lands on the overlay itself.
 */
 class OverlayPanel : public juce::Component, private juce::Timer
 {
@@ -38,8 +36,7 @@ public:
     bool isOpen() const noexcept { return opened; }
     bool isRefreshing() const noexcept { return isTimerRunning(); }
 
-    /** Hides the overlay and centres its panel again. Does nothing while closed.
-     */
+    /** Hides the overlay and centres its panel again. Does nothing while closed. */
     void close();
 
     juce::Rectangle<int> getPanelBounds() const;
@@ -56,8 +53,7 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
 
 protected:
-    /** Lays the overlay out and shows it in front with the keyboard focus. An
-     * open panel stays in place. */
+    /** Lays the overlay out and shows it in front with the keyboard focus. An open panel stays in place. */
     void show();
 
     juce::Colour getAccent() const noexcept { return frame.accent; }
@@ -66,28 +62,26 @@ protected:
 
     void drawTitle (juce::Graphics&, const juce::String& text) const;
     void drawHelpLine (juce::Graphics&, const juce::String& text, float fontHeight) const;
+    void drawFooterLine (juce::Graphics&, const juce::String& text) const;
 
-    /** Paints on the panel, in the overlay's coordinates. The close box is drawn
-     * over it. */
+    /** Paints on the panel, in the overlay's coordinates. The close box is drawn over it. */
     virtual void paintContent (juce::Graphics&) = 0;
 
-    /** Places the children: on opening, on a resize and while the panel is moved.
-     */
-    virtual void layOutContent() { }
+    /** Places the children: on opening, on a resize and while the panel is moved. */
+    virtual void layOutContent() {}
 
-    /** Gets every press that misses the close box. Returning false leaves it to
-       the frame, which moves the panel from the title band and closes on a press
-       outside the panel.
+    /** Gets every press that misses the close box. Returning true repaints the panel; false leaves the press to the
+        frame, which moves the panel from the title band and closes on a press outside the panel.
     */
     virtual bool contentMouseDown (const juce::MouseEvent&) { return false; }
-    virtual void contentMouseDrag (const juce::MouseEvent&) { }
-    virtual void contentMouseUp (const juce::MouseEvent&) { }
+    virtual void contentMouseDrag (const juce::MouseEvent&) {}
+    virtual void contentMouseUp (const juce::MouseEvent&) {}
 
     /** Called at the refresh rate, just before the panel is repainted. */
-    virtual void refresh() { }
+    virtual void refresh() {}
 
     /** Called by close() while the overlay is still open. */
-    virtual void closing() { }
+    virtual void closing() {}
 
 private:
     void timerCallback() final;

@@ -92,6 +92,8 @@ void CurveDrawOverlay::loadNodes()
 
     if (! processor.getCurveNodes (getNodeKey(), shape.nodes, shape.bends))
         shape = {};
+
+    shape.keepInRange();
 }
 
 // Nodes kept through an undo, a redo or a load would bring the old shape back with the next edit.
@@ -144,8 +146,6 @@ bool CurveDrawOverlay::contentMouseDown (const juce::MouseEvent& e)
         pressInPointsMode (e);
     else if (getPlot().bounds.contains (position))
         drawFreehandSegment (position, position);
-
-    repaint (getPanelBounds());
 
     // Unlike the other editors, this one stays open after a press beside its panel.
     return true;

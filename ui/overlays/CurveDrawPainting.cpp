@@ -1,6 +1,7 @@
 #include "ui/overlays/CurveDrawOverlay.h"
 
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/PathArea.h"
 #include "ui/common/SignalTrace.h"
 
 namespace Thudmesh
@@ -48,22 +49,13 @@ CurveLook lookOf (CurveKind kind)
     return { ": Pitch Envelope", accentGrey, "pitch over one cycle (middle = 0, top/bottom = +/- the Range knob)" };
 }
 
-/** The area between a line across the plot and a level. */
-juce::Path closedAt (juce::Path line, juce::Rectangle<float> plot, float y)
-{
-    line.lineTo (plot.getRight(), y);
-    line.lineTo (plot.getX(), y);
-    line.closeSubPath();
-    return line;
-}
-
 void drawSignalTrace (juce::Graphics& g, const StereoRing& rings, juce::Rectangle<float> plot, juce::Colour colour,
                       float thickness)
 {
     const auto trace = makeTracePath (readMeanTrace (rings), plot);
 
     g.setColour (colour.withMultipliedAlpha (0.28f));
-    g.fillPath (closedAt (trace, plot, plot.getCentreY()));
+    g.fillPath (areaBetween (trace, plot.getCentreY()));
     strokeTrace (g, trace, colour, thickness);
 }
 
@@ -108,8 +100,7 @@ void CurveDrawOverlay::paintContent (juce::Graphics& g)
     const auto help = mode == Mode::points
                           ? juce::String (pointsHelp)
                           : "Drag to freehand-draw " + juce::String (lookOf (kind).subject) + ".  Esc = close.";
-    drawText (g, help, getPanelBounds().withTrimmedLeft (18).removeFromBottom (20).withHeight (16),
-              ThemeColours::textDim, plainFont (10.0f), left);
+    drawFooterLine (g, help);
 }
 
 void CurveDrawOverlay::drawButtons (juce::Graphics& g) const
@@ -186,7 +177,7 @@ void CurveDrawOverlay::drawCurve (juce::Graphics& g) const
         const auto area = plot.bounds.toFloat();
         g.setGradientFill (
             juce::ColourGradient::vertical (getAccent().withAlpha (0.24f), getAccent().withAlpha (0.03f), area));
-        g.fillPath (closedAt (curve, area, area.getBottom()));
+        g.fillPath (areaBetween (curve, area.getBottom()));
     }
 
     g.setColour (getAccent());

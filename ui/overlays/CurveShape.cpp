@@ -83,6 +83,12 @@ void CurveShape::moveHandle (size_t segment, float y)
     bends[segment] = y - middleOf (nodes, segment).y;
 }
 
+void CurveShape::keepInRange()
+{
+    for (auto& node : nodes)
+        node = { std::clamp (node.x, 0.0f, 1.0f), clampLevel (node.y) };
+}
+
 CurveTable CurveShape::toTable() const
 {
     CurveTable table;

@@ -28,6 +28,9 @@ struct CurveShape
 
     void moveHandle (size_t segment, float y);
 
+    /** For stored shapes: a damaged file may hold nodes that could be neither drawn nor grabbed. */
+    void keepInRange();
+
     CurveTable toTable() const;
 
     CurveNodes nodes;

@@ -203,11 +203,8 @@ void DualFilterEditorOverlay::paintExtras (juce::Graphics& g)
 void DualFilterEditorOverlay::drawResponseGraph (juce::Graphics& g)
 {
     drawGraphBoxWithZeroLine (g, responseGraph);
-
-    g.setColour (ThemeColours::accentGrey);
-    g.strokePath (getFilterCurve (DualFilterUnit::a), juce::PathStrokeType (1.8f));
-    g.setColour (ThemeColours::accentGrey.withAlpha (0.65f));
-    strokeDashed (g, getFilterCurve (DualFilterUnit::b), 1.6f, 5.0f, 4.0f);
+    drawFilterCurve (g, DualFilterUnit::a);
+    drawFilterCurve (g, DualFilterUnit::b);
 
     const auto legend = responseGraph.translated (0, 4).withSize (40, 12);
     drawText (g, "A", legend.withTrimmedLeft (6), ThemeColours::textDim, plainFont (9.0f),
@@ -215,7 +212,7 @@ void DualFilterEditorOverlay::drawResponseGraph (juce::Graphics& g)
     drawText (g, "- - B", legend, ThemeColours::textDim, plainFont (9.0f), juce::Justification::centredRight);
 }
 
-const juce::Path& DualFilterEditorOverlay::getFilterCurve (DualFilterUnit unit)
+void DualFilterEditorOverlay::drawFilterCurve (juce::Graphics& g, DualFilterUnit unit)
 {
     const auto settings = readDualFilter ([this] (Param param) { return valueOf (param); }, unit);
     const double sampleRate = processor.getSampleRateOrDefault();
@@ -228,7 +225,16 @@ const juce::Path& DualFilterEditorOverlay::getFilterCurve (DualFilterUnit unit)
         curve = { inputs, levels ? ResponsePlot { responseGraph, graphRangeDb }.curveThrough (*levels) : juce::Path() };
     }
 
-    return curve.path;
+    if (unit == DualFilterUnit::a)
+    {
+        g.setColour (ThemeColours::accentGrey);
+        g.strokePath (curve.path, juce::PathStrokeType (1.8f));
+    }
+    else
+    {
+        g.setColour (ThemeColours::accentGrey.withAlpha (0.65f));
+        strokeDashed (g, curve.path, 1.6f, 5.0f, 4.0f);
+    }
 }
 
 } // namespace Thudmesh

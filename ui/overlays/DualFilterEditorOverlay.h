@@ -35,7 +35,7 @@ private:
     void onCutoffChanged (Param cutoff);
     void paintExtras (juce::Graphics&) override;
     void drawResponseGraph (juce::Graphics&);
-    const juce::Path& getFilterCurve (DualFilterUnit);
+    void drawFilterCurve (juce::Graphics&, DualFilterUnit);
 
     juce::TextButton swapButton { "Swap A/B" };
     juce::Rectangle<int> responseGraph, filterBBox;

@@ -10,8 +10,7 @@ namespace Thudmesh
 
 class ThudmeshAudioProcessor;
 
-/** The editor of one module slot, whose knobs take dropped modulation sources.
- */
+/** The editor of one module slot, whose knobs take dropped modulation sources. */
 class ModDropOverlay : public OverlayPanel, public juce::DragAndDropTarget
 {
 public:

@@ -16,16 +16,13 @@ struct ModDropTarget
     bool operator== (const ModDropTarget&) const = default;
 };
 
-/** Sets highlight to the first visible knob with a destination under a point of
-   the overlay, or to none. Returns whether that changed it.
+/** Sets highlight to the first visible knob with a destination under a point of the overlay, or to none. Returns
+    whether that changed it.
 */
-bool findModDropTarget (const juce::Component& overlay,
-                        std::span<const ModDropTarget> targets,
-                        juce::Point<int> position,
-                        ModDropTarget& highlight);
+bool findModDropTarget (const juce::Component& overlay, std::span<const ModDropTarget> targets,
+                        juce::Point<int> position, ModDropTarget& highlight);
 
-/** The glow around the knob under a modulation drag; nothing when there is
- * none. */
+/** The glow around the knob under a modulation drag; nothing when there is none. */
 void drawModDropHighlight (juce::Graphics&, const juce::Component& overlay, const ModDropTarget& highlight);
 
 } // namespace Thudmesh

@@ -184,6 +184,16 @@ TEST_F (CurveEditor, AnUndoEndsTheDragAndShowsWithoutAnyInput)
     EXPECT_EQ (processor.getCurve (kind, slot), nullptr);
 }
 
+TEST_F (CurveEditor, DamagedNodesComeBackOntoThePlot)
+{
+    processor.setCurveNodes ("pitchEnvModuleCurveNodes3", { { -7.0f, 3.0e38f }, { 3.0e38f, 3.0e38f } }, { -0.5f });
+    overlay.open (kind, slot);
+
+    window.drag (at (0.5f, 0.5f), at (0.5f, 0));
+    EXPECT_THAT (stored().nodes, ElementsAre (isNode (0, 1), isNode (1, 1)));
+    EXPECT_NEAR (value (64), 0.5f, pixel);
+}
+
 TEST_F (CurveEditor, OnlyItsTitleMovesThePanelAndAPressOutsideLeavesItOpen)
 {
     const auto centred = overlay.getPanelBounds();

@@ -102,6 +102,32 @@ TEST_F (EqEditor, OpeningRebindingAndClosingEditNothing)
     EXPECT_EQ (findChild<BoundKnob> (editor, [] (BoundKnob& knob) { return knob.getParam().has_value(); }), nullptr);
 }
 
+TEST_F (EqEditor, AnOpenListEndsWithItsRowOrItsEditor)
+{
+    const auto listIsOpen = [] { return juce::Component::getCurrentlyModalComponent() != nullptr; };
+    const auto openResModeList = [&] (EqEditorOverlay& owner)
+    {
+        owner.open (0);
+        findAll<juce::ComboBox> (*findChild<EqBandRow> (owner)).back()->showPopup();
+        ASSERT_TRUE (listIsOpen());
+    };
+
+    patch.set (Param::eqType1, EqBandType::mResonator);
+    openResModeList (editor);
+    editor.open (1);
+    EXPECT_FALSE (listIsOpen());
+
+    auto other = std::make_unique<EqEditorOverlay> (processor);
+    window.addChildComponent (*other);
+    other->setBounds (editor.getBounds());
+    openResModeList (*other);
+    other.reset();
+    EXPECT_FALSE (listIsOpen());
+
+    pumpMessages();
+    EXPECT_EQ (valueOf (Param::eqResMode1), 0);
+}
+
 TEST_F (EqEditor, TheHeaderIconsBypassCollapseAndRemoveABand)
 {
     patch.set (Param::eqType1, EqBandType::mResonator);

@@ -27,6 +27,9 @@ struct OpeningEditors : testing::Test
         if (const auto* knobs = dynamic_cast<KnobTableOverlay*> (shownOverlay()))
             return slotLabel (knobs->getCurrentSlot()) + knobs->getTable().titleSuffix;
 
+        if (const auto* eq = dynamic_cast<EqEditorOverlay*> (shownOverlay()))
+            return slotLabel (eq->getCurrentSlot()) + (eq->isEasyMode() ? ": Easy EQ" : ": Advanced EQ");
+
         const auto* curve = dynamic_cast<CurveDrawOverlay*> (shownOverlay());
         return curve != nullptr ? curve->getCurveTitle() : "nothing";
     }
@@ -68,6 +71,8 @@ TEST_F (OpeningEditors, EachModuleOpensItsOwnFromItsCard)
         { utility (UtilityType::advancedReverb), "M2: Advanced Reverb" },
         { utility (UtilityType::bitcrusher), "M2: Bitcrusher" },
         { { ModuleKind::dynamics, (int) DynamicsType::advancedCompressor }, "M2: Advanced Compressor" },
+        { { ModuleKind::eq, (int) EqMode::full }, "M2: Advanced EQ" },
+        { { ModuleKind::eq, (int) EqMode::easy }, "M2: Easy EQ" },
         { { ModuleKind::distortion, (int) DistCurveType::waveshape }, "M2: Draw Waveshape" },
         { utility (UtilityType::volumeShaper), "M2: Draw Volume Shape" },
         { utility (UtilityType::waveshaper), "M2: Draw Waveshaper Curve" },
@@ -115,15 +120,24 @@ TEST_F (OpeningEditors, TheSampleEditorAndTheModulationPanelOpenTheirCurves)
     auto& sampleEditor = *findChild<SampleEditorOverlay> (editor);
     auto& curveEditor = *findChild<CurveDrawOverlay> (editor);
 
-    for (const auto& [pitch, title] : { std::pair { false, "M2: Amp Envelope" }, { true, "M2: Pitch Envelope" } })
+    using Button = SampleEditorOverlay::Button;
+
+    for (const auto& [button, kind] : { std::pair { Button::ampEnvelope, CurveKind::sampleAmpEnvCurve },
+                                        { Button::pitchEnvelope, CurveKind::samplePitchEnvCurve } })
     {
-        sampleEditor.onEditEnvelope (slot, pitch);
-        EXPECT_EQ (curveEditor.getCurveTitle(), juce::String (title));
+        window.click ({ sampleEditor, sampleEditor.getButtonBounds (button).getCentre() });
+        ASSERT_TRUE (curveEditor.isOpen());
+
+        window.click ({ curveEditor, curveEditor.getPlot().curveToScreen ({ 0.25f, -0.5f }) });
+        EXPECT_NE (patch.processor.getCurve (kind, slot), nullptr);
+        playAndPhotograph ("Sample" + curveEditor.getCurveTitle());
+
+        // Escape closes them from the top down.
+        window.pressKey (juce::KeyPress::escapeKey);
+        EXPECT_FALSE (curveEditor.isOpen());
+        EXPECT_TRUE (sampleEditor.isOpen());
     }
 
-    // Escape closes them from the top down.
-    window.pressKey (juce::KeyPress::escapeKey);
-    EXPECT_EQ (shownOverlay(), &sampleEditor);
     window.pressKey (juce::KeyPress::escapeKey);
     EXPECT_EQ (shownOverlay(), nullptr);
 }

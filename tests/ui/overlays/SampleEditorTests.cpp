@@ -238,8 +238,28 @@ TEST_F (SampleEditor, TheWaveformShowsTheEditsAndThePlayingPosition)
         press (Button::grid);
 
     saveScreenshot (editor, "sample-editor");
+}
+
+TEST_F (SampleEditor, AMissingFileIsReportedClearOfTheButtons)
+{
+    const auto redArea = [&]
+    {
+        const auto picture = snapshotOf (editor);
+        juce::Rectangle<int> area;
+
+        for (int y = 0; y < editor.getWaveBounds().getY(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                if (const auto pixel = picture.getPixelAt (x, y); pixel.getRed() > pixel.getGreen() + 60)
+                    area = area.getUnion ({ x, y, 1, 1 });
+
+        return area;
+    };
+
+    EXPECT_TRUE (redArea().isEmpty());
 
     processor.setLayoutProperty (LayoutKeys::samplePath[0], "Gone.wav");
+    EXPECT_FALSE (redArea().isEmpty());
+    EXPECT_LE (redArea().getBottom(), editor.getButtonBounds (Button::load).getY());
     saveScreenshot (editor, "sample-editor-missing");
 }
 

@@ -40,7 +40,7 @@ bool EqEditorOverlay::contentMouseDown (const juce::MouseEvent& e)
     else // Only the left button closes the editor from outside its panel.
         return ! e.mods.isLeftButtonDown() && ! getPanelBounds().contains (mouse);
 
-    showEdit();
+    followParameters();
     return true;
 }
 
@@ -97,7 +97,7 @@ void EqEditorOverlay::pressRuler (int x)
 
 void EqEditorOverlay::setBandFrequencyToNote (int band, int note)
 {
-    if (std::exchange (rulerNote, note) != note && hasBand (band))
+    if (std::exchange (rulerLastNote, note) != note && hasBand (band))
         processor.params.set (bandParam (Param::eqFreq1, band), frequencyOfNote (note) / eq.frequencyFactor);
 }
 
@@ -110,7 +110,7 @@ void EqEditorOverlay::beginDotDrag (int band, juce::Point<float> dot, juce::Poin
 
 void EqEditorOverlay::contentMouseDrag (const juce::MouseEvent& e)
 {
-    if (rulerNote)
+    if (rulerLastNote)
         setBandFrequencyToNote (selectedBand, noteAtX (getPlot(), e.x));
     else if (hasBand (dragBand))
         dragDot (e);
@@ -139,7 +139,7 @@ void EqEditorOverlay::contentMouseUp (const juce::MouseEvent&)
 
 void EqEditorOverlay::endGesture()
 {
-    rulerNote.reset();
+    rulerLastNote.reset();
     dragBand = -1;
 }
 

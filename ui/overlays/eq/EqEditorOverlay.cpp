@@ -90,7 +90,6 @@ void EqEditorOverlay::followParameters()
 {
     auto latest = EqShape::read ([this] (Param param) { return processor.params.get ({ currentSlot, param }); });
     const auto sampleRate = processor.getSampleRateOrDefault();
-    bool needsLayout = false;
 
     if (latest != eq || ! juce::exactlyEqual (sampleRate, responseRate))
     {
@@ -98,6 +97,14 @@ void EqEditorOverlay::followParameters()
         response = eq.responseDb (ResponseGrid::logarithmic (numCurveSegments, sampleRate));
         responseRate = sampleRate;
     }
+
+    mainControls.rebindMainKnobs (currentSlot, eq.easy);
+    rebindBandControls();
+}
+
+void EqEditorOverlay::rebindBandControls()
+{
+    bool needsLayout = false;
 
     for (int band = 0; band < eq.numBands(); ++band)
     {
@@ -109,8 +116,6 @@ void EqEditorOverlay::followParameters()
 
     for (int band = eq.numBands(); band < numEqBands; ++band)
         needsLayout |= rows[band]->bind ({});
-
-    mainControls.bind (currentSlot, eq.easy);
 
     if (needsLayout)
         layOutContent();

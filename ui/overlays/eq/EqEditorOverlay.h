@@ -50,6 +50,7 @@ private:
 
     /** Reads the slot again, and rebinds and lays out what has changed in it. */
     void followParameters();
+    void rebindBandControls();
     void showEdit();
     void layOutBandColumn();
     void layOutEasyBands();
@@ -84,7 +85,7 @@ private:
     SpectrumAnalyser inputSpectrum, outputSpectrum;
 
     int selectedBand = -1;
-    std::optional<int> rulerNote; ///< The last one set, while the ruler is dragged.
+    std::optional<int> rulerLastNote; ///< The last one set, while the ruler is dragged.
     int dragBand = -1;
     juce::Point<float> dragDotPosition; ///< Not held inside the plot: the pointer must come back as far as it went.
     juce::Point<int> dragLastMouse;

@@ -39,7 +39,7 @@ EqMainControls::EqMainControls (ThudmeshAudioProcessor& processorToEdit) : proce
 
     for (const auto& control : mainControls)
     {
-        auto* knob = knobs.add (std::make_unique<BoundKnob> (processor));
+        auto* knob = mainKnobs.add (std::make_unique<BoundKnob> (processor));
         knob->setName (control.caption);
         knob->getEntryLabel = [this, knob]
         { return processor.getModuleTitle (knob->getParam()->slot()) + ": " + knob->getName(); };
@@ -47,13 +47,13 @@ EqMainControls::EqMainControls (ThudmeshAudioProcessor& processorToEdit) : proce
     }
 }
 
-void EqMainControls::bind (int slot, bool easy)
+void EqMainControls::rebindMainKnobs (int slot, bool easy)
 {
-    for (int i = 0; i < knobs.size(); ++i)
+    for (int i = 0; i < mainKnobs.size(); ++i)
     {
         const auto& control = mainControls[(size_t) i];
         const ParamRef param { slot, control.param };
-        auto& knob = *knobs[i];
+        auto& knob = *mainKnobs[i];
 
         knob.setVisible (control.inEasyMode || ! easy);
 
@@ -68,7 +68,7 @@ void EqMainControls::bind (int slot, bool easy)
 
 void EqMainControls::unbind()
 {
-    for (auto* knob : knobs)
+    for (auto* knob : mainKnobs)
     {
         knob->unbind();
         knob->setVisible (false);
@@ -79,7 +79,7 @@ std::vector<ModDropTarget> EqMainControls::getModDropTargets() const
 {
     std::vector<ModDropTarget> targets;
 
-    for (auto* knob : knobs)
+    for (auto* knob : mainKnobs)
         if (const auto param = knob->getParam())
             targets.push_back ({ knob, modRowOf (param->param()) });
 
@@ -88,10 +88,10 @@ std::vector<ModDropTarget> EqMainControls::getModDropTargets() const
 
 void EqMainControls::resized()
 {
-    const auto numShown = (int) std::ranges::count_if (knobs, &Component::isVisible);
+    const auto numShown = (int) std::ranges::count_if (mainKnobs, &Component::isVisible);
     auto area = getLocalBounds().withTrimmedTop (knobTop).withTrimmedBottom (badgeHeight);
 
-    for (auto* knob : knobs)
+    for (auto* knob : mainKnobs)
         if (knob->isVisible())
             knob->setBounds (area.removeFromLeft (getWidth() / numShown));
 }
@@ -101,7 +101,7 @@ void EqMainControls::paint (juce::Graphics& g)
     drawFittedText (g, "Main controls", getLocalBounds().removeFromTop (titleHeight), ThemeColours::textDim,
                     boldFont (9.5f));
 
-    for (const auto* knob : knobs)
+    for (const auto* knob : mainKnobs)
     {
         if (const auto param = knob->getParam())
         {

@@ -13,7 +13,7 @@ public:
     explicit EqMainControls (ThudmeshAudioProcessor&);
 
     /** An Easy EQ has no Drive knob. Does nothing if the knobs are bound so already. */
-    void bind (int slot, bool easy);
+    void rebindMainKnobs (int slot, bool easy);
     void unbind();
 
     std::vector<ModDropTarget> getModDropTargets() const;
@@ -23,7 +23,7 @@ public:
 
 private:
     ThudmeshAudioProcessor& processor;
-    juce::OwnedArray<BoundKnob> knobs;
+    juce::OwnedArray<BoundKnob> mainKnobs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EqMainControls)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/dsp/Math.h"
 #include "ui/common/NoteNames.h"
+#include "ui/common/PathArea.h"
 #include "ui/common/Theme.h"
 #include "ui/common/ValueText.h"
 
@@ -32,18 +33,6 @@ float spectrumY (const ResponsePlot& plot, float db)
     const auto centre = (float) plot.area.getCentreY();
     return db >= 0.0f ? plot.yOf (db)
                       : centre + ((float) plot.area.getBottom() - centre) * std::min (db / spectrumFloorDb, 1.0f);
-}
-
-/** Fills between a line and a level. */
-void fillTo (juce::Graphics& g, juce::Path line, float y, juce::Colour colour)
-{
-    const auto bounds = line.getBounds();
-    line.lineTo (bounds.getRight(), y);
-    line.lineTo (bounds.getX(), y);
-    line.closeSubPath();
-
-    g.setColour (colour);
-    g.fillPath (line);
 }
 
 void paintMixedResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)
@@ -121,7 +110,8 @@ void paintSpectrum (juce::Graphics& g, const ResponsePlot& plot, const SpectrumA
     for (auto bin = first + 1; bin <= last; ++bin)
         line.lineTo (plot.xOf ((float) bin * binWidth), spectrumY (plot, levels[bin]));
 
-    fillTo (g, line, (float) plot.area.getBottom(), colour.withAlpha (0.12f));
+    g.setColour (colour.withAlpha (0.12f));
+    g.fillPath (areaBetween (line, (float) plot.area.getBottom()));
     g.setColour (colour.withAlpha (0.5f));
     g.strokePath (line, juce::PathStrokeType (1.3f));
 }
@@ -131,7 +121,8 @@ void paintEqResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibel
     const auto violet = ThemeColours::accentViolet;
     const auto curve = plot.curveThrough (response);
 
-    fillTo (g, curve, plot.yOf (0.0f), violet.withAlpha (0.13f));
+    g.setColour (violet.withAlpha (0.13f));
+    g.fillPath (areaBetween (curve, plot.yOf (0.0f)));
     g.setColour (violet.withAlpha (0.05f));
 
     for (const auto glowWidth : { 8.0f, 6.0f, 4.0f })

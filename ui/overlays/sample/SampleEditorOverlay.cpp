@@ -114,8 +114,6 @@ void SampleEditorOverlay::pressButton (Button button)
             juce::NullCheckedInvocation::invoke (onEditEnvelope, currentSlot, button == Button::pitchEnvelope);
             break;
     }
-
-    repaint (getPanelBounds());
 }
 
 void SampleEditorOverlay::chooseSample()

@@ -145,9 +145,8 @@ void SampleEditorOverlay::paintContent (juce::Graphics& g)
     }
 
     paintSample (g, sample);
-    drawText (g, "Drag edges = trim  |  drag top handles = fade  |  drag body = pan  |  scroll = zoom  |  Esc = close",
-              getPanelBounds().withTrimmedLeft (18).removeFromBottom (20).withHeight (16), ThemeColours::textDim,
-              plainFont (10.0f), juce::Justification::centredLeft);
+    drawFooterLine (
+        g, "Drag edges = trim  |  drag top handles = fade  |  drag body = pan  |  scroll = zoom  |  Esc = close");
 }
 
 void SampleEditorOverlay::paintHeader (juce::Graphics& g, bool hasSample) const
@@ -155,6 +154,7 @@ void SampleEditorOverlay::paintHeader (juce::Graphics& g, bool hasSample) const
     const auto name = processor.getSampleName (currentSlot);
     drawTitle (g, processor.getModuleTitle (currentSlot) + ": Sample" + (name.isEmpty() ? name : "  -  " + name));
 
+    // Close under the title: any lower, the buttons would cut through it.
     if (const auto missing = processor.getMissingSamplePath (currentSlot); ! hasSample && missing.isNotEmpty())
         drawText (g, "FILE MISSING: " + juce::File::createFileWithoutCheckingPath (missing).getFileName(),
                   getPanelBounds().withTrimmedLeft (18).withTrimmedRight (60).translated (0, 28).withHeight (14),

@@ -58,12 +58,4 @@ void strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour colour
     g.strokePath (path, juce::PathStrokeType (thickness));
 }
 
-juce::Path areaBetween (juce::Path curve, float baselineY)
-{
-    curve.lineTo (curve.getCurrentPosition().x, baselineY);
-    curve.lineTo (faceX (0.0f), baselineY);
-    curve.closeSubPath();
-    return curve;
-}
-
 } // namespace Thudmesh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/canvas/CardGeometry.h"
+#include "ui/common/PathArea.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
@@ -38,8 +39,5 @@ float faceY (float level);
 juce::Path traceAcrossFace (int numSegments, const std::function<float (float position)>& yAt);
 
 void strokeCurve (juce::Graphics&, const juce::Path&, juce::Colour, float thickness = 1.4f);
-
-/** The area between a line across faceArea and a horizontal one. */
-juce::Path areaBetween (juce::Path curve, float baselineY);
 
 } // namespace Thudmesh
