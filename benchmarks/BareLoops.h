@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/dsp/Stereo.h"
+#include "engine/dsp/Biquad.h"
 
 #include <algorithm>
 #include <array>
@@ -59,9 +59,11 @@ private:
 class Comb
 {
 public:
+    static constexpr int numPeaks = 96;
+
     explicit Comb (double baseHz)
     {
-        for (int i = 0; i < 96; ++i)
+        for (int i = 0; i < numPeaks; ++i)
         {
             const auto w = 2 * std::numbers::pi * baseHz * (i + 1) / rate;
             const auto a = std::pow (10.0, 6 * std::min (1.0, 1 - (i / 95.0 - 0.6) / 0.4 * 0.45) / 40);
@@ -75,26 +77,19 @@ public:
     {
         for (int i = 0; i < numFrames; ++i)
         {
-            Pair x { left[i], right[i] };
+            auto x = widen (Stereo { left[i], right[i] });
 
             for (std::size_t k = 0; k < sections.size(); ++k)
-            {
-                const auto [b0, b1, b2, a1, a2] = sections[k];
-                const auto [x1, x2, y1, y2] = states[k];
-                const auto y = b1 * x1 + b2 * x2 - a2 * y2 - a1 * y1 + b0 * x;
-                states[k] = { x, x1, y, y1 };
-                x = y;
-            }
+                x = states[k].advance (x, sections[k]);
 
-            left[i] = (float) x.left;
-            right[i] = (float) x.right;
+            const auto y = narrow (x);
+            left[i] = y.left;
+            right[i] = y.right;
         }
     }
 
 private:
-    using Pair = BasicStereo<double>;
-
-    std::vector<std::array<double, 5>> sections;
-    std::array<std::array<Pair, 4>, 96> states {};
+    std::vector<BiquadCoefficients> sections;
+    std::vector<StereoBiquadState> states = std::vector<StereoBiquadState> (numPeaks);
 };
 } // namespace Thudmesh::Bare
