@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -37,14 +36,15 @@ public:
     static constexpr std::size_t alignment = alignof (std::max_align_t);
 
 private:
-    struct Free
+    struct Release
     {
-        void operator() (std::byte* block) const noexcept { std::free (block); }
+        void operator() (std::byte* block) const noexcept;
+        std::size_t size;
     };
 
     std::byte* allocate (std::size_t size);
 
-    std::vector<std::unique_ptr<std::byte, Free>> blocks;
+    std::vector<std::unique_ptr<std::byte, Release>> blocks;
     std::size_t capacity = 0;
     std::size_t taken = 0;
 };
