@@ -22,6 +22,8 @@ ModuleSlotState::ModuleSlotState (int slotIndex, const EngineContext& engine, co
 
 ModuleSlotState::~ModuleSlotState()
 {
+    stopPlayback(); // the display outlives the slot
+
     for (auto* built : modules)
         if (built != nullptr)
             std::destroy_at (built);
@@ -165,6 +167,7 @@ void ModuleSlotState::resetModuleSlot() noexcept
             modules[i]->reset();
 
     needsReset.reset();
+    context.display.resetMeters(); // a bypassed module would go on showing what it has forgotten
 
     if (module != nullptr)
         needsReset[row] = true;

@@ -17,8 +17,6 @@ void SlotDisplay::resetMeters() noexcept
 
     limiterGain = 1.0f;
     autoFilterCutoff = idleAutoFilterCutoffHz;
-    samplePos = 0.0;
-    samplePlaying = false;
 }
 
 void SlotDisplay::clearRings() noexcept

@@ -10,7 +10,7 @@ namespace Thudmesh
 */
 struct SlotDisplay
 {
-    /** Gives every meter the value that it has before its module runs. */
+    /** Gives every meter the value that it has before its module runs. A sample's position is no meter. */
     void resetMeters() noexcept;
     void clearRings() noexcept;
 

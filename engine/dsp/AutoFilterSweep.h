@@ -19,7 +19,7 @@ inline float autoFilterModulatedCutoff (float baseHz, float envAmount, float env
                          + sweepOctaves * lfo * std::clamp (lfoAmount, -100.0f, 100.0f) / 100.0f
                          + (rightChannel ? spreadOctaves * std::clamp (spread, 0.0f, 100.0f) / 100.0f : 0.0f);
 
-    return std::clamp (baseHz * std::exp2 (octaves), 20.0f, 20000.0f);
+    return clampAudible (baseHz * std::exp2 (octaves));
 }
 
 /** The AutoFilter's resonance (0..1) under its envelope and LFO. Amounts are in percent. */

@@ -32,7 +32,8 @@ inline float applyGainChange (float x, float decibels) noexcept
 }
 
 /** One sample. With a hard knee and a peak detector this is the Easy Compressor. */
-inline float processCompressor (CompressorDetector& detector, float x, const CompressorSettings& settings) noexcept
+inline float processAdvancedCompressor (CompressorDetector& detector, float x,
+                                        const CompressorSettings& settings) noexcept
 {
     followEnvelope (detector.envelope, settings.rms ? x * x : std::abs (x), settings.ballistics);
 

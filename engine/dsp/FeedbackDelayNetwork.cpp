@@ -9,6 +9,8 @@ constexpr double lineSeconds = 1.0 / 3.0;
 constexpr float diffuserQ = 0.7f;
 constexpr float dampingHz = 6500.0f;
 constexpr float widestSwingMs = 6.0f;
+constexpr float smallestScale = 0.5f, largestScale = 2.0f;
+constexpr float weakestFeedback = 0.2f, strongestFeedback = 0.96f;
 
 struct Room
 {
@@ -30,13 +32,13 @@ FeedbackDelayNetwork::Coefficients FeedbackDelayNetwork::Coefficients::make (Adv
                                                                              double sampleRate) noexcept
 {
     const auto& room = rooms[(std::size_t) mode];
-    const auto scale = crossfade (0.5f, 2.0f, fromPercent (sizePercent));
+    const auto scale = crossfade (smallestScale, largestScale, fromPercent (sizePercent));
     const auto frames = [sampleRate] (float milliseconds) { return (float) msToFrames (milliseconds, sampleRate); };
 
     Coefficients c { .swing = frames (widestSwingMs * fromPercent (depthPercent)),
                      .shortestDelay = std::max (frames (1.0f), 1.0f),
                      .preDelay = frames (preDelayMs),
-                     .feedback = crossfade (0.2f, 0.96f, fromPercent (decayPercent)),
+                     .feedback = crossfade (weakestFeedback, strongestFeedback, fromPercent (decayPercent)),
                      .driftCyclesPerFrame = room.driftHz / sampleRate };
 
     std::ranges::transform (room.delaysMs, c.delays.begin(),

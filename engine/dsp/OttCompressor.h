@@ -12,7 +12,8 @@ struct OttSettings
     static Ballistics ballisticsFor (float timePercent, double sampleRate) noexcept
     {
         const auto time = fromPercent (timePercent);
-        return Ballistics::make (crossfade (1.0f, 20.0f, time), crossfade (30.0f, 300.0f, time), sampleRate);
+        const auto attackMs = crossfade (1.0f, 20.0f, time), releaseMs = crossfade (30.0f, 300.0f, time);
+        return Ballistics::make (attackMs, releaseMs, sampleRate);
     }
 
     ThreeBandSplitter::Coefficients split;

@@ -1,5 +1,8 @@
 #include "engine/dsp/PitchShifter.h"
 
+#include <limits>
+#include <utility>
+
 namespace Thudmesh
 {
 
@@ -9,21 +12,30 @@ constexpr double bufferSeconds = 0.35;
 constexpr int spareCells = 8;
 constexpr int decimation = 8;
 
-constexpr int longestMatch = 192;
-constexpr int widestReach = 192;
+// In analysis samples
+constexpr int shortestMatch = 96, longestMatch = 192;
+constexpr int narrowestReach = 24, widestReach = 192;
 
 constexpr double holdSeconds = 0.02;  // no splice for this long after a transient has been played
 constexpr double edgeFrames = 8.0;    // this close to an end of the buffer a splice cannot wait
 constexpr double startUpDelay = 16.0; // the least delay until the buffer holds enough for a search
 
-/** Follows a level with a fast and a slow envelope; true while the fast one is `factor` times ahead. */
-bool detectTransient (float level, float& fast, float fastStep, float& slow, float slowStep, float factor) noexcept
+/** A transient lasts while a fast envelope is `factor` times a slow one. */
+struct TransientRule
+{
+    float fastStep, slowStep, factor;
+};
+
+constexpr TransientRule atInput { 0.25f, 0.01f, 2.0f };       // for each analysis sample
+constexpr TransientRule atReadPoint { 0.01f, 0.0006f, 1.8f }; // for each frame
+
+bool detectTransient (float level, float& fast, float& slow, TransientRule rule) noexcept
 {
     constexpr float noiseFloor = 0.0001f;
 
-    fast = finiteOrZero (fast + (level - fast) * fastStep);
-    slow = finiteOrZero (slow + (level - slow) * slowStep);
-    return fast > factor * slow + noiseFloor;
+    fast = finiteOrZero (fast + (level - fast) * rule.fastStep);
+    slow = finiteOrZero (slow + (level - slow) * rule.slowStep);
+    return fast > rule.factor * slow + noiseFloor;
 }
 
 float readShifterBuffer (const DelayLineState& buffer, double delay) noexcept
@@ -56,13 +68,15 @@ std::array<float, count> unroll (const DelayLineState& line, int firstAge) noexc
 
 PitchShifter::Window PitchShifter::Window::make (float milliseconds, double sampleRate) noexcept
 {
-    const auto length = limit (milliseconds, 25.0f, 120.0f) * 0.001 * sampleRate;
-    const auto matchLength = limit (toAnalysisAge (0.6 * length), 96, longestMatch);
+    constexpr double matchShare = 0.6, searchShare = 0.45; // of the window
+
+    const auto length = milliseconds * 0.001 * sampleRate;
+    const auto matchLength = limit (toAnalysisAge (matchShare * length), shortestMatch, longestMatch);
 
     return { .length = length,
              .minDelay = decimation * matchLength + 4.0,
              .matchLength = matchLength,
-             .searchReach = limit (toAnalysisAge (0.45 * length), 24, widestReach) };
+             .searchReach = limit (toAnalysisAge (searchShare * length), narrowestReach, widestReach) };
 }
 
 PitchShifter::PitchShifter (Arena& arena, double sampleRate)
@@ -72,7 +86,7 @@ PitchShifter::PitchShifter (Arena& arena, double sampleRate)
       holdFrames (static_cast<int> (sampleRate * holdSeconds))
 {}
 
-void PitchShifter::reset() noexcept
+void PitchShifter::resetPitchShifter() noexcept
 {
     for (auto* line : { &buffers[0], &buffers[1], &analysis, &transientRecency })
         line->reset();
@@ -80,7 +94,8 @@ void PitchShifter::reset() noexcept
     state = {};
 }
 
-Stereo PitchShifter::process (Stereo input, float targetRatio, float smoothing, const Window& window) noexcept
+Stereo PitchShifter::processPitchShifter (Stereo input, float targetRatio, float smoothing,
+                                          const Window& window) noexcept
 {
     write (buffers, input);
     ++state.sampleCount;
@@ -110,8 +125,7 @@ void PitchShifter::analyse (float mono) noexcept
         return;
 
     const auto mean = finiteOrZero (std::exchange (state.decimationSum, 0.0f) / decimation);
-    const auto isTransient =
-        detectTransient (std::abs (mean), state.analysisFast, 0.25f, state.analysisSlow, 0.01f, 2.0f);
+    const auto isTransient = detectTransient (std::abs (mean), state.analysisFast, state.analysisSlow, atInput);
 
     analysis.write (mean);
     transientRecency.write (isTransient ? static_cast<float> (transientRecency.size())
@@ -122,7 +136,7 @@ void PitchShifter::guardReadPoint() noexcept
 {
     const auto level = std::abs (readShifterBuffer (buffers[0], state.readDelay));
 
-    if (detectTransient (level, state.levelFast, 0.01f, state.levelSlow, 0.0006f, 1.8f))
+    if (detectTransient (level, state.levelFast, state.levelSlow, atReadPoint))
         state.holdCount = holdFrames;
 
     state.holdCount = std::max (state.holdCount - 1, 0);
@@ -167,9 +181,12 @@ void PitchShifter::splice (double target, const Window& window) noexcept
     state.previousReadDelay = std::exchange (state.readDelay, withinBuffer (landing));
 
     // The faster the old read point drifts, the sooner it has to be gone.
-    const auto drift = std::max (std::abs (1.0 - state.ratio), 0.05);
-    const auto frames = std::min (0.3 * window.length / drift, 0.25 * window.length);
-    state.crossfadeCount = state.crossfadeLength = limit ((int) frames, 32, 2048);
+    constexpr double slowestDrift = 0.05, driftShare = 0.3, longestShare = 0.25; // the shares are of the window
+    constexpr int fewestFrames = 32, mostFrames = 2048;
+
+    const auto drift = std::max (std::abs (1.0 - state.ratio), slowestDrift);
+    const auto frames = std::min (driftShare / drift, longestShare) * window.length;
+    state.crossfadeCount = state.crossfadeLength = limit ((int) frames, fewestFrames, mostFrames);
 }
 
 /** The analysis age near `centre` whose waveform correlates best with that at the read point. */

@@ -28,10 +28,10 @@ public:
 
     PitchShifter (Arena&, double sampleRate);
 
-    void reset() noexcept;
+    void resetPitchShifter() noexcept;
 
     /** One frame. The pitch ratio glides towards `targetRatio` by the share `smoothing`. */
-    Stereo process (Stereo input, float targetRatio, float smoothing, const Window&) noexcept;
+    Stereo processPitchShifter (Stereo input, float targetRatio, float smoothing, const Window&) noexcept;
 
 private:
     void analyse (float mono) noexcept;
@@ -52,7 +52,7 @@ private:
 
     int holdFrames;
 
-    struct State
+    struct PitchShifterState
     {
         float decimationSum = 0.0f, analysisFast = 0.0f, analysisSlow = 0.0f;
         float levelFast = 0.0f, levelSlow = 0.0f; // at the read point

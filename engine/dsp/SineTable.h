@@ -16,7 +16,7 @@ using SineTable = std::array<float, sineTableSteps + 1>;
 /** Built on first use; safe on any thread. */
 inline const SineTable& getSineTable() noexcept
 {
-    static const auto table = []
+    static const auto sineTable = []
     {
         SineTable values {};
 
@@ -26,7 +26,7 @@ inline const SineTable& getSineTable() noexcept
         return values;
     }();
 
-    return table;
+    return sineTable;
 }
 
 /** The Sub Generator's wave at a phase in cycles: a sine whose phase is warped by `bend` cycles at most. */

@@ -20,13 +20,14 @@ public:
     static PerChannel<Coefficients> designPair (float sizePercent, float dampPercent, double sampleRate) noexcept
     {
         constexpr float allpassQ = 1.2f, combRatio = 0.6f, rightAllpassRatio = 1.03f, rightCombRatio = 1.02f;
+        constexpr float smallestSpringHz = 3700.0f, largestSpringHz = 1200.0f, stabilityMargin = 0.98f;
 
         const auto size = fromPercent (sizePercent);
-        const auto hz = clampCutoff (crossfade (3700.0f, 1200.0f, size), sampleRate);
+        const auto hz = clampCutoff (crossfade (smallestSpringHz, largestSpringHz, size), sampleRate);
         const auto feedback = (0.5f + 0.4f * size) * (1.0f - 0.3f * fromPercent (dampPercent));
 
         // The comb's peaks have a gain of 1 / (1 - feedback). The loop has to stay below 1 even there.
-        const auto loopGain = std::min (0.35f + 0.55f * size, 0.98f * (1.0f - feedback));
+        const auto loopGain = std::min (0.35f + 0.55f * size, stabilityMargin * (1.0f - feedback));
 
         const auto design = [&] (float allpassHz, float combHz) -> Coefficients
         {

@@ -18,9 +18,10 @@ struct ThreeBandSplitter
         static Coefficients make (float lowMidHz, float midHighHz, double sampleRate) noexcept
         {
             constexpr float butterworthQ = 0.707f, narrowestMidBand = 1.1f;
+            constexpr float highestLowerHz = 19000.0f, lowestUpperHz = 40.0f;
 
-            const auto lower = limit (lowMidHz, lowestAudibleHz, 19000.0f);
-            const auto upper = limit (std::max (midHighHz, narrowestMidBand * lower), 40.0f, highestAudibleHz);
+            const auto lower = limit (lowMidHz, lowestAudibleHz, highestLowerHz);
+            const auto upper = limit (std::max (midHighHz, narrowestMidBand * lower), lowestUpperHz, highestAudibleHz);
             const auto design = [=] (BiquadType type, float hz)
             { return computeBiquadCoefficients (type, hz, 0.0f, butterworthQ, sampleRate); };
 

@@ -69,8 +69,8 @@ private:
 
     Stereo compressFullBand (Stereo x) noexcept
     {
-        const Stereo y { processCompressor (compressorDetector[0], x.left, settings),
-                         processCompressor (compressorDetector[1], x.right, settings) };
+        const Stereo y { processAdvancedCompressor (compressorDetector[0], x.left, settings),
+                         processAdvancedCompressor (compressorDetector[1], x.right, settings) };
 
         slot.display.gainChangeDb = compressorDetector[0].gainChangeDb;
         slot.display.compressorInputLevel = compressorDetector[0].level (settings.rms);

@@ -1,50 +1,10 @@
 #pragma once
 
-#include "engine/dsp/DelayLine.h"
-#include "engine/dsp/LfoPhase.h"
-#include "engine/dsp/Memo.h"
+#include "engine/dsp/DetunerVoice.h"
 #include "engine/modules/Module.h"
 
 namespace Thudmesh
 {
-
-/** Transposes slightly with two moving taps, half a line apart: each is silent at the moment that it jumps. */
-class DetunerVoice
-{
-public:
-    DetunerVoice (Arena& arena, double sampleRate) : line (arena, sampleRate, lineSeconds) {}
-
-    void reset() noexcept
-    {
-        line.reset();
-        tapDelay = 0.0;
-    }
-
-    float process (float x, float semitones) noexcept
-    {
-        constexpr float inaudibleSemitones = 0.02f;
-
-        const auto window = line.size() - 2.0;
-        const auto otherDelay = tapDelay + (tapDelay < 0.5 * window ? 0.5 : -0.5) * window;
-        const auto weight = 0.5f * triangleWave ((float) (tapDelay / window)) + 0.5f;
-        const auto y = std::abs (semitones) < inaudibleSemitones
-                           ? x
-                           : crossfade (line.read (otherDelay, 0.0), line.read (tapDelay, 0.0), weight);
-
-        tapDelay += 1.0 - ratio.get (semitones);
-        tapDelay += tapDelay < 0.0 ? window : tapDelay >= window ? -window : 0.0;
-
-        line.write (finiteOrZero (x));
-        return y;
-    }
-
-private:
-    static constexpr double lineSeconds = 0.1;
-
-    DelayLineState line;
-    Memo<&semitonesToRatio> ratio;
-    double tapDelay = 0.0; // frames; a float would round the step of a few cents to another pitch
-};
 
 /** Copies of the mono sum, fanned out evenly in pitch and from left to right. */
 class DetunerModule final : public Module
@@ -83,7 +43,7 @@ public:
         Stereo sum {};
 
         for (std::size_t k = 0; k < numVoices; ++k)
-            sum += fan[k].gains * detunerVoices[k].process (x.mid(), fan[k].semitones);
+            sum += fan[k].gains * detunerVoices[k].processPitchVoice (x.mid(), fan[k].semitones);
 
         return sum;
     }

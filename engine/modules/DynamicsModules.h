@@ -19,8 +19,6 @@ public:
 
     void update() noexcept override
     {
-        constexpr float slowReleaseMs = 150.0f;
-
         slow.get (slot.modulated (Param::dynAttack), slowReleaseMs, sampleRate);
         sustainGain.get (slot.modulated (Param::dynSustain));
         amount = slot.modulated (Param::dynAmount) / 100.0f;
@@ -63,7 +61,9 @@ private:
         return finiteOrZero (x * crossfade (*sustainGain, transientGain, transientShare));
     }
 
-    const Ballistics fast = Ballistics::make (0.3f, 2.0f, sampleRate);
+    static constexpr float fastAttackMs = 0.3f, fastReleaseMs = 2.0f, slowReleaseMs = 150.0f;
+
+    const Ballistics fast = Ballistics::make (fastAttackMs, fastReleaseMs, sampleRate);
     Memo<&Ballistics::make> slow;
     Memo<&dbToGain> sustainGain;
     float amount = 0.0f;

@@ -30,14 +30,14 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        x = bandpass.process (x);
+        x = bandpass.processPhatBandpass (x);
 
         for (auto& distortion : distortions)
-            x = distortion.process (x);
+            x = distortion.processPhatDistortion (x);
 
-        x = enhance (filter.process (x));
-        return { processCompressor (detectors[0], x.left, compressor),
-                 processCompressor (detectors[1], x.right, compressor) };
+        x = enhance (filter.processPhatFilterStage (x));
+        return { processAdvancedCompressor (detectors[0], x.left, compressor),
+                 processAdvancedCompressor (detectors[1], x.right, compressor) };
     }
 
     void reset() noexcept override
@@ -92,8 +92,9 @@ private:
 
     Stereo enhance (Stereo x) noexcept
     {
+        constexpr float harmonicDrive = 2.5f, cleanGain = 2.0f;
         const auto bass = processOnePoleLowpass (enhancerState, x, *enhancerLowpass);
-        return finiteOrZero (x + enhancerLevel * (addsHarmonics ? softClip (2.5f * bass) : 2.0f * bass));
+        return finiteOrZero (x + enhancerLevel * (addsHarmonics ? softClip (harmonicDrive * bass) : cleanGain * bass));
     }
 
     PhatBandpass bandpass;

@@ -11,6 +11,9 @@ namespace
 /** In the order of PhatBandpassType. */
 constexpr std::array bandpassQFactors { 1.0f, 0.55f, 1.0f, 1.9f };
 
+constexpr float fixedTonePercent = 50.0f;
+constexpr float brightestCombHz = 19200.0f, dullestCombHz = 200.0f;
+
 using enum DistCurveType;
 
 /** In the order of PhatDistortionType. */
@@ -41,7 +44,7 @@ void PhatBandpass::update (const SlotContext& slot, double sampleRate) noexcept
     bass.get (lowHz, sampleRate);
 }
 
-Stereo PhatBandpass::process (Stereo x) noexcept
+Stereo PhatBandpass::processPhatBandpass (Stereo x) noexcept
 {
     constexpr float fatBassLevel = 0.18f;
 
@@ -77,13 +80,13 @@ void PhatDistortion::update (const SlotContext& slot, int stage) noexcept
     settings = { .curve = curve,
                  .drive = curve == saturator ? amount : driveGain (fromPercent (amount)),
                  .mixPercent = resonates ? amount : 100.0f,
-                 .tonePercent = resonates ? slot.modulated (own (Param::utilDonkeyDist1Range)) : 50.0f,
+                 .tonePercent = resonates ? slot.modulated (own (Param::utilDonkeyDist1Range)) : fixedTonePercent,
                  .resonatorHz = slot.modulated (own (Param::utilDonkeyDist1Freq)) };
 
     design.update (settings);
 }
 
-Stereo PhatDistortion::process (Stereo x) noexcept
+Stereo PhatDistortion::processPhatDistortion (Stereo x) noexcept
 {
     if (! isOn)
         return x;
@@ -110,7 +113,7 @@ void PhatFilterStage::update (const SlotContext& slot, double sampleRate) noexce
         case PhatFilterType::combPlus:
         case PhatFilterType::combMinus:
             comb = ResonatorCombCoefficients::make (hz, phatCombFeedback (type, resonance), sampleRate);
-            damping.get (crossfade (19200.0f, 200.0f, drive), sampleRate);
+            damping.get (crossfade (brightestCombHz, dullestCombHz, drive), sampleRate);
             break;
 
         case PhatFilterType::ringMod: ringCyclesPerFrame = hz / sampleRate; break;
@@ -126,7 +129,7 @@ void PhatFilterStage::update (const SlotContext& slot, double sampleRate) noexce
     }
 }
 
-Stereo PhatFilterStage::process (Stereo x) noexcept
+Stereo PhatFilterStage::processPhatFilterStage (Stereo x) noexcept
 {
     return finiteOrZero (crossfade (x, processType (x), mix));
 }

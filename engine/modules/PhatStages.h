@@ -14,7 +14,7 @@ class PhatBandpass
 {
 public:
     void update (const SlotContext&, double sampleRate) noexcept;
-    Stereo process (Stereo) noexcept;
+    Stereo processPhatBandpass (Stereo) noexcept;
     void reset() noexcept;
 
 private:
@@ -34,7 +34,7 @@ public:
 
     /** `stage` counts from 0. */
     void update (const SlotContext&, int stage) noexcept;
-    Stereo process (Stereo) noexcept;
+    Stereo processPhatDistortion (Stereo) noexcept;
     void reset() noexcept { voice.reset(); }
     void clearRinging() noexcept { voice.resonators.reset(); }
 
@@ -52,7 +52,7 @@ public:
     PhatFilterStage (Arena& arena, double sampleRate) : design (sampleRate), voice (arena, sampleRate) {}
 
     void update (const SlotContext&, double sampleRate) noexcept;
-    Stereo process (Stereo) noexcept;
+    Stereo processPhatFilterStage (Stereo) noexcept;
     void reset() noexcept;
     void clearRinging() noexcept;
 

@@ -24,10 +24,10 @@ public:
     Stereo process (Stereo x) noexcept override
     {
         constexpr float glide = 0.002f;
-        return shifter.process (x, *ratio, glide, *window);
+        return shifter.processPitchShifter (x, *ratio, glide, *window);
     }
 
-    void reset() noexcept override { shifter.reset(); }
+    void reset() noexcept override { shifter.resetPitchShifter(); }
 
 private:
     Memo<&semitonesToRatio> ratio;
@@ -59,14 +59,16 @@ public:
         envSemitones = finiteOrZero (envSemitones + (target - envSemitones) * *glide);
         slot.display.envPhase = position;
 
-        return crossfade (x, shifter.process (x, ratio.get (envSemitones), 1.0f, window), mix);
+        // A stored curve may hold any number, and an infinite ratio would leave the shifter's own at NaN.
+        ratio.get (limit (envSemitones, -widestSemitones, widestSemitones));
+        return crossfade (x, shifter.processPitchShifter (x, *ratio, 1.0f, window), mix);
     }
 
     void reset() noexcept override
     {
         rewind();
         envSemitones = 0.0f;
-        shifter.reset();
+        shifter.resetPitchShifter();
     }
 
     void noteOn() noexcept override
@@ -76,7 +78,7 @@ public:
     }
 
 private:
-    static constexpr float windowMs = 45.0f;
+    static constexpr float windowMs = 45.0f, widestSemitones = 48.0f;
 
     void rewind() noexcept
     {

@@ -46,10 +46,12 @@ public:
     using Module::Module;
 
     void update() noexcept override { mix = fromPercent (slot.modulated (Param::utilRingModMix)); }
+
     Stereo process (Stereo carrier) noexcept override
     {
         return finiteOrZero (crossfade (carrier, carrier * slot.modulator, mix));
     }
+
     void reset() noexcept override {}
 
 private:
@@ -72,15 +74,8 @@ public:
 
     Stereo process (Stereo carrier) noexcept override
     {
-        const auto delayed =
-            eachChannel (slot.modulator,
-                         [this] (std::size_t channel, float modulator) {
-                             return fmLine[channel].read (
-                                 framesPerMs * limit (centreMs + swingMs * modulator, shortestMs, longestMs));
-                         });
-
-        write (fmLine, carrier);
-        return finiteOrZero (crossfade (carrier, delayed, mix));
+        return { processFm (fmLine[0], carrier.left, slot.modulator.left),
+                 processFm (fmLine[1], carrier.right, slot.modulator.right) };
     }
 
     void reset() noexcept override { resetEach (fmLine); }
@@ -88,6 +83,13 @@ public:
 private:
     static constexpr double lineSeconds = 0.02;
     static constexpr float centreMs = 3.0f, widestSwingMs = 2.5f, shortestMs = 0.05f, longestMs = 18.0f;
+
+    float processFm (DelayLineState& line, float carrier, float modulator) const noexcept
+    {
+        const auto delayed = line.read (framesPerMs * limit (centreMs + swingMs * modulator, shortestMs, longestMs));
+        line.write (carrier);
+        return finiteOrZero (crossfade (carrier, delayed, mix));
+    }
 
     const float framesPerMs = (float) msToFrames (1.0f, sampleRate);
     float swingMs = 0.0f, mix = 0.0f;

@@ -8,10 +8,11 @@ namespace
 /** A plate is never very small or very large, and grows duller with its size instead of by the knob. */
 juce::Reverb::Parameters roomParameters (ReverbMode mode, float size, float damping, float mix) noexcept
 {
+    constexpr float smallestPlate = 0.25f, plateSizeSpan = 0.45f, dullestPlate = 0.5f;
     const auto isPlate = mode == ReverbMode::plate;
 
-    return { .roomSize = isPlate ? 0.25f + 0.45f * size : size,
-             .damping = isPlate ? 0.5f * size : damping,
+    return { .roomSize = isPlate ? smallestPlate + plateSizeSpan * size : size,
+             .damping = isPlate ? dullestPlate * size : damping,
              .wetLevel = mix,
              .dryLevel = 1.0f - mix };
 }
@@ -41,7 +42,7 @@ void ReverbModule::update() noexcept
 
 Stereo ReverbModule::process (Stereo x) noexcept
 {
-    if (modeFade.detectChange ((int) mode))
+    if (modeFade.detectReverbModeChange ((int) mode))
         clearTail();
 
     return crossfade (x, mode == ReverbMode::spring ? processSpringReverb (x) : processRoom (x), modeFade.nextGain());
@@ -104,10 +105,10 @@ void AdvancedReverbModule::update() noexcept
 
 Stereo AdvancedReverbModule::process (Stereo x) noexcept
 {
-    if (modeFade.detectChange ((int) mode))
+    if (modeFade.detectReverbModeChange ((int) mode))
         reset();
 
-    auto tail = network.process (x.mid(), design);
+    auto tail = advancedReverbState.process (x.mid(), design);
     tail = crossfade (Stereo::both (tail.mid()), tail, width);
     tail = processOnePoleHighpass (highpassState, tail, *highpass);
     tail = processOnePoleLowpass (lowpassState, tail, *lowpass);
@@ -117,7 +118,7 @@ Stereo AdvancedReverbModule::process (Stereo x) noexcept
 
 void AdvancedReverbModule::reset() noexcept
 {
-    network.reset();
+    advancedReverbState.reset();
     highpassState.reset();
     lowpassState.reset();
 }

@@ -2,45 +2,18 @@
 
 #include "engine/dsp/FeedbackDelayNetwork.h"
 #include "engine/dsp/Memo.h"
+#include "engine/dsp/ModeFade.h"
 #include "engine/dsp/SpringReverb.h"
 #include "engine/modules/Module.h"
 
 namespace Thudmesh
 {
 
-/** Fades a reverb in again after its mode has changed. */
-class ModeFade
-{
-public:
-    explicit ModeFade (double sampleRate) noexcept : fadeTotal (std::max (1, framesIn (seconds, sampleRate))) {}
+/** Hall and Plate from the framework's reverb, and Spring.
 
-    /** The mode that comes next is taken as the first: it neither fades nor clears. */
-    void reset() noexcept
-    {
-        lastMode.reset();
-        fadeCount = 0;
-    }
-
-    /** True when the old mode's tail has to go. A change during a fade only restarts the fade. */
-    bool detectChange (int mode) noexcept
-    {
-        if (std::exchange (lastMode, mode).value_or (mode) == mode)
-            return false;
-
-        return std::exchange (fadeCount, fadeTotal) == 0;
-    }
-
-    float nextGain() noexcept { return fadeCount > 0 ? 1.0f - (float) --fadeCount / (float) fadeTotal : 1.0f; }
-
-private:
-    static constexpr double seconds = 0.01;
-
-    const int fadeTotal;
-    int fadeCount = 0;
-    std::optional<int> lastMode;
-};
-
-/** Hall and Plate from the framework's reverb, and Spring. That reverb allocates, so this is built in advance. */
+    That reverb allocates and fills its own buffers (110 kB at 48 kHz), so every slot builds this module in advance.
+    A smaller pool would not do: automation can turn any number of slots into reverbs within one block.
+*/
 class ReverbModule final : public Module
 {
 public:
@@ -70,7 +43,9 @@ private:
 class AdvancedReverbModule final : public Module
 {
 public:
-    explicit AdvancedReverbModule (const ModuleSetup& setup) : Module (setup), network (setup.arena, sampleRate) {}
+    explicit AdvancedReverbModule (const ModuleSetup& setup)
+        : Module (setup), advancedReverbState (setup.arena, sampleRate)
+    {}
 
     void update() noexcept override;
     Stereo process (Stereo) noexcept override;
@@ -84,7 +59,7 @@ private:
     Memo<&OnePoleCoefficients::make> highpass, lowpass;
 
     ModeFade modeFade { sampleRate };
-    FeedbackDelayNetwork network;
+    FeedbackDelayNetwork advancedReverbState;
     StereoOnePoleState highpassState, lowpassState;
 };
 

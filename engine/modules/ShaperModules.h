@@ -38,8 +38,7 @@ public:
         if (isSynced)
             counter = std::min ((int) (period * tempoDivisionPhase (division, slot.ppq())), period - 1);
 
-        gain += (lookupGainCurve (curve, (float) counter / (float) (period - 1)) - gain) * *glide;
-        const auto y = x * ((gain - 1.0f) * mix + 1.0f);
+        const auto y = processVolumeShaper (x);
 
         for (std::size_t channel = 0; channel < numChannels; ++channel)
         {
@@ -58,6 +57,12 @@ public:
     }
 
 private:
+    Stereo processVolumeShaper (Stereo x) noexcept
+    {
+        gain += (lookupGainCurve (curve, (float) counter / (float) (period - 1)) - gain) * *glide;
+        return x * ((gain - 1.0f) * mix + 1.0f);
+    }
+
     const CurveTable* curve = nullptr;
     bool isSynced = false;
     int division = 0, period = 2;
@@ -93,10 +98,7 @@ public:
     Stereo process (Stereo x) noexcept override
     {
         for (auto& pass : passes)
-        {
-            const auto shaped = shape (x * drive + offset) - shapedOffset;
-            x = processDcFilter (pass.blocker, applyTone (pass.toneSmoother, shaped, tone) * *outputGain, blockerPole);
-        }
+            x = processWaveshaper (pass, x);
 
         return x;
     }
@@ -113,6 +115,12 @@ private:
         StereoOnePoleState toneSmoother;
         DcBlocker blocker;
     };
+
+    Stereo processWaveshaper (Pass& pass, Stereo x) const noexcept
+    {
+        const auto shaped = shape (x * drive + offset) - shapedOffset;
+        return processDcFilter (pass.blocker, applyTone (pass.toneSmoother, shaped, tone) * *outputGain, blockerPole);
+    }
 
     Stereo shape (Stereo x) const noexcept
     {

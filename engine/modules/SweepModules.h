@@ -128,12 +128,9 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto delayed =
-            eachChannel (nextSweep (phase, timing, slot.ppq()), [this] (std::size_t channel, float sweep)
-                         { return flangerLine[channel].read (shortestDelay + span * (0.5f * sweep + 0.5f)); });
-
-        write (flangerLine, x + feedback * delayed);
-        return crossfade (x, delayed, mix);
+        const auto sweep = nextSweep (phase, timing, slot.ppq());
+        return { processFlangerLine (flangerLine[0], x.left, sweep.left),
+                 processFlangerLine (flangerLine[1], x.right, sweep.right) };
     }
 
     void reset() noexcept override
@@ -145,6 +142,13 @@ public:
 private:
     static constexpr double lineSeconds = 0.02;
     static constexpr float shortestMs = 1.0f, widestSpanMs = 9.0f;
+
+    float processFlangerLine (DelayLineState& line, float x, float sweep) const noexcept
+    {
+        const auto delayed = line.read (shortestDelay + span * (0.5f * sweep + 0.5f));
+        line.write (finiteOrZero (x + feedback * delayed));
+        return crossfade (x, delayed, mix);
+    }
 
     const float shortestDelay = (float) msToFrames (shortestMs, sampleRate);
     LfoTiming timing;

@@ -113,6 +113,17 @@ TEST (Sample, PlaysOnThroughTheSilenceReset)
     EXPECT_EQ (largestDifference (stretch (out, 0, 4 * rate - 7), lastOf (out, 4 * rate - 7)), 0.0f);
 }
 
+TEST (Sample, APrepareStopsATriggeredSample)
+{
+    Patch patch = playing (steps).set (utilSampleMode, SampleMode::midiTrigger);
+    expectPlays (patch.noteOn (0), { 0.1f, 0.2f });
+
+    patch.processor.prepareToPlay (testRate, 512);
+    EXPECT_FALSE (displayOf (patch).samplePlaying);
+    EXPECT_EQ (displayOf (patch).samplePos, 0.0);
+    expectPlays (patch, { 0, 0 });
+}
+
 TEST (Sample, APositionThatIsNotFiniteGoesBackToTheStart)
 {
     Patch patch = playing (steps);

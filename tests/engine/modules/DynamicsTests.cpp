@@ -79,6 +79,18 @@ TEST (Compressor, OttPressesEachBandTowardsOneLevelFromBothSides)
     EXPECT_THAT (settleDb (-42, 0, 0), isNear (-42, 0, 20));
 }
 
+TEST (Compressor, SilenceClearsItsMeterEvenWhileItIsBypassed)
+{
+    constexpr int rate = 4000;
+    Patch patch = Patch::single (DynamicsType::easyCompressor).rate (rate);
+
+    patch.settle (1.0f);
+    EXPECT_LT (displayOf (patch).gainChangeDb, -10.0f);
+
+    patch.bypassed ({ 0 }).render (silence (3 * rate));
+    EXPECT_EQ (displayOf (patch).gainChangeDb, 0.0f);
+}
+
 TEST (TransientShaper, GivesAttackAndSustainTheirOwnGains)
 {
     for (const auto amount : { 100.0f, -100.0f })

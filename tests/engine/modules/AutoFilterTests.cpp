@@ -149,6 +149,18 @@ TEST (AutoFilter, InNoteModeEveryNoteRestartsTheEnvelope)
     }
 }
 
+TEST (AutoFilter, ASecondNoteRestartsTheLfoAndWaitsForTheDelayAgain)
+{
+    Patch patch = envelopeOnly().set (utilAutoFilterTrigger, true).set (utilAutoFilterRetrigger, false);
+    patch.set (utilAutoFilterEnvAmount, 50).set (utilAutoFilterEnvDelay, 100);
+    patch.set (utilAutoFilterLfoAmount, 50).set (utilAutoFilterLfoRate, 1);
+    sweepAfter (patch.noteOn (0), 0.0f, 400);
+
+    // The saw falls from 1 by 2 in a second.
+    EXPECT_NEAR (sweepAfter (patch.noteOn (0), 0.0f, 90), 0.5 * 0.82, 1e-3);
+    EXPECT_NEAR (sweepAfter (patch, 0.0f, 20), 0.5 * 0.78 + 0.5 * oneTimeConstant, 2e-3);
+}
+
 TEST (AutoFilter, LfoHasFiveWavesAndRestartsWithTheEnvelope)
 {
     using enum AutoFilterLfoWave;

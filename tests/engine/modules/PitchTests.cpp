@@ -67,7 +67,7 @@ TEST (PitchShift, StaysInsideItsBufferWhileTransientsHoldEverySpliceBack)
         for (int frame = 0; frame < 2 * oneSecond; ++frame)
         {
             const Stereo in { frame % 1500 < 40 ? 8.0f : 0.0f, step * (float) frame };
-            const auto delay = (in.right - shifter.process (in, ratio, 1.0f, window).right) / step;
+            const auto delay = (in.right - shifter.processPitchShifter (in, ratio, 1.0f, window).right) / step;
             shortest = std::min (shortest, delay);
             longest = std::max (longest, delay);
         }
@@ -91,6 +91,31 @@ TEST (PitchEnvelope, ShiftsByItsCurveTimesItsRange)
 
     patch.set (utilPitchEnvMix, 0);
     EXPECT_NEAR (pitch(), 220, 0.01);
+}
+
+TEST (PitchEnvelope, StopsAtFourOctavesAndRecoversFromADamagedCurve)
+{
+    Patch patch = Patch::single (UtilityType::pitchEnvelope).set (utilPitchEnvRange, 12).set (utilPitchEnvSmooth, 0);
+    const auto pitchAt = [&] (float curveValue)
+    {
+        drawLine (patch, CurveKind::pitchEnvCurve, curveValue, curveValue);
+        return pitchOf (lastOf (patch.render (sine (1600, 0.5f, oneSecond)).left(), oneSecond / 2));
+    };
+
+    EXPECT_NEAR (pitchAt (-1000), 100, 1);
+    pitchAt (1000);
+    EXPECT_NEAR (pitchAt (1), 3200, 30);
+}
+
+TEST (PitchEnvelope, GlidesToItsCurveBySmooth)
+{
+    // The slope of a ramp that is read at another speed is the pitch ratio. No splice is due this early.
+    constexpr float step = 1.0f / 4096;
+    Patch patch = Patch::single (UtilityType::pitchEnvelope).set (utilPitchEnvRange, 12).set (utilPitchEnvSmooth, 50);
+    drawLine (patch, CurveKind::pitchEnvCurve, -1, -1);
+
+    const auto out = patch.render (ramp (step, 961)).left();
+    EXPECT_NEAR ((out[960] - out[958]) / (2 * step), std::exp2 (-oneTimeConstant), 1e-3);
 }
 
 TEST (PitchEnvelope, LoopsOrPlaysOnceForEachNote)

@@ -1,6 +1,6 @@
-#include "tests/support/EveryModule.h"
 #include "tests/engine/HeapWatch.h"
 #include "tests/engine/modules/ModuleTesting.h"
+#include "tests/support/EveryModule.h"
 #include "tests/support/TemporaryUser.h"
 
 namespace Thudmesh
