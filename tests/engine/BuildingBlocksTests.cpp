@@ -60,13 +60,16 @@ TEST (Biquad, ShelvesMatchTheirPrototypes)
     {
         const auto coefficients = computeBiquadCoefficients (type, 1000.0f, 12.0f, 2.0f, testRate);
         auto response = impulse (4000);
-        std::ranges::transform (response, response.begin(), [&, state = BiquadState()] (float x) mutable { return processBiquadDf1 (state, x, coefficients); });
+        std::ranges::transform (response, response.begin(),
+                                [&, state = BiquadState()] (float x) mutable
+                                { return processBiquadDf1 (state, x, coefficients); });
 
         for (const auto hz : { 50.0, 700.0, 1400.0, 15000.0 })
         {
             const auto a = std::pow (10.0, 12.0 / 40), w = Textbook::warped (hz, 1000);
             const Textbook::Complex s (0.0, type == BiquadType::lowShelf ? w : -1 / w);
-            const auto expected = a * (s * s + s * std::sqrt (a) / 2.0 + a) / (a * s * s + s * std::sqrt (a) / 2.0 + 1.0);
+            const auto expected =
+                a * (s * s + s * std::sqrt (a) / 2.0 + a) / (a * s * s + s * std::sqrt (a) / 2.0 + 1.0);
             EXPECT_NEAR (std::abs (spectrumAt (response, hz) - expected), 0.0, 1e-4) << hz;
         }
     }
