@@ -42,7 +42,7 @@ struct Sheet
 void addDefaultFilters (ThudmeshAudioProcessor& processor, int firstSlot)
 {
     for (const int slot : Sheet::slotsFrom (firstSlot))
-        setModule (processor, slot, moduleOf (FilterType::lowpass));
+        setModule (processor, slot, typeOf (FilterType::lowpass));
 }
 
 /** 96-peak combs, 16-band EQs and five-minute samples, four of each. */
@@ -56,11 +56,11 @@ void addCostliestFaces (ThudmeshAudioProcessor& processor)
     {
         const int eq = comb + 1, sample = comb + 2;
 
-        setModule (processor, comb, moduleOf (FilterType::combPlus));
+        setModule (processor, comb, typeOf (FilterType::combPlus));
         params.set ({ comb, Param::filterCutoff }, 100);
         params.set ({ comb, Param::filterRange }, specOf (Param::filterRange).range.end);
 
-        setModule (processor, eq, moduleOf (EqMode::full));
+        setModule (processor, eq, typeOf (EqMode::full));
         params.set ({ eq, Param::eqBandCount }, numEqBands);
 
         for (int band = 0; band < numEqBands; ++band)
@@ -69,7 +69,7 @@ void addCostliestFaces (ThudmeshAudioProcessor& processor)
             params.set ({ eq, eqParam (Param::eqGain1, band) }, 6);
         }
 
-        setModule (processor, sample, moduleOf (UtilityType::sample));
+        setModule (processor, sample, typeOf (UtilityType::sample));
         processor.copySample (2, sample);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/modules/BitcrusherModule.h"
 
+#include "engine/dsp/Quantiser.h"
 #include "model/FilterTypes.h"
 
 namespace Thudmesh
@@ -13,11 +14,10 @@ OnePoleCoefficients BitcrusherModule::designLowpass (float resamplerHz, float oc
 
 void BitcrusherModule::update() noexcept
 {
-    constexpr float offAtBits = 24.5f; // the top of the range switches the quantiser off
     constexpr float deviationOctaves = 2.0f, imagesOctaves = 3.0f;
 
     const auto bits = slot.modulated (Param::utilCrushBits);
-    quantises = bits < offAtBits;
+    quantises = quantisesAt (bits);
     steps = std::exp2 (bits);
     isMidTread = slot.isOn (Param::utilCrushDcShift);
     dither = fromPercent (slot.modulated (Param::utilCrushDither));

@@ -83,38 +83,4 @@ private:
     std::vector<Card> cards;
 };
 
-inline ModuleType moduleOf (FilterType type)
-{
-    return { ModuleKind::filter, (int) type };
-}
-inline ModuleType moduleOf (DistCurveType type)
-{
-    return { ModuleKind::distortion, (int) type };
-}
-inline ModuleType moduleOf (DynamicsType type)
-{
-    return { ModuleKind::dynamics, (int) type };
-}
-inline ModuleType moduleOf (UtilityType type)
-{
-    return { ModuleKind::utility, (int) type };
-}
-inline ModuleType moduleOf (EqMode mode)
-{
-    return { ModuleKind::eq, (int) mode };
-}
-
-/** Every type of every kind. */
-inline std::vector<ModuleType> allModuleTypes()
-{
-    std::vector<ModuleType> types;
-
-    for (int kind = 0; kind < numChoices<ModuleKind>; ++kind)
-        if (const auto typeParam = typeParamOf (ModuleKind (kind)))
-            for (size_t variant = 0; variant < specOf (*typeParam).items.size(); ++variant)
-                types.push_back ({ ModuleKind (kind), (int) variant });
-
-    return types;
-}
-
 } // namespace Thudmesh

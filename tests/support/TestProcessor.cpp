@@ -16,6 +16,13 @@ ThudmeshAudioProcessor& freshProcessor()
     static auto* const shared = new SharedProcessor;
     shared->processor.setPlayHead (nullptr);
     shared->processor.loadStateTree (shared->newPatch, true, false);
+
+    // The engine would withdraw the last test's modulation only with its next block.
+    for (auto& offsets : shared->processor.engine.modOffsets)
+        for (auto& offset : offsets)
+            offset = 0.0f;
+
+    shared->processor.engine.masterModOffset = 0.0f;
     return shared->processor;
 }
 

@@ -92,7 +92,7 @@ void PatchCanvasComponent::refreshCard (const PatchSnapshot& patch, int node)
                         .locked = state.locked,
                         .swapRole = swapRoleOf (patch, node, marks.swapSourceSlot),
                         .modDropControl = marks.modDropSlot == node ? marks.modDropControl : -1,
-                        .draggedEqBand = marks.dragEqDot.slot == node ? marks.dragEqDot.band : -1,
+                        .dragEqBand = marks.dragEqDot.slot == node ? marks.dragEqDot.band : -1,
                         .draggedCable = marks.dragCable },
                       patch.cables);
     }

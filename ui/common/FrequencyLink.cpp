@@ -1,29 +1,23 @@
 #include "ui/common/FrequencyLink.h"
 
+#include "engine/dsp/Math.h"
+
 namespace Thudmesh
 {
 
 namespace
 {
-constexpr float lowestHz = 20.0f, highestHz = 20000.0f;
-
 float plainValue (const juce::RangedAudioParameter& parameter)
 {
     return parameter.convertFrom0to1 (parameter.getValue());
 }
 } // namespace
 
-FrequencyLink::FrequencyLink (Rule ruleToUse,
-                              juce::RangedAudioParameter& switchToUse,
-                              juce::RangedAudioParameter& first,
-                              juce::RangedAudioParameter& second)
-    : rule (ruleToUse),
-      linkSwitch (switchToUse),
-      pair { &first, &second },
-      firstWatcher (first, [this] (float) { remember (0); }),
-      secondWatcher (second, [this] (float) { remember (1); })
-{
-}
+FrequencyLink::FrequencyLink (Rule ruleToUse, juce::RangedAudioParameter& switchToUse,
+                              juce::RangedAudioParameter& first, juce::RangedAudioParameter& second)
+    : rule (ruleToUse), linkSwitch (switchToUse), pair { &first, &second },
+      firstWatcher (first, [this] (float) { remember (0); }), secondWatcher (second, [this] (float) { remember (1); })
+{}
 
 void FrequencyLink::remember (size_t movedSide)
 {
@@ -47,7 +41,7 @@ void FrequencyLink::userMoved (const juce::RangedAudioParameter& parameter)
     const float followed =
         rule == Rule::keepRatio ? plainValue (partner) * now / before : plainValue (partner) + now - before;
 
-    partner.setValueNotifyingHost (partner.convertTo0to1 (juce::jlimit (lowestHz, highestHz, followed)));
+    partner.setValueNotifyingHost (partner.convertTo0to1 (clampAudible (followed)));
 }
 
 } // namespace Thudmesh

@@ -1,5 +1,7 @@
 #include "ui/common/ValueText.h"
 
+#include "engine/dsp/Quantiser.h"
+
 namespace Thudmesh
 {
 
@@ -29,6 +31,11 @@ juce::String formatSigned (double value, int decimals)
 {
     const auto text = formatFixed (value, decimals);
     return text.getDoubleValue() > 0.0 ? "+" + text : text;
+}
+
+juce::String formatCrushBits (float bits)
+{
+    return quantisesAt (bits) ? juce::String (juce::roundToInt (bits)) : juce::String ("--");
 }
 
 float parseNoteFrequency (const juce::String& text)

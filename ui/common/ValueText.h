@@ -17,6 +17,9 @@ juce::String formatFixed (double value, int decimals);
 /** As formatFixed, with a "+" before a positive number. */
 juce::String formatSigned (double value, int decimals);
 
+/** The Bitcrusher's resolution in whole bits, or "--" while it does not quantise. */
+juce::String formatCrushBits (float bits);
+
 /** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the text names no MIDI note. */
 float parseNoteFrequency (const juce::String& text);
 

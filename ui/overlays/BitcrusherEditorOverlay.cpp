@@ -1,5 +1,7 @@
 #include "ui/overlays/BitcrusherEditorOverlay.h"
 
+#include "ui/common/ValueText.h"
+
 namespace Thudmesh
 {
 
@@ -33,8 +35,6 @@ constexpr KnobTable bitcrusherTable {
     .helpFontHeight = 10.5f,
     .cellStyle = { .captionHeight = 16, .badgeHeight = 17, .captionFontHeight = 9.5f, .badgeFontHeight = 9.5f },
 };
-
-constexpr float quantizerOffBits = 24.5f;
 } // namespace
 
 BitcrusherEditorOverlay::BitcrusherEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
@@ -60,11 +60,7 @@ void BitcrusherEditorOverlay::placeKnobs()
 
 juce::String BitcrusherEditorOverlay::getBadgeText (Param param) const
 {
-    if (param != utilCrushBits)
-        return KnobTableOverlay::getBadgeText (param);
-
-    const float bits = valueOf (utilCrushBits);
-    return bits >= quantizerOffBits ? juce::String ("--") : juce::String (juce::roundToInt (bits));
+    return param == utilCrushBits ? formatCrushBits (valueOf (param)) : KnobTableOverlay::getBadgeText (param);
 }
 
 } // namespace Thudmesh

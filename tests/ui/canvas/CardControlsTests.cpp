@@ -1,6 +1,7 @@
 #include "model/ModDestinations.h"
 #include "tests/support/CardStage.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/EveryModule.h"
 #include "tests/support/TestProcessor.h"
 #include "ui/canvas/cards/CardControlSpec.h"
 #include "ui/canvas/cards/CardValueText.h"
@@ -48,7 +49,7 @@ struct CardControls : testing::Test
 
 TEST_F (CardControls, EveryControlIsBoundToItsOwnModuleAndRow)
 {
-    for (const auto type : allModuleTypes())
+    for (const auto type : everyModuleType())
     {
         show (type);
         const auto knobs = stage.knobs();
@@ -82,12 +83,12 @@ TEST_F (CardControls, ShareTheRoomThatTheFaceAndTheButtonsLeave)
     using Bounds = juce::Rectangle<int>;
 
     const std::tuple<ModuleType, size_t, Bounds, Bounds> cases[] {
-        { moduleOf (FilterType::lowpass), 5, { 8, 131, 44, 43 }, { 184, 131, 44, 43 } },
-        { moduleOf (UtilityType::gain), 2, { 8, 47, 112, 43 }, { 120, 47, 112, 43 } },
-        { moduleOf (EqMode::easy), 6, { 8, 131, 37, 23 }, { 193, 131, 37, 23 } },
-        { moduleOf (UtilityType::phaser), 3, { 8, 47, 74, 23 }, { 156, 47, 74, 23 } },
-        { moduleOf (UtilityType::sampleDelay), 4, { 8, 67, 56, 22 }, { 176, 47, 56, 63 } },
-        { moduleOf (UtilityType::subGenerator), 7, { 8, 131, 32, 63 }, { 200, 131, 32, 63 } },
+        { typeOf (FilterType::lowpass), 5, { 8, 131, 44, 43 }, { 184, 131, 44, 43 } },
+        { typeOf (UtilityType::gain), 2, { 8, 47, 112, 43 }, { 120, 47, 112, 43 } },
+        { typeOf (EqMode::easy), 6, { 8, 131, 37, 23 }, { 193, 131, 37, 23 } },
+        { typeOf (UtilityType::phaser), 3, { 8, 47, 74, 23 }, { 156, 47, 74, 23 } },
+        { typeOf (UtilityType::sampleDelay), 4, { 8, 67, 56, 22 }, { 176, 47, 56, 63 } },
+        { typeOf (UtilityType::subGenerator), 7, { 8, 131, 32, 63 }, { 200, 131, 32, 63 } },
     };
 
     for (const auto& [type, count, first, last] : cases)
@@ -101,11 +102,11 @@ TEST_F (CardControls, ShareTheRoomThatTheFaceAndTheButtonsLeave)
 
 TEST_F (CardControls, FollowTheTypeAndTheTempoSync)
 {
-    show (moduleOf (FilterType::sampleHold));
+    show (typeOf (FilterType::sampleHold));
     EXPECT_EQ (labels(), "Type,Freq,Reso,Rate,Mix");
-    show (moduleOf (DistCurveType::decimator));
+    show (typeOf (DistCurveType::decimator));
     EXPECT_EQ (labels(), "Curve,Drive,Blend,Mix");
-    show (moduleOf (UtilityType::delay));
+    show (typeOf (UtilityType::delay));
     EXPECT_EQ (labels(), "Time,Feedback,Mix");
 
     set (Param::utilDelaySync, 1);
@@ -118,14 +119,14 @@ TEST_F (CardControls, FollowTheTypeAndTheTempoSync)
 
 TEST_F (CardControls, AreNotReplacedUnderTheMouse)
 {
-    show (moduleOf (FilterType::lowpass));
+    show (typeOf (FilterType::lowpass));
     TestWindow window (stage);
     const juce::Component::SafePointer typeKnob (stage.knobs()[0]);
 
     window.press (*typeKnob);
     window.dragTo (Spot (*typeKnob).moved (0, -175)); // 14 of 20 steps
     stage.refresh();
-    EXPECT_EQ (params.moduleTypeOf (slot), moduleOf (FilterType::combPlus));
+    EXPECT_EQ (params.moduleTypeOf (slot), typeOf (FilterType::combPlus));
     EXPECT_NE (typeKnob, nullptr);
 
     window.release();
@@ -135,7 +136,7 @@ TEST_F (CardControls, AreNotReplacedUnderTheMouse)
 
 TEST_F (CardControls, TakeNoEditWhileLockedCollapsedOrSwapping)
 {
-    show (moduleOf (FilterType::lowpass));
+    show (typeOf (FilterType::lowpass));
     TestWindow window (stage);
     const auto mixKnob = stage.spot (206, 150);
 
@@ -167,7 +168,7 @@ TEST_F (CardControls, TakeNoEditWhileLockedCollapsedOrSwapping)
 
 TEST_F (CardControls, LinkedCutoffsKeepTheirRatioWithinTheRange)
 {
-    show (moduleOf (UtilityType::dualFilter));
+    show (typeOf (UtilityType::dualFilter));
     set (Param::dualFilterBCutoff, 1000);
     turn (0, 400);
     EXPECT_NEAR (get (Param::dualFilterBCutoff), 1000, 1) << "not linked yet";
@@ -189,6 +190,26 @@ TEST_F (CardControls, LinkedCutoffsKeepTheirRatioWithinTheRange)
     EXPECT_NEAR (get (Param::dualFilterBCutoff), 1334, 1);
 }
 
+TEST_F (CardControls, TheLinkTakesUpTheRatioThatItFindsWhenSwitchedOnAgain)
+{
+    show (typeOf (UtilityType::dualFilter));
+    set (Param::dualFilterLinkCutoff, 1);
+    const auto toggleLink = [this] { stage.card().togglePillAt (stage.knobs()[2]->getBounds().getCentre()); };
+
+    turn (0, 2000);
+    EXPECT_NEAR (get (Param::dualFilterBCutoff), 4000, 1) << "the first turn is only noted";
+    turn (0, 500);
+    EXPECT_NEAR (get (Param::dualFilterBCutoff), 1000, 1);
+
+    toggleLink();
+    turn (0, 5000);
+    EXPECT_NEAR (get (Param::dualFilterBCutoff), 1000, 1);
+
+    toggleLink();
+    turn (0, 5500);
+    EXPECT_NEAR (get (Param::dualFilterBCutoff), 1100, 1);
+}
+
 TEST_F (CardControls, TheLinkLeavesLoadsUndoAndAutomationAlone)
 {
     const auto cutoffs = [this]
@@ -198,7 +219,7 @@ TEST_F (CardControls, TheLinkLeavesLoadsUndoAndAutomationAlone)
                             juce::roundToInt (get (Param::dualFilterBCutoff)) };
     };
 
-    show (moduleOf (UtilityType::dualFilter));
+    show (typeOf (UtilityType::dualFilter));
     set (Param::dualFilterLinkCutoff, 1);
     set (Param::dualFilterACutoff, 1200);
     set (Param::dualFilterBCutoff, 4000);
@@ -234,18 +255,18 @@ TEST_F (CardControls, TheWheelStepsWhatTheModuleOffers)
     };
 
     const Case cases[] {
-        { moduleOf (FilterType::lowpass), 1, false, Param::filterSlope, 3, 0 },
-        { moduleOf (FilterType::lowpass), 0, false, Param::filterSlope, 2, 2 },
-        { moduleOf (FilterType::combMinus), -1, false, Param::filterRange, 0, 7 },
-        { moduleOf (FilterType::chorus), 1, false, Param::filterSlope, 1, 1 },
-        { moduleOf (FilterType::lowpass), 1, true, Param::filterSlope, 1, 1 },
-        { moduleOf (FilterType::lowpass), 1, true, Param::stack, 15, 16 },
-        { moduleOf (FilterType::lowpass), 1, true, Param::stack, 16, 16 },
-        { moduleOf (UtilityType::gain), -1, true, Param::stack, 1, 1 },
-        { moduleOf (UtilityType::advancedReverb), -1, true, Param::utilAdvReverbMode, 0, 3 },
-        { moduleOf (UtilityType::reverb), 1, false, Param::utilReverbMode, 0, 0 },
-        { moduleOf (UtilityType::delay), -1, true, Param::utilDelaySync, 0, 1 },
-        { moduleOf (UtilityType::flanger), 0, true, Param::utilFlangerSync, 0, 0 },
+        { typeOf (FilterType::lowpass), 1, false, Param::filterSlope, 3, 0 },
+        { typeOf (FilterType::lowpass), 0, false, Param::filterSlope, 2, 2 },
+        { typeOf (FilterType::combMinus), -1, false, Param::filterRange, 0, 7 },
+        { typeOf (FilterType::chorus), 1, false, Param::filterSlope, 1, 1 },
+        { typeOf (FilterType::lowpass), 1, true, Param::filterSlope, 1, 1 },
+        { typeOf (FilterType::lowpass), 1, true, Param::stack, 15, 16 },
+        { typeOf (FilterType::lowpass), 1, true, Param::stack, 16, 16 },
+        { typeOf (UtilityType::gain), -1, true, Param::stack, 1, 1 },
+        { typeOf (UtilityType::advancedReverb), -1, true, Param::utilAdvReverbMode, 0, 3 },
+        { typeOf (UtilityType::reverb), 1, false, Param::utilReverbMode, 0, 0 },
+        { typeOf (UtilityType::delay), -1, true, Param::utilDelaySync, 0, 1 },
+        { typeOf (UtilityType::flanger), 0, true, Param::utilFlangerSync, 0, 0 },
     };
 
     for (const auto& c : cases)

@@ -1,6 +1,6 @@
-#include "model/ModDestinations.h"
 #include "tests/support/CardStage.h"
 #include "tests/support/Patch.h"
+#include "tests/support/RepaintWatch.h"
 #include "tests/support/TemporaryUser.h"
 #include "ui/canvas/cards/OutputCardBody.h"
 #include "ui/canvas/cards/faces/FaceCache.h"
@@ -53,24 +53,6 @@ float levelOfCurve (const juce::Image& image, float position, juce::Colour colou
     return (70.0f - boundsOfColour (image, column, colour, 90).toFloat().getCentreY()) / 40.0f;
 }
 
-/** Collects the areas that a component is asked to repaint. */
-struct RepaintLog final : juce::CachedComponentImage
-{
-    explicit RepaintLog (Area& areaToGrow) : dirty (areaToGrow) {}
-
-    void paint (juce::Graphics&) override {}
-    void releaseResources() override {}
-    bool invalidateAll() override { return invalidate ({ 10000, 10000 }); }
-
-    bool invalidate (const Area& area) override
-    {
-        dirty = dirty.getUnion (area);
-        return true;
-    }
-
-    Area& dirty;
-};
-
 CurveTable ramp (float from, float to)
 {
     CurveTable table;
@@ -87,6 +69,7 @@ struct CardPicture : testing::Test
     {
         processor.removeModuleCables (0);
         processor.removeModuleCables (1);
+        patch.render (silence (1)); // clears the meters of the last test
     }
 
     void loadSample (int slot, const std::vector<float>& values)
@@ -102,21 +85,21 @@ struct CardPicture : testing::Test
 TEST_F (CardPicture, ShowsEveryChangeAtTheNextFrame)
 {
     const std::tuple<const char*, ModuleType, std::function<void()>> changes[] {
-        { "stack", moduleOf (UtilityType::gain), [&] { patch.set (Param::stack, 4); } },
-        { "freeze", moduleOf (UtilityType::phaser), [&] { patch.set (Param::utilPhaserFreeze, true); } },
-        { "type", moduleOf (UtilityType::pan), [&] { patch.module (0, DynamicsType::gate); } },
-        { "meter", moduleOf (DynamicsType::gate), [&] { patch.cable (inputNode, 0).settle (0.9f); } },
-        { "scope", moduleOf (UtilityType::scope), [&] { patch.render (sine (100, 0.5f, 4096)); } },
-        { "modulation", moduleOf (DistCurveType::softClip),
+        { "stack", typeOf (UtilityType::gain), [&] { patch.set (Param::stack, 4); } },
+        { "freeze", typeOf (UtilityType::phaser), [&] { patch.set (Param::utilPhaserFreeze, true); } },
+        { "type", typeOf (UtilityType::pan), [&] { patch.module (0, DynamicsType::gate); } },
+        { "meter", typeOf (DynamicsType::gate), [&] { patch.cable (inputNode, 0).settle (0.9f); } },
+        { "scope", typeOf (UtilityType::scope), [&] { patch.render (sine (100, 0.5f, 4096)); } },
+        { "modulation", typeOf (DistCurveType::softClip),
           [&] {
               patch.set (Global::macro1, 100).modulate (ModSource::macro1, { 0, Param::distDrive }, 50).settle (0);
           } },
-        { "curve", moduleOf (UtilityType::volumeShaper), [&] { processor.setVolShaperCurve (0, ramp (1, -1)); } },
-        { "sample", moduleOf (UtilityType::sample), [&] { loadSample (0, steady (0.5f, 500)); } },
-        { "trim", moduleOf (UtilityType::sample), [&] { patch.set (Param::utilSampleStart, 0.25f); } },
-        { "new input", moduleOf (UtilityType::mixer), [&] { processor.addCable (5, 0, 50, 0); } },
-        { "input's type", moduleOf (UtilityType::mixer), [&] { patch.module (5, EqMode::full); } },
-        { "bypass", moduleOf (UtilityType::fm), [&] { patch.set (Param::bypass, true); } },
+        { "curve", typeOf (UtilityType::volumeShaper), [&] { processor.setVolShaperCurve (0, ramp (1, -1)); } },
+        { "sample", typeOf (UtilityType::sample), [&] { loadSample (0, steady (0.5f, 500)); } },
+        { "trim", typeOf (UtilityType::sample), [&] { patch.set (Param::utilSampleStart, 0.25f); } },
+        { "new input", typeOf (UtilityType::mixer), [&] { processor.addCable (5, 0, 50, 0); } },
+        { "input's type", typeOf (UtilityType::mixer), [&] { patch.module (5, EqMode::full); } },
+        { "bypass", typeOf (UtilityType::fm), [&] { patch.set (Param::bypass, true); } },
     };
 
     for (const auto& [name, type, change] : changes)
@@ -137,7 +120,6 @@ TEST_F (CardPicture, RepaintsNothingWhileIdleAndOnlyTheFaceForAMeter)
 {
     CardStage stage (processor, { 0, outputNode });
     stage.setVisible (true);
-    Area dirty;
 
     const auto repaintsAfter = [&] (const std::vector<float>& audio)
     {
@@ -145,15 +127,15 @@ TEST_F (CardPicture, RepaintsNothingWhileIdleAndOnlyTheFaceForAMeter)
         snapshotOf (stage);
         patch.render (audio);
 
-        stage.setCachedComponentImage (new RepaintLog (dirty));
-        dirty = {};
+        auto& repaints = RepaintWatch::watch (stage);
+        repaints.takeArea();
         stage.refresh();
-        const auto result = dirty - stage.card().getCardBounds().getPosition();
+        const auto result = repaints.takeArea() - stage.card().getCardBounds().getPosition();
         stage.setCachedComponentImage (nullptr);
         return result;
     };
 
-    for (const auto type : { moduleOf (UtilityType::scope), moduleOf (EqMode::easy), moduleOf (DynamicsType::gate) })
+    for (const auto type : { typeOf (UtilityType::scope), typeOf (EqMode::easy), typeOf (DynamicsType::gate) })
     {
         patch.module (0, type).cable (inputNode, 0).render (silence (5000));
         EXPECT_TRUE (repaintsAfter (silence (1000)).isEmpty());
@@ -250,6 +232,47 @@ TEST_F (CardPicture, AMixerSurvivesDamagedCables)
     EXPECT_EQ (boundsOfColour (picture, { 80, 30, 80, 68 }, ThemeColours::accentNeutral, 0).toString(), "80 30 80 68");
 }
 
+TEST_F (CardPicture, ACrowdedMixerStaysOnItsCard)
+{
+    patch.module (0, UtilityType::mixer);
+    CardStage stage (processor, { 0 });
+
+    stage.card().refresh ({}, std::vector (12, Connection { inputNode, 0, 100, 0 }));
+    const auto picture = snapshotOf (stage);
+    const auto faders = boundsOfColour (picture, picture.getBounds(), ThemeColours::accentGreen, 5);
+
+    EXPECT_EQ (faders.getHorizontalRange(), stage.card().getCardBounds().getHorizontalRange());
+}
+
+TEST_F (CardPicture, ShowsItsMarksAndVeils)
+{
+    patch.module (0, UtilityType::pan);
+    CardStage stage (processor, { 0 });
+    const Area panKnob (8, 47, 112, 63), mixKnob = panKnob.translated (112, 0);
+    const auto shows = [&] (Area area, juce::Colour colour)
+    { return ! boundsOfColour (stage.picture(), area, colour, 40).isEmpty(); };
+
+    stage.state().modDropControl = 1;
+    EXPECT_TRUE (shows (mixKnob, ThemeColours::modPink) && ! shows (panKnob, ThemeColours::modPink));
+    stage.state().modDropControl = -1;
+
+    const Area leftEdge (0, 40, 3, 50);
+    stage.state().swapRole = CardState::SwapRole::bystander;
+    EXPECT_FALSE (shows (leftEdge, ThemeColours::accentGreen));
+    stage.state().swapRole = CardState::SwapRole::target;
+    EXPECT_TRUE (shows (leftEdge, ThemeColours::accentGreen));
+    stage.state().swapRole = CardState::SwapRole::none;
+
+    // Below the veil's word there are only the two badges.
+    const Area badges (8, 110, 224, 16);
+    ASSERT_TRUE (shows (badges, ThemeColours::accentGrey));
+    patch.set (Param::bypass, true);
+    EXPECT_FALSE (shows (badges, ThemeColours::accentGrey));
+    patch.set (Param::bypass, false);
+    processor.setLayoutProperty (LayoutKeys::locked[0], true);
+    EXPECT_FALSE (shows (badges, ThemeColours::accentGrey));
+}
+
 TEST (EnvelopePreview, LastsFiveSecondsFromAChangeWhateverTheClockReads)
 {
     for (const juce::uint32 start : { 0u, 0x7ffffff0u, 0x90000000u, 0xfffffff0u })
@@ -308,20 +331,20 @@ TEST_F (CardPicture, EveryTallCardOnTheSheetHasAFace)
 
     // A utility's slot is its type's number.
     for (int type = 0; type < numChoices<UtilityType>; ++type)
-        add (moduleOf (UtilityType (type)));
+        add (typeOf (UtilityType (type)));
 
     for (int type = 0; type < numChoices<DynamicsType>; ++type)
-        modulate (add (moduleOf (DynamicsType (type))), Param::wet);
+        modulate (add (typeOf (DynamicsType (type))), Param::wet);
 
-    patch.set ({ add (moduleOf (DynamicsType::advancedCompressor)), Param::dynAdvMode }, AdvCompressorMode::ott);
-    modulate (add (moduleOf (EqMode::easy)), Param::eqGain1);
-    processor.addEqBand (add (moduleOf (EqMode::full)), 300, 12);
+    patch.set ({ add (typeOf (DynamicsType::advancedCompressor)), Param::dynAdvMode }, AdvCompressorMode::ott);
+    modulate (add (typeOf (EqMode::easy)), Param::eqGain1);
+    processor.addEqBand (add (typeOf (EqMode::full)), 300, 12);
 
     for (const auto type : { FilterType::lowpass, FilterType::combPlus, FilterType::resonatorEven })
-        modulate (add (moduleOf (type)), Param::filterCutoff);
+        modulate (add (typeOf (type)), Param::filterCutoff);
 
     for (const auto type : { DistCurveType::clipDistortion, DistCurveType::decimator, DistCurveType::waveshape })
-        modulate (add (moduleOf (type)), Param::distDrive);
+        modulate (add (typeOf (type)), Param::distDrive);
 
     loadSample ((int) UtilityType::sample, sine (3, 0.8f, 48000));
     processor.setVolShaperCurve ((int) UtilityType::volumeShaper, ramp (-1, 1));
@@ -332,15 +355,15 @@ TEST_F (CardPicture, EveryTallCardOnTheSheetHasAFace)
     modulate ((int) UtilityType::subGenerator, Param::utilSubGenDecay);
     patch.modulate (ModSource::lfo1, Global::outputGain, 20);
 
-    const int editedSub = add (moduleOf (UtilityType::subGenerator));
+    const int editedSub = add (typeOf (UtilityType::subGenerator));
 
     const int firstMarked = (int) nodes.size();
-    processor.setLayoutProperty (LayoutKeys::locked[add (moduleOf (UtilityType::sample))], true);
-    patch.set ({ add (moduleOf (UtilityType::delay)), Param::bypass }, true);
-    processor.setLayoutProperty (LayoutKeys::samplePath[add (moduleOf (UtilityType::sample))], "gone/kick.wav");
-    processor.setLayoutProperty (LayoutKeys::collapsed[add (moduleOf (UtilityType::pan))], true);
-    add (moduleOf (UtilityType::chorus));
-    add (moduleOf (UtilityType::flanger));
+    processor.setLayoutProperty (LayoutKeys::locked[add (typeOf (UtilityType::sample))], true);
+    patch.set ({ add (typeOf (UtilityType::delay)), Param::bypass }, true);
+    processor.setLayoutProperty (LayoutKeys::samplePath[add (typeOf (UtilityType::sample))], "gone/kick.wav");
+    processor.setLayoutProperty (LayoutKeys::collapsed[add (typeOf (UtilityType::pan))], true);
+    add (typeOf (UtilityType::chorus));
+    add (typeOf (UtilityType::flanger));
 
     patch.set (Global::lfo1Amount, 100).noteOn (0).render (sine (55, 0.7f, 6000));
 

@@ -108,7 +108,7 @@ TEST (EqFace, DotsShowTheTypeTheBypassAndTheDrag)
     EXPECT_NEAR (face.levelAt (10000), 18, onePixelDb) << "only the shelf is in the curve";
 
     CardState dragging;
-    dragging.draggedEqBand = 1;
+    dragging.dragEqBand = 1;
     EXPECT_EQ (PaintedFace (patch, dragging).colourAt (480, 18), white());
 }
 

@@ -28,13 +28,13 @@ public:
     virtual void paintBackdrop (juce::Graphics&, WatchedInputs&) = 0;
 
     virtual juce::Rectangle<int> getFaceArea() const { return {}; }
-    virtual void paintFace (juce::Graphics&, WatchedInputs&) {}
+    virtual void paintCardFace (juce::Graphics&, WatchedInputs&) {}
 
     virtual juce::Rectangle<int> getValuesArea() const { return {}; }
     virtual void paintValues (juce::Graphics&, WatchedInputs&) {}
 
     /** What lies over the controls. It may show only what the state or the backdrop shows, since nothing watches it. */
-    virtual void paintOverlay (juce::Graphics&) {}
+    virtual void paintCardOverlay (juce::Graphics&) {}
 
     CardState state;
     std::vector<CableIn> cablesIn;

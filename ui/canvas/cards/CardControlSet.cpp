@@ -15,26 +15,26 @@ CardControlSet::CardControlSet (ThudmeshAudioProcessor& processorToUse, int slot
 
 CardControlSet::~CardControlSet() = default;
 
-bool CardControlSet::update()
+bool CardControlSet::rebuildCardControls()
 {
-    const auto signature = readSignature();
+    const auto wanted = readSignature();
 
     // Turning a type knob must not take it from under the mouse: the new set waits for the release.
-    if (signature != builtFor && ! isHeld())
+    if (wanted != signature && ! isHeld())
     {
-        builtFor = signature;
-        rebuild();
+        signature = wanted;
+        replaceControls();
     }
-    else if (signature.type == laidOutFor)
+    else if (wanted.type == laidOutFor)
     {
         return false;
     }
 
-    layOut (signature.type);
+    layoutCardControls (wanted.type);
     return true;
 }
 
-int CardControlSet::findAt (juce::Point<int> position) const
+int CardControlSet::findCardControl (juce::Point<int> position) const
 {
     for (size_t i = 0; i < controls.size(); ++i)
         if (controls[i].knob->getBounds().contains (position))
@@ -60,12 +60,12 @@ bool CardControlSet::isHeld() const
     return std::ranges::any_of (controls, [] (const Control& control) { return control.knob->isMouseButtonDown(); });
 }
 
-void CardControlSet::rebuild()
+void CardControlSet::replaceControls()
 {
     controls.clear();
     cutoffLink.reset();
 
-    if (builtFor.type.is (UtilityType::dualFilter))
+    if (signature.type.is (UtilityType::dualFilter))
     {
         const auto object = [this](Param param) -> auto&
         {
@@ -77,32 +77,34 @@ void CardControlSet::rebuild()
                                              object (Param::dualFilterACutoff), object (Param::dualFilterBCutoff));
     }
 
-    for (const auto spec : buildCardControlSpec (builtFor.type, builtFor.tempoSynced))
+    for (const auto spec : buildCardControlSpec (signature.type, signature.tempoSynced))
         controls.push_back ({ spec, makeKnob (spec) });
 }
 
 std::unique_ptr<BoundKnob> CardControlSet::makeKnob (CardControlSpec spec)
 {
     const ParamRef param { slot, spec.param };
-    auto knob = std::make_unique<BoundKnob> (processor, accentColourOf (builtFor.type));
+    auto knob = std::make_unique<BoundKnob> (processor, accentColourOf (signature.type));
 
     if (spec.isPill())
         knob->makePill ("Off", "On");
 
     knob->hasChoiceMenu = true;
     knob->getEntryLabel = [this, spec] { return processor.getModuleTitle (slot) + ": " + spec.label; };
-    knob->onUserEdit = [this, param] (float, float)
-    {
-        if (cutoffLink != nullptr && ! (isLinkSuspended != nullptr && isLinkSuspended()))
-            cutoffLink->userMoved (processor.params.object (param));
-    };
+    knob->onUserEdit = [this, param] (float, float) { linkDualFilterCutoff (param); };
 
     knob->bind (param, spec.label);
     card.addAndMakeVisible (*knob);
     return knob;
 }
 
-void CardControlSet::layOut (ModuleType type)
+void CardControlSet::linkDualFilterCutoff (ParamRef moved)
+{
+    if (cutoffLink != nullptr && ! (isLinkSuspended != nullptr && isLinkSuspended()))
+        cutoffLink->userMoved (processor.params.object (moved));
+}
+
+void CardControlSet::layoutCardControls (ModuleType type)
 {
     constexpr int margin = 8, captionHeight = 15, badgeHeight = 16, pillHeight = 22;
     constexpr int bandWidth = CardGeometry::cardWidth - 2 * margin, bandHeight = 94;

@@ -23,13 +23,15 @@ public:
     CardControlSet (ThudmeshAudioProcessor&, int slot, juce::Component& card);
     ~CardControlSet();
 
-    /** Follows the slot's kind, type and tempo sync. Returns whether any control was replaced or moved. */
-    bool update();
+    /** Follows the slot's kind, type and tempo sync, and is cheap while they stay as they are. Returns whether any
+        control was replaced or moved.
+    */
+    bool rebuildCardControls();
 
     std::span<const Control> all() const noexcept { return controls; }
 
     /** The index of the control at a point of the card, or -1. */
-    int findAt (juce::Point<int>) const;
+    int findCardControl (juce::Point<int>) const;
 
     /** -1 if there is no such control or it cannot be modulated. */
     int getModRow (int index) const;
@@ -49,15 +51,16 @@ private:
 
     Signature readSignature() const;
     bool isHeld() const;
-    void rebuild();
+    void replaceControls();
     std::unique_ptr<BoundKnob> makeKnob (CardControlSpec);
-    void layOut (ModuleType);
+    void linkDualFilterCutoff (ParamRef moved);
+    void layoutCardControls (ModuleType);
 
     ThudmeshAudioProcessor& processor;
     const int slot;
     juce::Component& card;
 
-    Signature builtFor;
+    Signature signature; ///< Of the controls that there are.
     ModuleType laidOutFor;
     std::unique_ptr<FrequencyLink> cutoffLink;
     std::vector<Control> controls;

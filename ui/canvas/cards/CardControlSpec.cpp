@@ -15,7 +15,8 @@ Controls filterControls (FilterType type)
 {
     const auto labelled = [] (const char* cutoff, const char* resonance, const char* drive = "Drive") -> Controls
     {
-        return { { filterType, "Type" }, { filterCutoff, cutoff }, { filterReso, resonance }, { filterDrive, drive }, mix };
+        return { { filterType, "Type" }, { filterCutoff, cutoff }, { filterReso, resonance },
+                 { filterDrive, drive }, mix };
     };
 
     using enum FilterType;
@@ -97,11 +98,14 @@ Controls utilityControls (UtilityType type, bool tempoSynced)
         case stereoWidth:    return { { utilWidth, "Width" }, mix };
         case delay:          return { timing (utilDelayDivision, { utilDelayTime, "Time" }),
                                       { utilDelayFeedback, "Feedback" }, { utilDelayMix, "Mix" } };
-        case reverb:         return { { utilReverbSize, "Size" }, { utilReverbDamp, "Damp" }, { utilReverbMix, "Mix" } };
+        case reverb:         return { { utilReverbSize, "Size" }, { utilReverbDamp, "Damp" },
+                                      { utilReverbMix, "Mix" } };
         case phaser:         return { timing (utilPhaserDivision, { utilPhaserRate, "Rate" }),
                                       { utilPhaserDepth, "Depth" }, { utilPhaserMix, "Mix" } };
-        case chorus:         return { { utilChorusRate, "Rate" }, { utilChorusDepth, "Depth" }, { utilChorusMix, "Mix" } };
-        case bandSplit:      return { { utilMbLowMidFreq, "Low X" }, { utilMbMidHighFreq, "High X" }, { utilMbMix, "Mix" } };
+        case chorus:         return { { utilChorusRate, "Rate" }, { utilChorusDepth, "Depth" },
+                                      { utilChorusMix, "Mix" } };
+        case bandSplit:      return { { utilMbLowMidFreq, "Low X" }, { utilMbMidHighFreq, "High X" },
+                                      { utilMbMix, "Mix" } };
         case sample:         return { { utilSampleMode, "Mode" }, { utilSampleLevel, "Level" }, mix,
                                       { utilSamplePitch, "Pitch" }, { utilSamplePitchEnvAmount, "Pitch Rng" } };
         case ringMod:        return { { utilRingModMix, "Mix" } };
@@ -113,7 +117,8 @@ Controls utilityControls (UtilityType type, bool tempoSynced)
         case dcFilter:       return { { utilDcFilterCutoff, "Cutoff" }, mix };
         case volumeShaper:   return { timing (utilVolShaperDivision, { utilVolShaperRate, "Rate" }),
                                       { utilVolShaperSmooth, "Smooth" }, { utilVolShaperMix, "Mix" } };
-        case clipDistortion: return { { utilClipDrive, "Drive" }, { utilClipSymmetry, "Symmetry" }, { utilClipMix, "Mix" } };
+        case clipDistortion: return { { utilClipDrive, "Drive" }, { utilClipSymmetry, "Symmetry" },
+                                      { utilClipMix, "Mix" } };
         case phatFilter:     return { { utilDonkeyFilterType, "Filter" }, { utilDonkeyCutoff, "Cutoff" },
                                       { utilDonkeyReso, "Reso" }, { utilDonkeyFilterMix, "Mix" } };
         case autoFilter:     return { { utilAutoFilterType, "Filter" }, { utilAutoFilterCutoff, "Cutoff" },
@@ -133,12 +138,14 @@ Controls utilityControls (UtilityType type, bool tempoSynced)
         case bitcrusher:     return { { utilCrushBits, "Bits" }, { utilCrushFreq, "Freq" }, { utilCrushMix, "Mix" } };
         case detuner:        return { { utilDetunerVoices, "Voices" }, { utilDetunerSpread, "Spread" },
                                       { utilDetunerWidth, "Width" }, mix };
-        case subGenerator:   return { { utilSubGenTune, "Tune" }, { utilSubGenLevel, "Level" }, { utilSubGenAttack, "A" },
+        case subGenerator:   return { { utilSubGenTune, "Tune" }, { utilSubGenLevel, "Level" },
+                                      { utilSubGenAttack, "A" },
                                       { utilSubGenDecay, "D" }, { utilSubGenSustain, "S" }, { utilSubGenRelease, "R" },
                                       { utilSubGenMovement, "Move" } };
         case pitchShift:     return { { utilPitchShiftSemis, "Pitch" }, { utilPitchShiftWindow, "Window" }, mix };
         case fundamentalBooster:
-                             return { { utilFundNote, "Note" }, { utilFundBoost, "Boost" }, { utilFundWidth, "Width" }, mix };
+                             return { { utilFundNote, "Note" }, { utilFundBoost, "Boost" },
+                                      { utilFundWidth, "Width" }, mix };
         case mixer:
         case scope:
         case groupIn:        break;

@@ -27,7 +27,7 @@ struct CardState
     bool locked = false;
     SwapRole swapRole = SwapRole::none;
     int modDropControl = -1; ///< The control under a dragged modulation source.
-    int draggedEqBand = -1;  ///< The band whose dot is being dragged on this card.
+    int dragEqBand = -1;     ///< The band whose dot is being dragged on this card.
     int draggedCable = -1;   ///< The index of the cable whose amount is being dragged, anywhere.
 };
 

@@ -21,7 +21,7 @@ juce::String choiceText (float value, std::span<const char* const> items)
 
 juce::String formatCardControlValue (float value, Param param, bool phaserIsFrozen)
 {
-    constexpr float unquantisedBits = 24.5f, slowestPhaserHz = 0.0001f;
+    constexpr float slowestPhaserHz = 0.0001f;
 
     if (const auto& spec = specOf (param); spec.type == ParamSpec::Type::choice)
         return choiceText (value, spec.items);
@@ -30,7 +30,7 @@ juce::String formatCardControlValue (float value, Param param, bool phaserIsFroz
     {
         case Param::eqFreqOffset: return (value > 0.0f ? "+" : "") + formatParamValueText (value, 2) + " st";
 
-        case Param::utilCrushBits: return value >= unquantisedBits ? "--" : wholeNumber (value);
+        case Param::utilCrushBits: return formatCrushBits (value);
 
         case Param::utilPhaserRate:
             return phaserIsFrozen || value <= slowestPhaserHz ? "Static" : formatParamValueText (value);

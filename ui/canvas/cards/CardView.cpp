@@ -20,7 +20,7 @@ class InputCardBody final : public CardBody
 
 CardView::CardView (ThudmeshAudioProcessor& processor, int nodeToShow)
     : node (nodeToShow), backdrop ([this] (auto& g, auto& inputs) { body->paintBackdrop (g, inputs); }),
-      face ([this] (auto& g, auto& inputs) { body->paintFace (g, inputs); }),
+      face ([this] (auto& g, auto& inputs) { body->paintCardFace (g, inputs); }),
       values ([this] (auto& g, auto& inputs) { body->paintValues (g, inputs); })
 {
     if (isSlot (node))
@@ -87,7 +87,8 @@ void CardView::refresh (CardState state, std::span<const Connection> cables)
 
 int CardView::findModDropControlAt (juce::Point<int> position) const
 {
-    const int control = moduleBody != nullptr && body->isVisible() ? moduleBody->controls.findAt (position) : -1;
+    const int control =
+        moduleBody != nullptr && body->isVisible() ? moduleBody->controls.findCardControl (position) : -1;
     return getModRow (control) >= 0 ? control : -1;
 }
 
@@ -112,7 +113,7 @@ void CardView::paint (juce::Graphics& g)
 void CardView::paintOverChildren (juce::Graphics& g)
 {
     g.setOrigin (body->getPosition());
-    body->paintOverlay (g);
+    body->paintCardOverlay (g);
 }
 
 void CardView::resized()

@@ -61,7 +61,7 @@ juce::Rectangle<int> ModuleCardBody::getFaceArea() const
     return overhang.addedTo (faceArea);
 }
 
-void ModuleCardBody::paintFace (juce::Graphics& g, WatchedInputs& inputs)
+void ModuleCardBody::paintCardFace (juce::Graphics& g, WatchedInputs& inputs)
 {
     const auto snapshot = makeSnapshot (inputs);
 
@@ -96,7 +96,7 @@ void ModuleCardBody::paintValues (juce::Graphics& g, WatchedInputs& inputs)
     }
 }
 
-void ModuleCardBody::paintOverlay (juce::Graphics& g)
+void ModuleCardBody::paintCardOverlay (juce::Graphics& g)
 {
     drawSwapMarker (g, getLocalBounds(), state.swapRole);
 

@@ -14,16 +14,16 @@ class ModuleCardBody final : public CardBody
 public:
     ModuleCardBody (ThudmeshAudioProcessor&, int slot);
 
-    bool updateControls() override { return controls.update(); }
+    bool updateControls() override { return controls.rebuildCardControls(); }
     void updateModulation() override;
     bool togglePillAt (juce::Point<int>) override;
 
     void paintBackdrop (juce::Graphics&, WatchedInputs&) override;
     juce::Rectangle<int> getFaceArea() const override;
-    void paintFace (juce::Graphics&, WatchedInputs&) override;
+    void paintCardFace (juce::Graphics&, WatchedInputs&) override;
     juce::Rectangle<int> getValuesArea() const override;
     void paintValues (juce::Graphics&, WatchedInputs&) override;
-    void paintOverlay (juce::Graphics&) override;
+    void paintCardOverlay (juce::Graphics&) override;
 
     CardControlSet controls;
 

@@ -113,7 +113,7 @@ juce::Rectangle<int> OutputCardBody::getFaceArea() const
     return getRow (metersY, meterPitch + meterRowHeight);
 }
 
-void OutputCardBody::paintFace (juce::Graphics& g, WatchedInputs& inputs)
+void OutputCardBody::paintCardFace (juce::Graphics& g, WatchedInputs& inputs)
 {
     for (const int channel : { 0, 1 })
     {

@@ -17,7 +17,7 @@ public:
 
     void paintBackdrop (juce::Graphics&, WatchedInputs&) override;
     juce::Rectangle<int> getFaceArea() const override;
-    void paintFace (juce::Graphics&, WatchedInputs&) override;
+    void paintCardFace (juce::Graphics&, WatchedInputs&) override;
     juce::Rectangle<int> getValuesArea() const override;
     void paintValues (juce::Graphics&, WatchedInputs&) override;
     void resized() override;

@@ -77,8 +77,10 @@ Decibels boosterResponseDb (float boostDb, float widthOctaves)
 
 void paintSubGeneratorFace (juce::Graphics& g, const FaceSnapshot& face)
 {
-    const EnvelopePreview::Adsr envelope { face.get (Param::utilSubGenAttack), face.get (Param::utilSubGenDecay),
-                                           face.get (Param::utilSubGenSustain), face.get (Param::utilSubGenRelease) };
+    const EnvelopePreview::Adsr envelope { face.getSlotParamValue (Param::utilSubGenAttack),
+                                           face.getSlotParamValue (Param::utilSubGenDecay),
+                                           face.getSlotParamValue (Param::utilSubGenSustain),
+                                           face.getSlotParamValue (Param::utilSubGenRelease) };
 
     auto& preview = face.cache.envelopePreview;
     preview.note (envelope, juce::Time::getMillisecondCounter());
@@ -91,8 +93,8 @@ void paintSubGeneratorFace (juce::Graphics& g, const FaceSnapshot& face)
 
 void paintFundamentalBoosterFace (juce::Graphics& g, const FaceSnapshot& face)
 {
-    const float boostDb = face.get (Param::utilFundBoost);
-    const float widthOctaves = face.get (Param::utilFundWidth);
+    const float boostDb = face.getSlotParamValue (Param::utilFundBoost);
+    const float widthOctaves = face.getSlotParamValue (Param::utilFundWidth);
     const auto colour = ThemeColours::accentViolet;
 
     const ResponsePlot plot { faceArea };

@@ -20,7 +20,7 @@ juce::Path traceShape (const CurvePtr& table, int numSegments, float height)
 juce::String volumeShaperRateText (const FaceSnapshot& face)
 {
     if (! face.isOn (Param::utilVolShaperSync))
-        return juce::String (juce::roundToInt (face.get (Param::utilVolShaperRate))) + " ms";
+        return juce::String (juce::roundToInt (face.getSlotParamValue (Param::utilVolShaperRate))) + " ms";
 
     const auto division = face.getChoice<TempoDivision> (Param::utilVolShaperDivision);
     return division == TempoDivision::whole ? "1 bar" : nameOf (division);

@@ -39,7 +39,7 @@ void paintCompressorMeters (juce::Graphics& g, const FaceSnapshot& face)
 {
     constexpr float lowestThresholdDb = -60.0f;
 
-    const float thresholdDb = limit (face.get (Param::dynThreshold), lowestThresholdDb, 0.0f);
+    const float thresholdDb = limit (face.getSlotParamValue (Param::dynThreshold), lowestThresholdDb, 0.0f);
     const float reductionDb = -face.read (face.display.gainChangeDb);
     const float splitX = faceX (1.0f - thresholdDb / lowestThresholdDb);
     const auto passZone = faceArea.toFloat().withRight (splitX);
@@ -112,7 +112,7 @@ void paintDynamicsFace (juce::Graphics& g, const FaceSnapshot& face)
 
         case DynamicsType::clipper:
         {
-            const float ceilingDb = face.get (Param::dynCeiling);
+            const float ceilingDb = face.getSlotParamValue (Param::dynCeiling);
             return drawCaptionedBar (g, "Ceiling " + formatFixed (ceilingDb, 1) + " dB", meterShare (-ceilingDb));
         }
     }

@@ -21,7 +21,7 @@ void drawBandDot (juce::Graphics& g, const ResponsePlot& plot, const EqBandShape
 
 void paintEqFace (juce::Graphics& g, const FaceSnapshot& face)
 {
-    const auto eq = EqShape::read ([&] (Param param) { return face.getModulated (param); });
+    const auto eq = EqShape::read ([&] (Param param) { return face.getModulatedSlotValue (param); });
     const auto grid = ResponseGrid::logarithmic (faceArea.getWidth(), face.getSampleRate());
     const ResponsePlot plot { faceArea };
 
@@ -29,7 +29,7 @@ void paintEqFace (juce::Graphics& g, const FaceSnapshot& face)
     strokeCurve (g, plot.curveThrough (eq.responseDb (grid)), ThemeColours::accentViolet);
 
     for (int band = 0; band < eq.numBands(); ++band)
-        drawBandDot (g, plot, eq.bands[(size_t) band], band == face.getDraggedEqBand());
+        drawBandDot (g, plot, eq.bands[(size_t) band], band == face.card.dragEqBand);
 }
 
 } // namespace Thudmesh

@@ -1,5 +1,6 @@
 #include "ui/canvas/cards/faces/FaceSnapshot.h"
 
+#include "engine/dsp/Math.h"
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/common/ShownValue.h"
 
@@ -12,24 +13,19 @@ FaceSnapshot::FaceSnapshot (const ThudmeshAudioProcessor& processorToRead, int s
       cablesIn (cables), cache (faceCache), inputs (watchedInputs)
 {}
 
-float FaceSnapshot::get (Param param) const
+float FaceSnapshot::getSlotParamValue (Param param) const
 {
     return watch ([&value = processor.params.raw ({ slot, param })] { return value.load (std::memory_order_relaxed); });
 }
 
-float FaceSnapshot::getModulated (Param param) const
+float FaceSnapshot::getModulatedSlotValue (Param param) const
 {
     return watch ([&source = processor, ref = ParamRef (slot, param)] { return shownValueOf (source, ref).plain; });
 }
 
 float FaceSnapshot::read (const Relaxed<float>& meter) const
 {
-    return watch (
-        [&meter]
-        {
-            const float value = meter;
-            return std::isfinite (value) ? value : 0.0f;
-        });
+    return watch ([&meter] { return finiteOrZero (meter.load()); });
 }
 
 ModuleType FaceSnapshot::getTypeOf (int otherSlot) const

@@ -24,9 +24,9 @@ public:
                   WatchedInputs&);
 
     /** The plain value without modulation. */
-    float get (Param) const;
-    int getInt (Param param) const { return (int) get (param); }
-    bool isOn (Param param) const { return get (param) > 0.5f; }
+    float getSlotParamValue (Param) const;
+    int getInt (Param param) const { return (int) getSlotParamValue (param); }
+    bool isOn (Param param) const { return getSlotParamValue (param) > 0.5f; }
 
     template <typename Choice>
     Choice getChoice (Param param) const
@@ -34,8 +34,8 @@ public:
         return Choice (std::clamp (getInt (param), 0, numChoices<Choice> - 1));
     }
 
-    /** The plain value as it sounds; the same as get for a parameter that is no modulation destination. */
-    float getModulated (Param) const;
+    /** The plain value as it sounds. Works for any parameter, be it a modulation destination or not. */
+    float getModulatedSlotValue (Param) const;
 
     /** One of the meters of display. A value that is not finite reads as 0. */
     float read (const Relaxed<float>& meter) const;
@@ -55,9 +55,6 @@ public:
 
     /** Null while the user has drawn none. */
     CurvePtr getCurve (CurveKind) const;
-
-    /** The band whose dot the user is dragging on this card, or -1. */
-    int getDraggedEqBand() const { return card.draggedEqBand; }
 
     const ThudmeshAudioProcessor& processor;
     const int slot;

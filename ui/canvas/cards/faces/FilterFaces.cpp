@@ -50,9 +50,9 @@ std::optional<Decibels> phatFilterResponseDb (const FaceSnapshot& face)
 
     const auto grid = gridOf (face, numSegments);
     const auto type = face.getChoice<PhatFilterType> (Param::utilDonkeyFilterType);
-    const auto cutoff = face.get (Param::utilDonkeyCutoff);
-    const auto resonance = fromPercent (face.get (Param::utilDonkeyReso));
-    const auto drive = fromPercent (face.get (Param::utilDonkeyFilterDrive));
+    const auto cutoff = face.getSlotParamValue (Param::utilDonkeyCutoff);
+    const auto resonance = fromPercent (face.getSlotParamValue (Param::utilDonkeyReso));
+    const auto drive = fromPercent (face.getSlotParamValue (Param::utilDonkeyFilterDrive));
     const auto stages = filterRangeToSlope (face.getInt (Param::utilDonkeyFilterRange));
 
     if (type == PhatFilterType::ringMod)
@@ -73,9 +73,9 @@ std::optional<Decibels> phatFilterResponseDb (const FaceSnapshot& face)
 void paintFilterFace (juce::Graphics& g, const FaceSnapshot& face)
 {
     const FilterSettings filter { .type = face.getChoice<FilterType> (Param::filterType),
-                                  .cutoffHz = face.getModulated (Param::filterCutoff),
-                                  .resonance = face.getModulated (Param::filterReso),
-                                  .drivePercent = face.getModulated (Param::filterDrive),
+                                  .cutoffHz = face.getModulatedSlotValue (Param::filterCutoff),
+                                  .resonance = face.getModulatedSlotValue (Param::filterReso),
+                                  .drivePercent = face.getModulatedSlotValue (Param::filterDrive),
                                   .slope = FilterSlope (face.getInt (Param::filterSlope)),
                                   .numStages = filterRangeToSlope (face.getInt (Param::filterRange)) };
 
@@ -95,7 +95,7 @@ void paintFilterFace (juce::Graphics& g, const FaceSnapshot& face)
 void paintDualFilterFace (juce::Graphics& g, const FaceSnapshot& face)
 {
     const auto grid = gridOf (face);
-    const auto valueOf = [&] (Param param) { return face.getModulated (param); };
+    const auto valueOf = [&] (Param param) { return face.getModulatedSlotValue (param); };
 
     drawCentreLine (g);
     strokeCurve (g, curveOf (grid, readDualFilter (valueOf, DualFilterUnit::a)), ThemeColours::accentGrey);
@@ -123,8 +123,8 @@ void paintAutoFilterFace (juce::Graphics& g, const FaceSnapshot& face)
     const auto grey = ThemeColours::accentGrey;
 
     FilterSettings filter { .type = filterTypeOf (face.getChoice<AutoFilterType> (Param::utilAutoFilterType)),
-                            .cutoffHz = face.get (Param::utilAutoFilterCutoff),
-                            .resonance = fromPercent (face.get (Param::utilAutoFilterReso)) };
+                            .cutoffHz = face.getSlotParamValue (Param::utilAutoFilterCutoff),
+                            .resonance = fromPercent (face.getSlotParamValue (Param::utilAutoFilterReso)) };
 
     // The slope shows only as a width here: Lowpass and Highpass stay at 12 dB/oct.
     if (filter.type == FilterType::bandpass || filter.type == FilterType::peak)

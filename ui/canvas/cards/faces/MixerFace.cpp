@@ -62,6 +62,9 @@ void paintMixerFace (juce::Graphics& g, const FaceSnapshot& face)
     if (numFaders == 0)
         drawFittedText (g, "No inputs connected", faceArea, ThemeColours::textDim, plainFont (9.0f));
 
+    // From twelve faders on, the row is wider than the card.
+    g.reduceClipRegion (0, 0, CardGeometry::cardWidth, CardGeometry::tallHeight);
+
     for (int i = 0; i < numFaders; ++i)
     {
         const auto& [index, cable] = face.cablesIn[(size_t) i];

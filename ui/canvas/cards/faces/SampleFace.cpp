@@ -66,8 +66,8 @@ void paintSampleFace (juce::Graphics& g, const FaceSnapshot& face)
         const auto name = face.watch ([&processor, slot] { return processor.getSampleName (slot); });
 
         drawWaveform (g, face.cache.samplePeaks.getColumns (sample, faceArea.getWidth()));
-        drawTrim (g, limit (face.get (Param::utilSampleStart), 0.0f, 1.0f),
-                  limit (face.get (Param::utilSampleEnd), 0.0f, 1.0f));
+        drawTrim (g, limit (face.getSlotParamValue (Param::utilSampleStart), 0.0f, 1.0f),
+                  limit (face.getSlotParamValue (Param::utilSampleEnd), 0.0f, 1.0f));
         drawFittedText (g, name.isEmpty() ? "(unnamed)" : name, faceArea.withTop (faceArea.getBottom() - 12),
                         ThemeColours::textPrimary.withAlpha (0.8f), plainFont (8.5f), juce::Justification::centredLeft);
     }

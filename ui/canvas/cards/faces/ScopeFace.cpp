@@ -5,18 +5,24 @@
 namespace Thudmesh
 {
 
-void paintScopeFace (juce::Graphics& g, const FaceSnapshot& face)
+namespace
+{
+void drawScopeTrace (juce::Graphics& g, const FaceSnapshot& face, const AnalysisRing& ring, juce::Colour colour)
 {
     const auto area = faceArea.toFloat().withTop (faceY (waveformHeight)).withBottom (faceY (-waveformHeight));
 
     // The samples are watched, not the write position, which keeps moving through silence.
-    const auto pathOf = [&] (const AnalysisRing& ring)
-    { return makeTracePath (face.watch ([&ring] { return readTrace (ring); }), area); };
+    strokeTrace (g, makeTracePath (face.watch ([&ring] { return readTrace (ring); }), area), colour);
+}
+} // namespace
+
+void paintScopeFace (juce::Graphics& g, const FaceSnapshot& face)
+{
     const auto& [left, right] = face.display.scopeRing;
 
     drawCentreLine (g);
-    strokeTrace (g, pathOf (left), ThemeColours::accentGrey);
-    strokeTrace (g, pathOf (right), ThemeColours::accentGrey.withAlpha (0.5f));
+    drawScopeTrace (g, face, left, ThemeColours::accentGrey);
+    drawScopeTrace (g, face, right, ThemeColours::accentGrey.withAlpha (0.5f));
 }
 
 } // namespace Thudmesh

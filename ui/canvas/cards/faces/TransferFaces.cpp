@@ -93,9 +93,9 @@ void paintDistortionFace (juce::Graphics& g, const FaceSnapshot& face)
     if (curve == DistCurveType::decimator)
         return drawStaircase (g);
 
-    const float drive = face.getModulated (Param::distDrive);
-    const float bias = face.getModulated (Param::distBias);
-    const float mix = fromPercent (face.get (Param::distMix));
+    const float drive = face.getModulatedSlotValue (Param::distDrive);
+    const float bias = face.getModulatedSlotValue (Param::distBias);
+    const float mix = fromPercent (face.getSlotParamValue (Param::distMix));
     const auto drawn = face.getCurve (CurveKind::distCurve);
 
     drawTransfer (g, distortionPlotRange, ThemeColours::accentOrange,
@@ -107,8 +107,8 @@ void paintDistortionFace (juce::Graphics& g, const FaceSnapshot& face)
 
 void paintClipDistortionFace (juce::Graphics& g, const FaceSnapshot& face)
 {
-    const float gain = driveGain (fromPercent (face.get (Param::utilClipDrive)));
-    const float shift = 0.6f * clipToFullScale (face.get (Param::utilClipSymmetry) / 100.0f);
+    const float gain = driveGain (fromPercent (face.getSlotParamValue (Param::utilClipDrive)));
+    const float shift = 0.6f * clipToFullScale (face.getSlotParamValue (Param::utilClipSymmetry) / 100.0f);
 
     drawTransfer (g, distortionPlotRange, ThemeColours::accentGrey,
                   [&] (float x) { return clipToFullScale (gain * x - shift) + shift; });
@@ -119,8 +119,8 @@ void paintWaveshaperFace (juce::Graphics& g, const FaceSnapshot& face)
 {
     const auto mode = face.getChoice<WaveshaperMode> (Param::utilWaveshaperMode);
     const auto character = face.getChoice<WaveshaperCharacter> (Param::utilWaveshaperCharacter);
-    const float drive = clampDrive (face.getModulated (Param::utilWaveshaperDrive));
-    const float bias = face.getModulated (Param::utilWaveshaperSymmetry) / 100.0f;
+    const float drive = clampDrive (face.getModulatedSlotValue (Param::utilWaveshaperDrive));
+    const float bias = face.getModulatedSlotValue (Param::utilWaveshaperSymmetry) / 100.0f;
 
     const bool isDrawn = mode == WaveshaperMode::shape && character == WaveshaperCharacter::draw;
     const auto drawn = isDrawn ? face.getCurve (CurveKind::waveshaperCurve) : nullptr;

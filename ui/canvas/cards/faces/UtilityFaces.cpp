@@ -25,9 +25,9 @@ juce::String crossoverText (float hz)
 void paintBandSplitFace (juce::Graphics& g, const FaceSnapshot& face)
 {
     // The middle band never closes up.
-    const float lowMidHz = limit (face.get (Param::utilMbLowMidFreq), lowestAudibleHz, 19000.0f);
+    const float lowMidHz = limit (face.getSlotParamValue (Param::utilMbLowMidFreq), lowestAudibleHz, 19000.0f);
     const float midHighHz =
-        limit (std::max (face.get (Param::utilMbMidHighFreq), 1.1f * lowMidHz), 40.0f, highestAudibleHz);
+        limit (std::max (face.getSlotParamValue (Param::utilMbMidHighFreq), 1.1f * lowMidHz), 40.0f, highestAudibleHz);
 
     const ResponsePlot plot { faceArea };
     const std::array edges { faceX (0.0f), plot.xOf (lowMidHz), plot.xOf (midHighHz), faceX (1.0f) };
@@ -72,8 +72,8 @@ void paintAdvancedReverbFace (juce::Graphics& g, const FaceSnapshot& face)
 {
     // A picture of a tail, not a measurement: a damped sine in what the mode's line leaves of the face.
     const auto plot = faceArea.withTrimmedBottom (14).toFloat();
-    const float damping = 1.5f + 6.0f * (1.0f - fromPercent (face.get (Param::utilAdvReverbDecay)));
-    const float radians = 6.0f + 10.0f * fromPercent (face.get (Param::utilAdvReverbSize));
+    const float damping = 1.5f + 6.0f * (1.0f - fromPercent (face.getSlotParamValue (Param::utilAdvReverbDecay)));
+    const float radians = 6.0f + 10.0f * fromPercent (face.getSlotParamValue (Param::utilAdvReverbSize));
 
     const auto yAt = [&] (float time)
     { return plot.getCentreY() - 0.46f * plot.getHeight() * std::sin (radians * time) * std::exp (-damping * time); };
