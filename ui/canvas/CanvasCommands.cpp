@@ -8,6 +8,7 @@ namespace Thudmesh
 namespace
 {
 constexpr juce::Point defaultDropPoint { 160, 48 }; // from the corner of the view
+constexpr size_t maxRecentModules = 10;
 constexpr const char* moveToGroupTitle = "Move to new group";
 
 /** A menu whose actions end with its owner. Those of juce::PopupMenu's own items could outlive it. */
@@ -43,7 +44,7 @@ int PatchCanvasComponent::addModule (ModuleType type, std::optional<Point> posit
     const auto slot = edits().addModule (type, position.value_or (getViewPosition() + defaultDropPoint), intoCable);
 
     if (slot != noSlot)
-        recentModules.add (type, processor.layoutTree);
+        addRecentModule (type);
 
     revealNewModule (slot);
     return slot;
@@ -77,9 +78,18 @@ void PatchCanvasComponent::moveModulesToNewGroup (const juce::String& name)
         return showMessage (*this, juce::MessageBoxIconType::WarningIcon, moveToGroupTitle,
                             "Not enough free module slots left to create a new group (needs 2 free).");
 
-    recentModules.add (groupEntry, processor.layoutTree);
+    addRecentModule (groupEntry);
     revealNewModule (group);
     setCurrentGroup (group);
+}
+
+void PatchCanvasComponent::addRecentModule (ModuleType type)
+{
+    std::erase (recentModules, type);
+    recentModules.insert (recentModules.begin(), type);
+    recentModules.resize (std::min (recentModules.size(), maxRecentModules));
+
+    processor.layoutTree.setProperty (LayoutKeys::recentModules, formatModuleList (recentModules), nullptr);
 }
 
 void PatchCanvasComponent::revealNewModule (int slot)
@@ -132,7 +142,7 @@ void PatchCanvasComponent::showCardMenu (const PatchSnapshot& patch, int slot)
 void PatchCanvasComponent::showQuickAdd (Point point)
 {
     const auto favourites = parseModuleList (processor.layoutTree[LayoutKeys::favoriteModules]);
-    auto panel = std::make_unique<QuickAddPanel> (recentModules.list(), favourites,
+    auto panel = std::make_unique<QuickAddPanel> (recentModules, favourites,
                                                   [this, point] (ModuleType type) { addModule (type, point); });
     const auto& content = *panel;
     const juce::Rectangle target (point.x, point.y, 1, 1);

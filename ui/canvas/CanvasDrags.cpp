@@ -92,6 +92,7 @@ void PatchCanvasComponent::dragNode (Point point)
 
     processor.layoutTree.setProperty (keys.x, (double) corner.x, nullptr);
     processor.layoutTree.setProperty (keys.y, (double) corner.y, nullptr);
+    drag.movedTo = corner;
 
     marks.insertCable =
         node.isOrdinaryModule() && ! patch.hasCables (drag.node) ? findCableNear (patch, point) : noCable;
@@ -116,14 +117,25 @@ void PatchCanvasComponent::mouseUp (const juce::MouseEvent& e)
     refresh();
 }
 
-/** The drag was not recorded: going back and then all the way at once makes it one undo step. */
+/** Nothing could undo what the drag wrote. A position that an undo or a load has written since is left alone. */
+void PatchCanvasComponent::takeBackMove()
+{
+    const auto movedTo = std::exchange (drag.movedTo, std::nullopt);
+
+    if (! movedTo || movedTo != readNodePosition (processor.layoutTree, drag.node))
+        return;
+
+    const auto keys = getNodePositionKeys (drag.node);
+    putBack (processor.layoutTree, keys.x, drag.storedX);
+    putBack (processor.layoutTree, keys.y, drag.storedY);
+}
+
+/** Going back and then all the way at once makes the drag one undo step. */
 void PatchCanvasComponent::finishMove()
 {
     const auto keys = getNodePositionKeys (drag.node);
-    const auto corner = readNodePosition (processor.layoutTree, drag.node).value_or (drag.startPosition);
-
-    putBack (processor.layoutTree, keys.x, drag.storedX);
-    putBack (processor.layoutTree, keys.y, drag.storedY);
+    const auto corner = drag.movedTo.value_or (drag.startPosition);
+    takeBackMove();
 
     if (corner != drag.startPosition)
     {
@@ -150,6 +162,7 @@ void PatchCanvasComponent::finishCable (Point point)
 
 void PatchCanvasComponent::endDrag()
 {
+    takeBackMove();
     drag = {};
     marks.dragCable = marks.insertCable = noCable;
     marks.dragEqDot = {};

@@ -5,20 +5,11 @@
 
 namespace Thudmesh
 {
-namespace
-{
-std::optional<ModuleType> readDraggedModule (const juce::var& description)
-{
-    if (const auto entry = DragDescriptions::readPaletteEntry (description))
-        return ModuleType { ModuleKind (entry->kind), entry->variant };
-
-    return {};
-}
-} // namespace
+using DragDescriptions::readPaletteEntry, DragDescriptions::readModSource;
 
 bool PatchCanvasComponent::isInterestedInDragSource (const SourceDetails& details)
 {
-    return readDraggedModule (details.description) || DragDescriptions::readModSource (details.description);
+    return readPaletteEntry (details.description) || readModSource (details.description);
 }
 
 /** Marks the cable or the control that a drop here would use. */
@@ -30,7 +21,7 @@ void PatchCanvasComponent::markDropTarget (const SourceDetails& details)
     const auto patch = readPatch();
     const auto point = details.localPosition;
 
-    if (const auto type = readDraggedModule (details.description))
+    if (const auto type = readPaletteEntry (details.description))
     {
         if (type != groupEntry)
             marks.insertCable = findCableNear (patch, point);
@@ -67,10 +58,9 @@ void PatchCanvasComponent::itemDropped (const SourceDetails& details)
     const auto target = marks;
     clearDropMarks();
 
-    if (const auto type = readDraggedModule (details.description))
+    if (const auto type = readPaletteEntry (details.description))
         addModule (*type, details.localPosition, target.insertCable);
-    else if (const auto source = DragDescriptions::readModSource (details.description);
-             source && target.modDropSlot != noSlot)
+    else if (const auto source = readModSource (details.description); source && target.modDropSlot != noSlot)
         processor.addModulation (*source, target.modDropSlot,
                                  getCard (target.modDropSlot).getModRow (target.modDropControl));
 

@@ -2,6 +2,8 @@
 
 #include "ui/canvas/cards/faces/MixerFace.h"
 
+#include <tuple>
+
 namespace Thudmesh
 {
 using namespace CardGeometry;
@@ -18,7 +20,7 @@ CardZone findBodyZoneAt (const NodeState& node, juce::Point<int> point)
         { CardZone::freezeSwitch, traits.freeze.has_value(), upperStrip (card) },
         { CardZone::stackMinus, traits.hasStackButtons(), stackMinus (card) },
         { CardZone::stackPlus, traits.hasStackButtons(), stackPlus (card) },
-        { CardZone::openEditor, traits.hasEditor(), editStrip (card, traits) },
+        { CardZone::openEditor, moduleHasEditor (node.type), editStrip (card, traits) },
         { CardZone::openGroup, node.isGroupNode(), groupOpenArea (card) },
     };
 

@@ -4,9 +4,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The sizes of the canvas and its nodes, and the zones that a card both draws
-   and answers in. A zone is in the coordinates of the card rectangle given: the
-   canvas's or the card's own.
+/** The sizes of the canvas and its nodes, and the zones that a card both draws and answers in.
+
+    A zone is in the coordinates of the card rectangle given: the canvas's or the card's own.
 */
 namespace Thudmesh::CardGeometry
 {
@@ -58,6 +58,7 @@ inline Bounds lowerStrip (Bounds card) noexcept
 {
     return { card.getX() + 6, card.getBottom() - 18, 228, 14 };
 }
+
 inline Bounds upperStrip (Bounds card) noexcept
 {
     return lowerStrip (card).translated (0, -stripPitch);
@@ -72,6 +73,7 @@ inline Bounds stackMinus (Bounds card) noexcept
 {
     return lowerStrip (card).removeFromLeft (76);
 }
+
 inline Bounds stackPlus (Bounds card) noexcept
 {
     return lowerStrip (card).removeFromRight (76);
@@ -96,8 +98,7 @@ inline juce::Point<int> limitPosition (juce::Point<int> corner, int width = card
              juce::jlimit (4, canvasHeight - 4 - height, corner.y) };
 }
 
-/** The corner of a card dropped at a point: it hangs from the middle of its
- * header's lower edge. */
+/** The corner of a card dropped at a point: it hangs from the middle of its header's lower edge. */
 inline juce::Point<int> dropPosition (juce::Point<int> point) noexcept
 {
     return limitPosition (point.translated (-cardWidth / 2, -headerHeight));

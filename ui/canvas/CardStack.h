@@ -2,7 +2,9 @@
 
 #include "ui/canvas/PatchSnapshot.h"
 
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace Thudmesh
 {

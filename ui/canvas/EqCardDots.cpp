@@ -28,6 +28,14 @@ struct EqCard
     EqShape shape;
     ResponsePlot plot;
 };
+
+/** Leaves room for the modulation, which the dot includes: otherwise it would jump away as it is picked up. */
+void setShownValue (const ThudmeshAudioProcessor& processor, ParamRef param, float shown)
+{
+    auto& parameter = processor.params.object (param);
+    const auto position = parameter.convertTo0to1 (shown) - shownValueOf (processor, param).travel;
+    parameter.setValueNotifyingHost (std::clamp (position, 0.0f, 1.0f));
+}
 } // namespace
 
 std::optional<EqDot> findEqCardDotAt (const ThudmeshAudioProcessor& processor, const PatchSnapshot& patch,
@@ -50,10 +58,10 @@ void moveEqCardDot (ThudmeshAudioProcessor& processor, const PatchSnapshot& patc
     if (! patch[dot.slot].type.is (ModuleKind::eq) || dot.band >= card.shape.numBands())
         return;
 
-    processor.params.set ({ dot.slot, eqParam (Param::eqFreq1, dot.band) }, card.frequencyAt (point));
+    setShownValue (processor, { dot.slot, eqParam (Param::eqFreq1, dot.band) }, card.frequencyAt (point));
 
     if (! card.shape.bands[(size_t) dot.band].isPassFilter())
-        processor.params.set ({ dot.slot, eqParam (Param::eqGain1, dot.band) }, card.gainAt (point));
+        setShownValue (processor, { dot.slot, eqParam (Param::eqGain1, dot.band) }, card.gainAt (point));
 }
 
 void addOrRemoveEqBand (ThudmeshAudioProcessor& processor, const PatchSnapshot& patch, int slot, juce::Point<int> point)

@@ -5,6 +5,11 @@ namespace Thudmesh
 {
 using namespace CardGeometry;
 
+namespace
+{
+constexpr juce::Point emptyGroupOffset { 40, 20 }; // from the corner of the view
+} // namespace
+
 juce::String PatchEdits::proposeGroupName() const
 {
     return "Group " + juce::String (snapshot().groups().size() + 1);
@@ -44,7 +49,7 @@ int PatchEdits::moveModulesToNewGroup (const juce::String& name, juce::Point<int
     }
     else
     {
-        const auto corner = limitPosition (viewPosition.translated (40, 20));
+        const auto corner = limitPosition (viewPosition + emptyGroupOffset);
         createGroup (group, groupOut, name, corner, corner.x + columnPitch);
     }
 

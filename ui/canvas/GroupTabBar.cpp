@@ -6,9 +6,21 @@
 
 namespace Thudmesh
 {
+namespace
+{
+constexpr int framesPerSecond = 15;
+constexpr int firstTabX = 8, tabY = 3, tabHeight = 24, tabGap = 4;
+
+int tabWidthFor (const juce::String& label)
+{
+    constexpr int perCharacter = 8, padding = 22, narrowest = 50;
+    return std::max (perCharacter * label.length() + padding, narrowest);
+}
+} // namespace
+
 GroupTabBar::GroupTabBar (PatchCanvasComponent& canvasToSwitch) : canvas (canvasToSwitch)
 {
-    startTimerHz (15);
+    startTimerHz (framesPerSecond);
 }
 
 std::vector<GroupTab> GroupTabBar::getGroupTabs() const
@@ -18,9 +30,8 @@ std::vector<GroupTab> GroupTabBar::getGroupTabs() const
 
     const auto addTab = [&] (int group, const juce::String& label)
     {
-        const auto x = tabs.empty() ? 8 : tabs.back().bounds.getRight() + 4;
-        tabs.push_back (
-            { group, { x, 3, std::max (8 * label.length() + 22, 50), 24 }, label, group == patch.currentGroup });
+        const auto x = tabs.empty() ? firstTabX : tabs.back().bounds.getRight() + tabGap;
+        tabs.push_back ({ group, { x, tabY, tabWidthFor (label), tabHeight }, label, group == patch.currentGroup });
     };
 
     addTab (mainLevel, "Main");
@@ -31,7 +42,7 @@ std::vector<GroupTab> GroupTabBar::getGroupTabs() const
     return tabs;
 }
 
-void GroupTabBar::timerCallback()
+void GroupTabBar::refresh()
 {
     if (const auto tabs = getGroupTabs(); std::exchange (lastSeenTabs, tabs) != tabs)
         repaint();
@@ -78,7 +89,7 @@ void GroupTabBar::mouseDown (const juce::MouseEvent& e)
     else
     {
         canvas.setCurrentGroup (tab->groupId);
-        repaint();
+        refresh();
     }
 }
 } // namespace Thudmesh

@@ -28,7 +28,8 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
 
 private:
-    void timerCallback() override;
+    void refresh();
+    void timerCallback() override { refresh(); }
 
     PatchCanvasComponent& canvas;
     std::vector<GroupTab> lastSeenTabs;

@@ -2,6 +2,9 @@
 
 #include "model/ModuleType.h"
 
+#include <span>
+#include <vector>
+
 namespace Thudmesh
 {
 struct ModuleCatalogueEntry

@@ -19,8 +19,7 @@ enum class ColourCategory
     spatial
 };
 
-/** An expanded card's height in pixels. Only a tall card has room for a face
- * above its controls. */
+/** An expanded card's height in pixels. Only a tall card has room for a face above its controls. */
 enum class CardHeight
 {
     low = 130,
@@ -60,8 +59,7 @@ struct ModuleTraits
     ToggleStrip strip = ToggleStrip::none;
     ModuleEditor editor = ModuleEditor::none;
 
-    std::optional<Param> sync {};        // swaps the first control for a tempo division;
-                                         // Ctrl+wheel toggles it
+    std::optional<Param> sync {};        // swaps the first control for a tempo division; Ctrl+wheel toggles it
     std::optional<Param> trigger {};     // the switch of a trigger strip
     std::optional<Param> freeze {};      // the switch of a second strip above the lowest
     std::optional<Param> mode {};        // the choice that Ctrl+wheel steps through
@@ -70,7 +68,6 @@ struct ModuleTraits
     int numOutputPorts = 1;
     bool inputOrderMatters = false; // the last cable in is the modulator, the others are the carrier
 
-    constexpr bool isTall() const noexcept { return height == CardHeight::tall; }
     constexpr bool hasEditor() const noexcept { return editor != ModuleEditor::none; }
     constexpr bool hasToggleStrip() const noexcept { return strip != ToggleStrip::none; }
     constexpr bool hasStackButtons() const noexcept { return strip == ToggleStrip::stack; }
@@ -90,10 +87,12 @@ inline ColourCategory moduleColourCategory (ModuleType type) noexcept
 {
     return traitsOf (type).colour;
 }
+
 inline bool moduleHasEditor (ModuleType type) noexcept
 {
     return traitsOf (type).hasEditor();
 }
+
 inline bool moduleHasStackButtons (ModuleType type) noexcept
 {
     return traitsOf (type).hasStackButtons();

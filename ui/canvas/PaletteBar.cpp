@@ -10,7 +10,11 @@ namespace
 {
 constexpr int barWidth = 162, rowX = 16, rowWidth = 130;
 constexpr int itemHeight = 28, itemPitch = 34;
+constexpr int topMargin = 12, bottomMargin = 16, sectionGap = 14;
+constexpr int headerHeight = 18, headerPitch = 22, foldedHeaderHeight = 20, foldedPitch = 40;
 constexpr int dragThreshold = 6; // pixels
+
+const juce::Colour starColour (0xffe8c04a);
 
 juce::Path makeStarPath (juce::Rectangle<float> area)
 {
@@ -55,7 +59,7 @@ void paintItem (juce::Graphics& g, const PaletteBar::PaletteItem& item, bool hov
                     ThemeColours::textPrimary.withAlpha (0.92f), plainFont (13.0f), juce::Justification::centredLeft);
 
     const auto star = makeStarPath (item.starBox().toFloat());
-    g.setColour (favourite ? juce::Colour (0xffe8c04a) : white (hovered ? 0.5f : 0.28f));
+    g.setColour (favourite ? starColour : white (hovered ? 0.5f : 0.28f));
 
     if (favourite)
         g.fillPath (star);
@@ -99,7 +103,7 @@ void PaletteBar::rebuildRows()
     headers.clear();
 
     Entries section;
-    int y = 12;
+    int y = topMargin;
 
     for (const auto type : favourites)
         if (const auto* entry = findCatalogueEntry (type))
@@ -120,7 +124,7 @@ void PaletteBar::rebuildRows()
         y = addSection (category, true, section, y);
     }
 
-    setSize (barWidth, y + 16);
+    setSize (barWidth, y + bottomMargin);
     repaint();
 }
 
@@ -128,12 +132,13 @@ void PaletteBar::rebuildRows()
 int PaletteBar::addSection (const juce::String& label, bool collapsible, const Entries& entries, int top)
 {
     const auto collapsed = collapsible && collapsedCategories.contains (label);
-    headers.push_back ({ label, { rowX, top, rowWidth, collapsed ? 20 : 18 }, collapsible, collapsed });
+    headers.push_back (
+        { label, { rowX, top, rowWidth, collapsed ? foldedHeaderHeight : headerHeight }, collapsible, collapsed });
 
     if (collapsed)
-        return top + 40;
+        return top + foldedPitch;
 
-    auto y = top + 22;
+    auto y = top + headerPitch;
 
     for (const auto* entry : entries)
     {
@@ -141,7 +146,7 @@ int PaletteBar::addSection (const juce::String& label, bool collapsible, const E
         y += itemPitch;
     }
 
-    return y + 14;
+    return y + sectionGap;
 }
 
 void PaletteBar::toggleCategory (const juce::String& label)
@@ -222,8 +227,8 @@ void PaletteBar::mouseDrag (const juce::MouseEvent& e)
     const auto& entry = *std::exchange (pressed, nullptr);
 
     if (auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this))
-        container->startDragging (DragDescriptions::forPaletteEntry ({ (int) entry.type.kind, entry.type.variant }),
-                                  this, juce::ScaledImage (makeDragImage (entry.name)));
+        container->startDragging (DragDescriptions::forPaletteEntry (entry.type), this,
+                                  juce::ScaledImage (makeDragImage (entry.name)));
 }
 
 void PaletteBar::mouseUp (const juce::MouseEvent&)

@@ -22,8 +22,8 @@ CardState::SwapRole swapRoleOf (const PatchSnapshot& patch, int node, int swapSo
 } // namespace
 
 PatchCanvasComponent::PatchCanvasComponent (ThudmeshAudioProcessor& processorToEdit)
-    : processor (processorToEdit), recentModules (processor.layoutTree), seenRestoreCount (processor.getRestoreCount()),
-      cablePainter (readPatch(), stack)
+    : processor (processorToEdit), recentModules (parseModuleList (processor.layoutTree[LayoutKeys::recentModules])),
+      seenRestoreCount (processor.getRestoreCount()), cablePainter (readPatch(), stack)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -41,6 +41,7 @@ PatchCanvasComponent::PatchCanvasComponent (ThudmeshAudioProcessor& processorToE
 
 PatchCanvasComponent::~PatchCanvasComponent()
 {
+    endDrag();
     setLookAndFeel (nullptr);
 }
 

@@ -4,7 +4,6 @@
 #include "ui/canvas/CanvasBackground.h"
 #include "ui/canvas/CanvasHits.h"
 #include "ui/canvas/PatchEdits.h"
-#include "ui/canvas/RecentModules.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 
 namespace Thudmesh
@@ -106,6 +105,7 @@ private:
         int node = noNode;
         Point startPosition {};           ///< Of the node or of the view.
         juce::var storedX {}, storedY {}; ///< The node's LAYOUT position, which may be absent.
+        std::optional<Point> movedTo {};  ///< What the drag has written there since, without undo.
         float startAmount = 0;
     };
 
@@ -115,6 +115,7 @@ private:
     PatchEdits edits() const { return PatchEdits (processor, readPatch().currentGroup); }
     Point getViewPosition() const;
 
+    void addRecentModule (ModuleType);
     void revealNewModule (int slot);
     void showCardMenu (const PatchSnapshot&, int slot);
     void showQuickAdd (Point);
@@ -136,6 +137,7 @@ private:
     void dragAmount (const juce::MouseEvent&);
     void dragNode (Point);
     void dragView (const juce::MouseEvent&);
+    void takeBackMove();
     void finishMove();
     void finishCable (Point);
     void endDrag();
@@ -148,7 +150,7 @@ private:
     Point savedViewPosition; ///< Of the main level, while a group is open.
     Point pointerPosition { -1, -1 };
     CardStack stack;
-    RecentModules recentModules;
+    ModuleList recentModules; ///< Newest first. Read from LAYOUT only once, so that they outlast a change of preset.
     Drag drag;
     CanvasMarks marks, shownMarks;
     juce::uint32 seenRestoreCount;

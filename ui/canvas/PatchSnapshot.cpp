@@ -12,6 +12,8 @@ namespace
 // Well past any canvas. Only a damaged file puts a card further out, and nobody could scroll to it.
 constexpr double farthestCoordinate = 10000.0;
 
+constexpr juce::Point defaultInputCorner { 20, 20 }, defaultOutputCorner { 852, 20 };
+
 const NodeState absentNode;
 
 bool isGroup (const LiveParameters& params, int slot)
@@ -61,8 +63,9 @@ PatchSnapshot::PatchSnapshot (const ThudmeshAudioProcessor& processor, int group
     : currentGroup (isGroup (processor.params, groupInView) ? groupInView : mainLevel),
       cables (processor.getConnections())
 {
-    nodes.front() = readEnd (processor.layoutTree, inputNode, { 20, 20, inputWidth, inputHeight }, currentGroup);
-    nodes.back() = readEnd (processor.layoutTree, outputNode, { 852, 20, outputWidth, outputHeight }, currentGroup);
+    const auto& layout = processor.layoutTree;
+    nodes.front() = readEnd (layout, inputNode, Bounds (inputWidth, inputHeight) + defaultInputCorner, currentGroup);
+    nodes.back() = readEnd (layout, outputNode, Bounds (outputWidth, outputHeight) + defaultOutputCorner, currentGroup);
 
     for (int slot = 0; slot < numSlots; ++slot)
         nodes[nodeIndex (slot)] = readSlot (processor, slot, currentGroup);

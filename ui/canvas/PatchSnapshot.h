@@ -5,6 +5,9 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <array>
+#include <functional>
+
 namespace Thudmesh
 {
 class ThudmeshAudioProcessor;

@@ -6,8 +6,7 @@
 
 namespace Thudmesh
 {
-/** Searches the catalogue, in a call-out box on the canvas. With nothing typed it offers recent and favourite modules.
- */
+/** A call-out that searches the catalogue. With nothing typed it offers recent and favourite modules. */
 class QuickAddPanel final : public juce::Component
 {
 public:

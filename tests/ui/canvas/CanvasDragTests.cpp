@@ -1,3 +1,4 @@
+#include "model/ModDestinations.h"
 #include "tests/ui/canvas/CanvasFixtures.h"
 
 namespace Thudmesh
@@ -125,6 +126,23 @@ TEST_F (CanvasDrags, AnUndoEndsTheDragThatItInterrupts)
     EXPECT_EQ (cables(), (Cables { { inputNode, 0 }, { 0, 1 }, { 1, outputNode } }));
 }
 
+TEST_F (CanvasDrags, AnInterruptedMoveLeavesNothingThatUndoCannotReach)
+{
+    window.drag (header (1), header (1).moved (0, 300));
+    processor.beginTransaction ({});
+    processor.removeCable (0);
+
+    // The first undo brings the cable back, the second the card's old place.
+    for (const auto expected : { Point (276, 390), Point (276, 90) })
+    {
+        window.press (header (1));
+        window.dragTo (at (700, 500));
+        processor.undo();
+        window.release();
+        EXPECT_EQ (cornerOf (1), expected);
+    }
+}
+
 TEST_F (CanvasDrags, TheMiddleButtonAndTheWheelMoveTheView)
 {
     window.wheel (body (outputNode), -1.0f);
@@ -191,6 +209,18 @@ TEST_F (EqDots, ADotIsDraggedFromWhereTheOffsetsPutIt)
     window.drag (at (443, 450), at (420, 460));
     EXPECT_NEAR (get (2, Param::eqFreq1), 316.2, 1);
     EXPECT_NEAR (get (2, Param::eqGain1), -7.5, 0.1);
+}
+
+TEST_F (EqDots, AModulatedDotStaysUnderThePointer)
+{
+    // Half of the way up to +30 dB, which is 20 px.
+    auto& offset = processor.engine.modOffsets[2][(size_t) modRowOf (Param::eqGain1)];
+    offset.store (0.5f);
+    window.drag (at (420, 450), at (443, 450));
+    offset.store (0.0f);
+
+    EXPECT_NEAR (get (2, Param::eqFreq1), 1255, 5);
+    EXPECT_NEAR (get (2, Param::eqGain1), 0, 0.1);
 }
 
 TEST_F (EqDots, RightClicksStepTheTypeAndAPassBandHasNoGain)

@@ -4,6 +4,8 @@
 #include "ui/common/OverlayPanel.h"
 #include "ui/shell/presets/PresetBrowserOverlay.h"
 
+#include <set>
+
 namespace Thudmesh
 {
 namespace
@@ -118,6 +120,19 @@ TEST_F (CanvasInEditor, APresetIsShownFromTheMainLevel)
 
     findChild<PresetBrowserOverlay> (*open.editor)->onPresetChanged();
     EXPECT_EQ (open.canvas.getCurrentGroup(), mainLevel);
+}
+
+TEST_F (CanvasInEditor, ClosingTheWindowTakesBackAMoveUnderWay)
+{
+    {
+        OpenEditor open (processor);
+        open.window.press ({ open.canvas, 80, 98 });
+        open.window.dragTo ({ open.canvas, 180, 398 });
+        ASSERT_EQ (cornerOf (0), Point (120, 390));
+        open.editor.reset();
+    }
+
+    EXPECT_EQ (cornerOf (0), Point (20, 90));
 }
 
 TEST_F (CanvasInEditor, ClosingTheWindowEndsWhatTheCanvasOpened)

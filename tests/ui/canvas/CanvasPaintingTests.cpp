@@ -1,3 +1,4 @@
+#include "tests/support/RepaintWatch.h"
 #include "tests/ui/canvas/CanvasFixtures.h"
 #include "ui/common/Theme.h"
 
@@ -22,19 +23,6 @@ struct CanvasPainting : CanvasFixture
 
         return (float) matches / (float) (area.getWidth() * area.getHeight());
     }
-};
-
-/** Hears of every area that a component asks to have painted. */
-struct RepaintCounter final : juce::CachedComponentImage
-{
-    explicit RepaintCounter (int& counter) : count (counter) {}
-
-    bool invalidateAll() override { return ++count > 0; }
-    bool invalidate (const Bounds&) override { return invalidateAll(); }
-    void paint (juce::Graphics&) override {}
-    void releaseResources() override {}
-
-    int& count;
 };
 } // namespace
 
@@ -108,18 +96,15 @@ TEST_F (CanvasPainting, ADamagedPatchIsStillShownAndHandled)
 
 TEST_F (CanvasPainting, OnlyAChangeRepaints)
 {
-    int repaints = 0;
     snapshotOf (viewport);
-    canvas.setCachedComponentImage (new RepaintCounter (repaints));
-    repaints = 0;
+    auto& repaints = RepaintWatch::watch (canvas);
+    repaints.takeArea();
 
     canvas.refresh();
-    EXPECT_EQ (repaints, 0);
+    EXPECT_TRUE (repaints.takeArea().isEmpty());
 
     processor.setCableAmount (0, 50);
     canvas.refresh();
-    EXPECT_GT (repaints, 0);
-
-    canvas.setCachedComponentImage (nullptr);
+    EXPECT_TRUE (repaints.takeArea().contains (20, 197));
 }
 } // namespace Thudmesh

@@ -38,10 +38,11 @@ struct QuickAdd : CanvasFixture
         return panel;
     }
 
-    void type (const juce::String& text)
+    /** The list follows the text by a message. */
+    bool typeUntilListed (const QuickAddPanel& panel, const juce::String& text, size_t numRows)
     {
         window.type (text);
-        pumpMessages();
+        return pumpUntil ([&] { return panel.getRows().size() == numRows; });
     }
 
     static bool closes()
@@ -104,11 +105,10 @@ TEST_F (QuickAdd, TypingAndTheArrowKeysChooseAModule)
     auto& panel = open();
     EXPECT_EQ (panel.getHeight(), 70);
 
-    type ("e");
-    EXPECT_EQ (panel.getRows().size(), 14u);
+    EXPECT_TRUE (typeUntilListed (panel, "e", 14));
 
     window.pressKey (juce::KeyPress::backspaceKey);
-    type ("filter");
+    typeUntilListed (panel, "filter", 5);
     EXPECT_THAT (listed (panel), ElementsAre ("AutoFilter", "Dual Filter", "Filter", "PhatFilter", "DC Filter"));
     saveScreenshot (viewport, "quick-add");
 
@@ -139,10 +139,23 @@ TEST_F (QuickAdd, AnEmptySearchOffersRecentAndFavouriteModules)
     EXPECT_EQ (params.moduleTypeOf (9), typeOf (DynamicsType::gate));
 }
 
+TEST_F (QuickAdd, TheLastTenModulesAreRememberedOnceEach)
+{
+    store (LayoutKeys::recentModules, "4:1,bad,4:2,4:3:1,4:3,4:4,4:0,4:6,4:7,4:8,4:9,4:10");
+    PatchCanvasComponent reopened (processor);
+
+    reopened.addModule (typeOf (UtilityType::gain));
+    EXPECT_EQ (layout[LayoutKeys::recentModules].toString(), "4:0,4:1,4:2,4:3,4:4,4:6,4:7,4:8,4:9,4:10");
+
+    store (LayoutKeys::recentModules, "5:0"); // as loading a preset does
+    reopened.addModule (typeOf (FilterType::lowpass));
+    processor.undo();
+    EXPECT_EQ (layout[LayoutKeys::recentModules].toString(), "1:1,4:0,4:1,4:2,4:3,4:4,4:6,4:7,4:8,4:9");
+}
+
 TEST_F (QuickAdd, EscapeAddsNothing)
 {
-    open();
-    type ("dyn");
+    EXPECT_TRUE (typeUntilListed (open(), "dyn", 6));
     window.pressKey (juce::KeyPress::escapeKey);
 
     EXPECT_TRUE (closes());

@@ -82,20 +82,6 @@ TEST_F (Edits, NewModulesStayOnTheCanvasAndEqsStartFlat)
     EXPECT_EQ (get (3, Param::eqBandCount), 0);
 }
 
-TEST_F (Edits, RecentModulesKeepTheLastTenOnceEach)
-{
-    store (LayoutKeys::recentModules, "4:1,bad,4:2,4:3:1,4:3,4:4,4:0,4:6,4:7,4:8,4:9,4:10");
-    RecentModules recent (layout);
-
-    recent.add (gain, layout);
-    EXPECT_EQ (layout[LayoutKeys::recentModules].toString(), "4:0,4:1,4:2,4:3,4:4,4:6,4:7,4:8,4:9,4:10");
-
-    store (LayoutKeys::recentModules, "5:0"); // as loading a preset does
-    recent.add (typeOf (FilterType::lowpass), layout);
-    EXPECT_EQ (numSteps(), 0);
-    EXPECT_EQ (layout[LayoutKeys::recentModules].toString(), "1:1,4:0,4:1,4:2,4:3,4:4,4:6,4:7,4:8,4:9");
-}
-
 TEST_F (Edits, WithoutFreeSlotsNothingChanges)
 {
     fillSlots (1);

@@ -39,7 +39,7 @@ TEST (ModuleTraits, UtilitiesHaveTheirHeightsStripsEditorsAndColours)
     const auto coloured = [] (ColourCategory colour)
     { return utilitiesWhere ([colour] (const ModuleTraits& traits) { return traits.colour == colour; }); };
 
-    EXPECT_THAT (utilitiesWhere (&ModuleTraits::isTall),
+    EXPECT_THAT (utilitiesWhere ([] (const ModuleTraits& traits) { return traits.height == CardHeight::tall; }),
                  ElementsAre (4, 5, 6, 9, 10, 16, 17, 18, 19, 20, 23, 24, 27, 30, 32));
     EXPECT_THAT (utilitiesWhere (&ModuleTraits::hasStackButtons), ElementsAre (0, 17, 20, 23, 28, 32));
     EXPECT_THAT (utilitiesWhere (&ModuleTraits::hasToggleStrip),
