@@ -169,12 +169,14 @@ TEST_F (CanvasDrags, MixerFadersAnswerWhereTheyAreDrawn)
     pull();
     EXPECT_FLOAT_EQ (cables()[3].amount, 20);
 
-    for (const auto* key : { &LayoutKeys::locked, &LayoutKeys::collapsed })
+    put (3, UtilityType::groupIn, { 700, 400 });
+
+    for (const auto* key : { &LayoutKeys::locked, &LayoutKeys::collapsed, &LayoutKeys::groupId })
     {
-        store ((*key)[2], true);
+        store ((*key)[2], 3);
         pull();
-        EXPECT_FLOAT_EQ (cables()[3].amount, 20);
-        store ((*key)[2], false);
+        EXPECT_FLOAT_EQ (cables()[3].amount, 20) << (*key)[2].toString();
+        layout.removeProperty ((*key)[2], nullptr);
     }
 }
 
