@@ -1,7 +1,7 @@
 #include "benchmarks/Ratio.h"
 #include "tests/support/DirectPitch.h"
 #include "tests/support/Patch.h"
-#include "ui/shell/panels/Trace.h"
+#include "ui/common/SignalTrace.h"
 #include "ui/shell/panels/analysers/PitchDetector.h"
 #include "ui/shell/panels/modulation/ModulationPanel.h"
 
@@ -62,13 +62,13 @@ void scopeTraceOverEveryPoint (benchmark::State& state)
         juce::Path path;
 
         for (size_t i = 0; i < samples.size(); ++i)
-            path.lineTo (area.getRelativePoint ((float) i / (float) samples.size(), 0.5f - 0.46f * samples[i]));
+            path.lineTo (area.getRelativePoint ((float) i / (float) samples.size(), 0.5f - 0.5f * samples[i]));
 
-        g.strokePath (path, traceStroke (1.0f));
+        strokeTrace (g, path, juce::Colours::white);
     };
 
     measureRatio (
-        state, [&] { g.strokePath (traceWaveform (samples, area, 0.46f), traceStroke (1.0f)); }, strokeEveryPoint, 0.5);
+        state, [&] { strokeTrace (g, makeTracePath (samples, area), juce::Colours::white); }, strokeEveryPoint, 0.5);
 }
 
 BENCHMARK (scopeTraceOverEveryPoint)->Iterations (20);

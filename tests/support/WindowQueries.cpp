@@ -21,7 +21,7 @@ std::vector<juce::AccessibilityHandler*> openMenuItems()
         return ! items.empty();
     };
 
-    pumpUntil (collect, 500);
+    pumpUntil (collect);
     return items;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/canvas/cards/CardColours.h"
 #include "ui/common/DragDescriptions.h"
+#include "ui/common/MouseGestures.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
@@ -12,7 +13,6 @@ constexpr int barWidth = 162, rowX = 16, rowWidth = 130;
 constexpr int itemHeight = 28, itemPitch = 34;
 constexpr int topMargin = 12, bottomMargin = 16, sectionGap = 14;
 constexpr int headerHeight = 18, headerPitch = 22, foldedHeaderHeight = 20, foldedPitch = 40;
-constexpr int dragThreshold = 6; // pixels
 
 const juce::Colour starColour (0xffe8c04a);
 
@@ -221,7 +221,7 @@ void PaletteBar::mouseDown (const juce::MouseEvent& e)
 
 void PaletteBar::mouseDrag (const juce::MouseEvent& e)
 {
-    if (pressed == nullptr || e.getPosition().getDistanceFrom (e.getMouseDownPosition()) < dragThreshold)
+    if (pressed == nullptr || ! hasMovedEnoughToDrag (e))
         return;
 
     const auto& entry = *std::exchange (pressed, nullptr);

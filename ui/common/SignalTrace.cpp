@@ -31,28 +31,61 @@ SignalTrace readMeanTrace (const StereoRing& rings)
     return trace;
 }
 
-juce::Path makeTracePath (const SignalTrace& trace, juce::Rectangle<float> area)
+TraceBuilder::TraceBuilder (juce::Point<float> start) : top (start), bottom (start), newest (start), pen (start)
 {
-    constexpr int size = AnalysisRing::size;
+    path.startNewSubPath (start);
+}
 
-    const auto first = trace.begin();
-    const auto pointAt = [&] (auto value)
-    { return area.getRelativePoint ((float) (value - first) / (size - 1), 0.5f - 0.5f * *value); };
-    const int columns = std::clamp ((int) area.getWidth(), 1, size);
-
-    juce::Path path;
-    path.startNewSubPath (pointAt (first));
-
-    for (int column = 0; column < columns; ++column)
+void TraceBuilder::add (juce::Point<float> point)
+{
+    if ((int) point.x != (int) newest.x)
     {
-        const auto [lowest, highest] =
-            std::minmax_element (first + column * size / columns, first + (column + 1) * size / columns);
-        path.lineTo (pointAt (std::min (lowest, highest)));
-        path.lineTo (pointAt (std::max (lowest, highest)));
+        flushColumn();
+        top = bottom = point;
+    }
+    else if (point.y < top.y)
+    {
+        top = point;
+    }
+    else if (point.y > bottom.y)
+    {
+        bottom = point;
     }
 
-    path.lineTo (pointAt (trace.end() - 1));
-    return path;
+    newest = point;
+}
+
+void TraceBuilder::flushColumn()
+{
+    lineTo (top.x < bottom.x ? top : bottom);
+    lineTo (top.x < bottom.x ? bottom : top);
+}
+
+void TraceBuilder::lineTo (juce::Point<float> point)
+{
+    if (std::exchange (pen, point) != point)
+        path.lineTo (point);
+}
+
+juce::Path TraceBuilder::finish()
+{
+    flushColumn();
+    lineTo (newest);
+    return std::move (path);
+}
+
+juce::Path makeTracePath (std::span<const float> values, juce::Rectangle<float> area)
+{
+    const auto pointAt = [&] (size_t i) {
+        return area.getRelativePoint ((float) i / (float) (values.size() - 1), 0.5f - 0.5f * drawableLevel (values[i]));
+    };
+
+    TraceBuilder trace (pointAt (0));
+
+    for (size_t i = 1; i < values.size(); ++i)
+        trace.add (pointAt (i));
+
+    return trace.finish();
 }
 
 void strokeTrace (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float thickness)

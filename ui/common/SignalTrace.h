@@ -15,12 +15,30 @@ SignalTrace readTrace (const AnalysisRing&);
 /** The mean of both channels. */
 SignalTrace readMeanTrace (const StereoRing&);
 
-/** A line across an area, whose height stands for -1 to 1.
-
-    Of the values that share a pixel column only the lowest and the highest are joined, which looks the same and is
-    far cheaper to stroke.
+/** Builds a line from left to right out of more points than there are pixels. Of the points that share a column it
+    keeps the highest and the lowest, which looks the same and is several times cheaper to stroke.
 */
-juce::Path makeTracePath (const SignalTrace&, juce::Rectangle<float> area);
+class TraceBuilder
+{
+public:
+    explicit TraceBuilder (juce::Point<float> start);
+
+    void add (juce::Point<float>);
+
+    /** Hands the line over; the builder is spent. */
+    juce::Path finish();
+
+private:
+    void flushColumn();
+    void lineTo (juce::Point<float>);
+
+    juce::Path path;
+    juce::Point<float> top, bottom; // of the column that is being filled
+    juce::Point<float> newest, pen;
+};
+
+/** Two or more values across an area, whose height stands for -1 to 1. What lies beyond is drawn at the edge. */
+juce::Path makeTracePath (std::span<const float> values, juce::Rectangle<float> area);
 
 /** Strokes with bevelled joints, since mitres would grow spikes on the peaks. */
 void strokeTrace (juce::Graphics&, const juce::Path&, juce::Colour, float thickness = 1.2f);

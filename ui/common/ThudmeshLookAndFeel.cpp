@@ -44,13 +44,21 @@ void drawBipolarBar (juce::Graphics& g, juce::Rectangle<int> bounds, float posit
     fillRounded (g, bar, corner, black (0.35f));
     fillRounded (g, fill, corner, thumbColourOf (slider).withAlpha (0.85f));
 
-    g.setColour (white (0.35f));
-    g.fillRect (bar.withX (zero - 0.75f).withWidth (1.5f).expanded (0.0f, 2.0f));
-    fillRounded (g, bar.withX (position - 1.3f).withWidth (2.6f).expanded (0.0f, 3.0f), 1.3f, white());
-
     const auto text = signedPercentText (slider.getValue());
-    drawText (g, text, bounds.translated (0, 1), black (0.6f), boldFont (10.0f));
-    drawText (g, text, bounds, white(), boldFont (10.0f));
+    const auto font = boldFont (10.0f);
+
+    {
+        // The marks are as white as the text, and would blot out the sign or a digit where they cross it.
+        const juce::Graphics::ScopedSaveState state (g);
+        g.excludeClipRegion (bounds.withSizeKeepingCentre (juce::GlyphArrangement::getStringWidthInt (font, text) + 2,
+                                                           juce::roundToInt (font.getHeight())));
+        g.setColour (white (0.35f));
+        g.fillRect (bar.withX (zero - 0.75f).withWidth (1.5f).expanded (0.0f, 2.0f));
+        fillRounded (g, bar.withX (position - 1.3f).withWidth (2.6f).expanded (0.0f, 3.0f), 1.3f, white());
+    }
+
+    drawText (g, text, bounds.translated (0, 1), black (0.6f), font);
+    drawText (g, text, bounds, white(), font);
 }
 
 void drawFader (juce::Graphics& g, Area bounds, juce::Slider& slider)
@@ -175,6 +183,9 @@ void ThudmeshLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label
 
 void ThudmeshLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
+    // The framework paints a menu's window white first, which would show round the corners.
+    g.fillAll (ThemeColours::background);
+
     const auto frame = frameOf ({ width, height });
     fillRounded (g, frame, controlCorner, findColour (juce::PopupMenu::backgroundColourId));
     outlineRounded (g, frame, controlCorner, white (0.08f));

@@ -1,4 +1,4 @@
-#include "tests/support/TestProcessor.h"
+#include "tests/support/Window.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 
 #include <gmock/gmock.h>
@@ -19,12 +19,12 @@ struct SliderDrawing : testing::Test
         slider.setColour (juce::Slider::thumbColourId, thumb);
     }
 
-    juce::Image linear (double value, juce::Slider::SliderStyle style)
+    juce::Image linear (double value, juce::Slider::SliderStyle style, float thumbX = 0.0f)
     {
         juce::Image image (juce::Image::ARGB, 100, 100, true);
         juce::Graphics g (image);
         slider.setValue (value, juce::dontSendNotification);
-        lookAndFeel.drawLinearSlider (g, 0, 0, 100, 100, 0.0f, 0.0f, 0.0f, style, slider);
+        lookAndFeel.drawLinearSlider (g, 0, 0, 100, 100, thumbX, 0.0f, 0.0f, style, slider);
         return image;
     }
 
@@ -78,6 +78,42 @@ TEST_F (SliderDrawing, AKnobShowsOnlyOnRequestAndItsMarkerStopsAtTheEnds)
         slider.getProperties().set (tmModOffset, offset);
         EXPECT_EQ (rotary (0.8f).getPixelAt (x, 50), ThemeColours::modPink) << offset;
     }
+}
+
+TEST_F (SliderDrawing, ABarFillsFromZeroAndItsThumbSparesTheText)
+{
+    slider.getProperties().set (tmBipolarBar, true);
+    slider.setRange (-100.0, 100.0);
+    slider.setSliderStyle (juce::Slider::LinearHorizontal);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    slider.setSize (100, 100);
+
+    const auto style = slider.getSliderStyle();
+    const auto thumbAside = linear (0.0, style, 10.0f), thumbOnText = linear (0.0, style, 50.0f);
+
+    EXPECT_GT (thumbAside.getPixelAt (30, 35).getSaturation(), 0.9f);
+    EXPECT_EQ (thumbAside.getPixelAt (70, 35).getBrightness(), 0.0f);
+    EXPECT_EQ (thumbAside.getPixelAt (10, 50), white());
+
+    EXPECT_EQ (thumbOnText.getPixelAt (50, 35), white());
+    EXPECT_NE (thumbOnText.getPixelAt (50, 45), white()) << "just above the digits";
+}
+
+TEST (MenuDrawing, ABoxsListIsDarkIntoItsCorners)
+{
+    ThudmeshLookAndFeel lookAndFeel;
+    juce::ComboBox box;
+    box.setLookAndFeel (&lookAndFeel);
+    box.addItem ("Sine", 1);
+    box.setSize (100, 20);
+
+    TestWindow window (box);
+    window.click (box);
+    ASSERT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+
+    const auto corner = snapshotOf (*juce::Component::getCurrentlyModalComponent()).getPixelAt (0, 0);
+    EXPECT_LT (corner.getBrightness(), 0.2f);
+    EXPECT_TRUE (chooseMenuItem ("Sine"));
 }
 
 TEST (BipolarBar, SignsItsTextBeforeRoundingIt)

@@ -19,4 +19,14 @@ TEST (SignalTrace, KeepsASingleSamplesPeakInItsPlaceAndSurvivesBadValues)
     trace.getNearestPoint ({ 50.0f, 25.0f }, peak);
     EXPECT_LT (peak.getDistanceFrom ({ 50.0f, 25.0f }), 0.1f);
 }
+
+TEST (SignalTrace, StartsAndEndsOnItsOwnValuesEvenInOneColumn)
+{
+    const std::array values { 0.0f, 5.0f, -1.0f, 0.5f };
+    const auto trace = makeTracePath (values, { 0.75f, 100.0f });
+
+    EXPECT_EQ (trace.getPointAlongPath (0.0f), juce::Point (0.0f, 50.0f));
+    EXPECT_EQ (trace.getCurrentPosition(), juce::Point (0.75f, 25.0f));
+    EXPECT_EQ (trace.getBounds(), juce::Rectangle (0.75f, 100.0f));
+}
 } // namespace Thudmesh

@@ -2,6 +2,7 @@
 
 #include "model/LayoutKeys.h"
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/MouseGestures.h"
 #include "ui/shell/presets/PresetWarnings.h"
 
 namespace Thudmesh
@@ -10,7 +11,6 @@ namespace Thudmesh
 namespace
 {
 constexpr int rowsPerWheelStep = 3;
-constexpr float smallestWheelDelta = 0.0001f;
 } // namespace
 
 PresetBrowserOverlay::PresetBrowserOverlay (ThudmeshAudioProcessor& processorToUse, PresetStore& storeToUse)
@@ -236,14 +236,14 @@ void PresetBrowserOverlay::mouseDoubleClick (const juce::MouseEvent& e)
 
 void PresetBrowserOverlay::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    const auto delta = juce::exactlyEqual (wheel.deltaY, 0.0f) ? wheel.deltaX : wheel.deltaY;
+    const auto direction = wheelDirectionOf (wheel);
 
-    if (! isOpen() || std::abs (delta) < smallestWheelDelta)
+    if (! isOpen() || direction == 0)
         return;
 
     for (auto* list : { &folders, &presets })
         if (list->area.contains (e.getPosition()))
-            list->scrollBy ((delta > 0.0f) != wheel.isReversed ? -rowsPerWheelStep : rowsPerWheelStep);
+            list->scrollBy (-direction * rowsPerWheelStep);
 
     repaint (getPanelBounds());
 }

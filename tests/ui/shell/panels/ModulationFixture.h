@@ -30,6 +30,7 @@ struct ModulationFixture : testing::Test
     {
         window.click (at (x, y));
         EXPECT_TRUE (chooseMenuItem (item)) << item;
+        EXPECT_TRUE (pumpUntil ([&] { return controlAt<juce::ComboBox> (x, y)->getText() == item; })) << item;
         tick();
     }
 

@@ -64,10 +64,10 @@ TEST_F (ModulationMatrix, ARouteIsBuiltWithTheMouse)
     choose (sourceX, rowY, "Macro 5");
     choose (moduleX, rowY, "M2: Distortion");
     EXPECT_EQ (value (Global::mod0Src), (float) ModSource::macro5);
-    EXPECT_EQ (route.destinationParameter(), ParamRef (1, Param::distDrive));
+    EXPECT_EQ (route.destinationParameterForRow(), ParamRef (1, Param::distDrive));
 
     choose (destinationX, rowY, "Dist Tone");
-    EXPECT_EQ (route.destinationParameter(), ParamRef (1, Param::distTone));
+    EXPECT_EQ (route.destinationParameterForRow(), ParamRef (1, Param::distTone));
 
     window.click (at (amountX + 30, rowY));
     EXPECT_EQ (value (Global::mod0Amount), 0.0f) << "the bar does not jump to a press";
@@ -124,8 +124,14 @@ TEST_F (ModulationMatrix, TheUsersChangeOfTypeMovesTheDestinationInTheSameStep)
 
     processor.undo();
     tick();
-    EXPECT_EQ (route.destinationParameter(), ParamRef (0, Param::filterReso));
+    EXPECT_EQ (route.destinationParameterForRow(), ParamRef (0, Param::filterReso));
     EXPECT_TRUE (processor.params.moduleTypeOf (0).is (ModuleKind::filter));
+
+    processor.redo();
+    processor.undo();
+    setModule (processor, 0, gain);
+    tick();
+    EXPECT_EQ (destination(), modRowOf (Param::utilGain)) << "an edit straight after an undo is the user's";
 }
 
 TEST_F (ModulationMatrix, NothingElseRewritesADestinationThatDoesNotFit)
@@ -157,6 +163,25 @@ TEST_F (ModulationMatrix, NothingElseRewritesADestinationThatDoesNotFit)
 
     std::thread ([this] { setModule (processor, 0, gain); }).join();
     expectKept ("automation");
+
+    ASSERT_TRUE (processor.undo());
+    ASSERT_TRUE (processor.redo());
+    expectKept ("redo");
+}
+
+TEST_F (ModulationMatrix, ARouteOutlastsTheRemovalOfItsEqBand)
+{
+    const ParamRef thirdGain { 0, eqParam (Param::eqGain1, 2) };
+
+    patch.module (0, EqMode::full).set (Param::eqBandCount, 3).modulate (ModSource::macro1, thirdGain, 50);
+    tick();
+    EXPECT_EQ (box (destinationX).getText(), "EQ Band 3 Gain");
+
+    processor.removeEqBand (0, 2);
+    tick();
+    EXPECT_EQ (route.destinationParameterForRow(), thirdGain);
+    EXPECT_EQ (box (destinationX).getSelectedId(), 0);
+    EXPECT_EQ (box (destinationX).getTextWhenNothingSelected(), "EQ Band 3 Gain");
 }
 
 TEST_F (ModulationMatrix, TheModuleBoxFollowsARename)
@@ -176,7 +201,8 @@ TEST (ModulationSweep, ReadsInTheUnitOfItsDestination)
 {
     auto patch = Patch::standard();
     patch.set (cutoff, 1000).modulate (ModSource::macro1, cutoff, 50);
-    EXPECT_EQ (ModulationRoute (patch.processor.params, 0).sweep()->text().toStdString(), "1.0k → 6.2k Hz");
+    EXPECT_EQ (modulationRangeText (*ModulationRoute (patch.processor.params, 0).sweep()).toStdString(),
+               "1.0k → 6.2k Hz");
 
     const std::tuple<Param, float, float, const char*> cases[] {
         { Param::dynThreshold, -24, -0.001f, "-24.0 → 0.00 dB" },
@@ -186,7 +212,7 @@ TEST (ModulationSweep, ReadsInTheUnitOfItsDestination)
     };
 
     for (const auto& [param, start, end, text] : cases)
-        EXPECT_EQ ((ModulationSweep { modRowOf (param), start, end }.text().toStdString()), text);
+        EXPECT_EQ (modulationRangeText ({ modRowOf (param), start, end }).toStdString(), text);
 }
 
 TEST_F (ModulationMatrix, TheRangeDialogSetsTheKnobAndTheAmount)

@@ -139,7 +139,7 @@ TEST_F (ScopePanelTest, PeakHoldKeepsTheLoudestOfThreeSeconds)
         EXPECT_EQ (view.getHold(), ms < 3000 ? Hold::measuring : Hold::peak);
     }
 
-    EXPECT_NEAR (view.getHeldDb()[bin], -12.04f, 0.01f);
+    EXPECT_NEAR (view.getFrozenDb()[bin], -12.04f, 0.01f);
 }
 
 TEST_F (ScopePanelTest, ZoomedOutTheScopeRulesTheBeats)
@@ -198,6 +198,10 @@ TEST_F (ScopePanelTest, FollowsTheAudioAndRestsInSilence)
     repaints.takeArea();
     play (silence (1000));
     EXPECT_TRUE (repaints.takeArea().isEmpty());
+
+    patch.rate (96000);
+    play (silence (1000));
+    EXPECT_TRUE (repaints.takeArea().contains (panel->getSpectrum().getPlot())) << "a frozen curve moves with the axis";
 }
 
 TEST_F (ScopePanelTest, ValuesThatAreNotFiniteAreDrawnAsSilence)

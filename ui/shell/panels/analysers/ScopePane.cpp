@@ -1,6 +1,8 @@
 #include "ui/shell/panels/analysers/ScopePane.h"
 
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/MouseGestures.h"
+#include "ui/common/SignalTrace.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
@@ -11,7 +13,6 @@ namespace
 constexpr int minZoom = -3, maxZoom = 4;
 constexpr int maxBeatLines = 128;
 constexpr int shortestClip = 65; // frames
-constexpr int dragDistance = 6;
 
 /** Zooming in halves the samples that are shown; zooming out keeps one frame in four. */
 int magnification (int zoom)
@@ -66,8 +67,7 @@ void ScopePane::paint (juce::Graphics& g)
 
     g.setColour (white (0.08f));
     g.drawLine (0.0f, area.getCentreY(), area.getRight(), area.getCentreY());
-    g.setColour (ThemeColours::accentViolet);
-    g.strokePath (traceWaveform (samples, area, 0.46f), traceStroke (1.0f));
+    strokeTrace (g, makeTracePath (samples, waveformAreaOf (area)), ThemeColours::accentViolet, 1.0f);
 
     paintClipText (g);
 }
@@ -98,10 +98,10 @@ void ScopePane::paintClipText (juce::Graphics& g) const
 
 void ScopePane::mouseDrag (const juce::MouseEvent& e)
 {
-    if (dragStarted || e.getPosition().getDistanceFrom (e.getMouseDownPosition()) < dragDistance)
+    if (clipDragging || ! hasMovedEnoughToDrag (e))
         return;
 
-    dragStarted = true;
+    clipDragging = true;
 
     if (processor.engine.capturedFrames() < shortestClip)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/panels/Trace.h"
+#include "ui/shell/panels/RingSnapshot.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,7 +25,7 @@ public:
     std::function<void (const juce::String& path)> startFileDrag;
 
     void paint (juce::Graphics&) override;
-    void mouseDown (const juce::MouseEvent&) override { dragStarted = false; }
+    void mouseDown (const juce::MouseEvent&) override { clipDragging = false; }
     void mouseDrag (const juce::MouseEvent&) override;
 
 private:
@@ -45,7 +45,7 @@ private:
     ThudmeshAudioProcessor& processor;
     RingSnapshot waveform;
     Shown shown;
-    bool dragStarted = false;
+    bool clipDragging = false;
 };
 
 } // namespace Thudmesh

@@ -1,5 +1,6 @@
 #include "ui/shell/panels/analysers/ScopePanel.h"
 
+#include "ui/common/MouseGestures.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
@@ -155,11 +156,7 @@ void ScopePanel::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
         return;
     }
 
-    const auto delta = wheelDeltaOf (wheel);
-    const auto direction = delta > 0.0f ? 1 : -1;
-
-    if (std::abs (delta) < 0.0001f)
-        return;
+    const auto direction = wheelDirectionOf (wheel);
 
     if (spectrum.getPlot().contains (e.getPosition()))
         dbStepper.step (direction);

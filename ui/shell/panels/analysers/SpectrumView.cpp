@@ -1,6 +1,7 @@
 #include "ui/shell/panels/analysers/SpectrumView.h"
 
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/MouseGestures.h"
 
 namespace Thudmesh
 {
@@ -8,7 +9,7 @@ namespace Thudmesh
 namespace
 {
 constexpr int dbPerStep = 12;
-constexpr int maxTopDb = 4 * dbPerStep;
+constexpr int maxDbSteps = 4;
 constexpr auto shapePerWheelTurn = 0.12f;
 } // namespace
 
@@ -28,12 +29,6 @@ float SpectrumAxes::frequencyAt (float x) const noexcept
     return std::clamp (juce::mapToLog10 (along, lowestHz(), highestHz), lowestHz(), highestHz);
 }
 
-float wheelDeltaOf (const juce::MouseWheelDetails& wheel) noexcept
-{
-    const auto delta = juce::exactlyEqual (wheel.deltaY, 0.0f) ? wheel.deltaX : wheel.deltaY;
-    return wheel.isReversed ? -delta : delta;
-}
-
 SpectrumView::SpectrumView (ThudmeshAudioProcessor& source) : processor (source) {}
 
 SpectrumView::~SpectrumView()
@@ -43,26 +38,30 @@ SpectrumView::~SpectrumView()
 
 SpectrumAxes SpectrumView::getAxes() const noexcept
 {
-    return { plot.toFloat(), SpectrumAnalyser::binWidthHz (processor.getSampleRateOrDefault()), (float) topDb };
+    return { plot.toFloat(), SpectrumAnalyser::binWidthHz (processor.getSampleRateOrDefault()),
+             (float) (dbSteps * dbPerStep) };
 }
 
 bool SpectrumView::update (double nowMs)
 {
     const auto wasMeasuring = hold == Hold::measuring;
     const auto hadBand = std::exchange (hasBand, processor.engine.listenEnabled.load());
+    const auto rate = processor.getSampleRateOrDefault();
+    const auto axisMoved = ! juce::exactlyEqual (std::exchange (shownSampleRate, rate), rate);
+    const auto analyses = output.update (processor.engine.outputRing[0]) || ! settled;
 
-    if (output.update (processor.engine.outputRing[0]) || ! settled)
+    if (analyses)
         settled = ! analyser.analyse (output.values());
 
     if (wasMeasuring)
         measurePeak (nowMs);
 
-    return wasMeasuring || hadBand || hasBand || ! settled;
+    return analyses || axisMoved || wasMeasuring || hadBand || hasBand;
 }
 
 void SpectrumView::measurePeak (double nowMs) noexcept
 {
-    std::ranges::transform (heldDb, analyser.getLatestDb(), heldDb.begin(), std::ranges::max);
+    std::ranges::transform (frozenDb, analyser.getLatestDb(), frozenDb.begin(), std::ranges::max);
     measureProgress = (float) std::clamp ((nowMs - measureStartMs) / peakMeasureMs, 0.0, 1.0);
 
     if (nowMs - measureStartMs >= peakMeasureMs)
@@ -71,24 +70,24 @@ void SpectrumView::measurePeak (double nowMs) noexcept
 
 void SpectrumView::stepDbOffset (int direction) noexcept
 {
-    topDb = std::clamp (topDb + direction * dbPerStep, 0, maxTopDb);
+    dbSteps = std::clamp (dbSteps + direction, 0, maxDbSteps);
 }
 
 juce::String SpectrumView::getDbOffsetText() const
 {
-    return (topDb > 0 ? "+" : "") + juce::String (topDb) + "dB";
+    return (dbSteps > 0 ? "+" : "") + juce::String (dbSteps * dbPerStep) + "dB";
 }
 
 void SpectrumView::toggleFreeze() noexcept
 {
     hold = hold == Hold::snapshot ? Hold::none : Hold::snapshot;
-    heldDb = analyser.getSmoothedDb();
+    frozenDb = analyser.getSmoothedDb();
 }
 
 void SpectrumView::togglePeakHold (double nowMs) noexcept
 {
     hold = hold == Hold::measuring || hold == Hold::peak ? Hold::none : Hold::measuring;
-    heldDb.fill (SpectrumAnalyser::restDb);
+    frozenDb.fill (SpectrumAnalyser::restDb);
     measureStartMs = nowMs;
     measureProgress = 0.0f;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/common/SpectrumAnalyser.h"
-#include "ui/shell/panels/Trace.h"
+#include "ui/shell/panels/RingSnapshot.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -68,7 +68,7 @@ public:
     void toggleFreeze() noexcept;
     void togglePeakHold (double nowMs = juce::Time::getMillisecondCounterHiRes()) noexcept;
     Hold getHold() const noexcept { return hold; }
-    const SpectrumAnalyser::Levels& getHeldDb() const noexcept { return heldDb; }
+    const SpectrumAnalyser::Levels& getFrozenDb() const noexcept { return frozenDb; }
 
     /** 0..1 while a peak is being measured. */
     float getMeasureProgress() const noexcept { return measureProgress; }
@@ -90,7 +90,8 @@ private:
 
     ThudmeshAudioProcessor& processor;
     juce::Rectangle<int> plot;
-    int topDb = 0;
+    double shownSampleRate = 0;
+    int dbSteps = 0;
     bool listening = false;
     bool hasBand = false; // this view or another one is listening
 
@@ -99,14 +100,11 @@ private:
     bool settled = false;
 
     Hold hold = Hold::none;
-    SpectrumAnalyser::Levels heldDb {};
+    SpectrumAnalyser::Levels frozenDb {}; // the snapshot, or the peak so far
     double measureStartMs = 0;
     float measureProgress = 0;
 
     JUCE_DECLARE_NON_COPYABLE (SpectrumView)
 };
-
-/** The turn of the wheel: vertical, or else horizontal, in the direction that the user has set. */
-float wheelDeltaOf (const juce::MouseWheelDetails&) noexcept;
 
 } // namespace Thudmesh

@@ -1,5 +1,6 @@
 #include "engine/ListenFilter.h"
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/common/SignalTrace.h"
 #include "ui/shell/panels/PanelDrawing.h"
 #include "ui/shell/panels/analysers/SpectrumView.h"
 
@@ -23,20 +24,17 @@ float levelAt (const SpectrumAnalyser::Levels& levels, float bin)
 
 juce::Path buildSpectrumPath (const SpectrumAnalyser::Levels& levels, const SpectrumAxes& axes)
 {
-    TraceBuilder trace;
+    const auto pointAt = [&] (float hz)
+    { return juce::Point (axes.xOf (hz), axes.yOf (levelAt (levels, hz / axes.binWidthHz))); };
 
-    const auto addPoint = [&] (float hz) {
-        trace.add ({ axes.xOf (hz), axes.yOf (levelAt (levels, hz / axes.binWidthHz)) });
-    };
-
-    addPoint (axes.lowestHz());
+    TraceBuilder trace (pointAt (axes.lowestHz()));
 
     for (int bin = 1; bin < SpectrumAnalyser::numBins; ++bin)
         if (const auto hz = (float) bin * axes.binWidthHz; hz > axes.lowestHz() && hz < SpectrumAxes::highestHz)
-            addPoint (hz);
+            trace.add (pointAt (hz));
 
     if (axes.binWidthHz * SpectrumAnalyser::numBins > SpectrumAxes::highestHz)
-        addPoint (SpectrumAxes::highestHz);
+        trace.add (pointAt (SpectrumAxes::highestHz));
 
     return trace.finish();
 }
@@ -53,8 +51,7 @@ void paintLiveCurve (juce::Graphics& g, const juce::Path& curve, juce::Rectangle
     g.setGradientFill (
         juce::ColourGradient::vertical (accentOrange.withAlpha (0.55f), accentOrange.withAlpha (0.05f), plot));
     g.fillPath (body);
-    g.setColour (accentOrange);
-    g.strokePath (curve, traceStroke (1.5f));
+    strokeTrace (g, curve, accentOrange, 1.5f);
 }
 
 juce::String frequencyText (float hz, int kHzDecimals)
@@ -97,8 +94,7 @@ void SpectrumView::paintHeldCurve (juce::Graphics& g, const SpectrumAxes& axes) 
     const auto label = hold == Hold::measuring ? "MEASURING PEAK " + juce::String (secondsLeft, 1) + "s"
                                                : juce::String (hold == Hold::peak ? "PEAK HOLD" : "FROZEN");
 
-    g.setColour (white (0.5f));
-    g.strokePath (buildSpectrumPath (heldDb, axes), traceStroke (1.2f));
+    strokeTrace (g, buildSpectrumPath (frozenDb, axes), white (0.5f), 1.2f);
     drawText (g, label, juce::Rectangle (plot.getX() + 4, plot.getY() + 3, 140, 11), white (0.5f), boldFont (8.5f),
               left);
 }

@@ -13,7 +13,7 @@ class Stepper : public juce::Component
 public:
     Stepper (std::function<juce::String()> getLabel, std::function<void (int direction)> step);
 
-    /** One step down (-1) or up (1). */
+    /** One step down (-1) or up (1); 0 stays. */
     void step (int direction);
 
     void paint (juce::Graphics&) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/panels/Trace.h"
+#include "ui/shell/panels/RingSnapshot.h"
 #include "ui/shell/panels/analysers/PitchDetector.h"
 #include "ui/shell/panels/analysers/Stepper.h"
 

@@ -8,7 +8,7 @@ namespace Thudmesh
 
 namespace
 {
-constexpr std::array typeParams { Param::kind, Param::utilKind, Param::eqMode, Param::eqBandCount };
+constexpr std::array typeParams { Param::kind, Param::utilKind, Param::eqMode };
 } // namespace
 
 DestinationKeeper::DestinationKeeper (ThudmeshAudioProcessor& source)
@@ -26,7 +26,7 @@ DestinationKeeper::~DestinationKeeper()
             processor.params.object ({ slot, param }).removeListener (this);
 }
 
-void DestinationKeeper::refresh()
+void DestinationKeeper::forgetRestoredEdits()
 {
     const auto now = processor.getRestoreCount();
 
@@ -39,13 +39,14 @@ void DestinationKeeper::parameterValueChanged (int parameterIndex, float)
     if (juce::Thread::getCurrentThreadId() != editorThread)
         return;
 
+    forgetRestoredEdits();
     editedSlots.set ((size_t) ParamRef::fromIndex (parameterIndex).slot());
     triggerAsyncUpdate();
 }
 
 void DestinationKeeper::handleAsyncUpdate()
 {
-    refresh();
+    forgetRestoredEdits();
 
     for (int row = 0; row < numModRows; ++row)
     {

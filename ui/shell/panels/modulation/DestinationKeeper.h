@@ -22,15 +22,15 @@ public:
     explicit DestinationKeeper (ThudmeshAudioProcessor&);
     ~DestinationKeeper() override;
 
-    /** Forgets restores that are over, so that the next edit is not taken for a part of one. */
-    void refresh();
-
 private:
     void parameterValueChanged (int parameterIndex, float) override;
     void parameterGestureChanged (int, bool) override {}
 
     /** Runs once the whole edit is over: halfway through a swap, no route fits. */
     void handleAsyncUpdate() override;
+
+    /** The count moves when a restore ends, so whatever was noted before that belongs to the restore. */
+    void forgetRestoredEdits();
 
     ThudmeshAudioProcessor& processor;
     const juce::Thread::ThreadID editorThread = juce::Thread::getCurrentThreadId();

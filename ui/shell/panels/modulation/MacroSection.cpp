@@ -23,7 +23,7 @@ MacroSection::MacroSection (ThudmeshAudioProcessor& source)
 
         knob->setBounds (inset + 72 * (macro % 2), contentTop + 54 * (macro / 2), 64, KnobEntry::height);
         chip->setBounds (knob->getBounds().withHeight (KnobEntry::stripHeight));
-        chip->onClick = [this, macro] { showRenameMacroDialog (macro); };
+        chip->chipReleaseAction = [this, macro] { showRenameMacroDialog (macro); };
 
         addAndMakeVisible (knob);
         addAndMakeVisible (chip);

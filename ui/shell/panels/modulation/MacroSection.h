@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/panels/modulation/PanelControls.h"
+#include "ui/shell/panels/modulation/KnobEntry.h"
 #include "ui/shell/panels/modulation/PanelSection.h"
 #include "ui/shell/panels/modulation/SourceChip.h"
 

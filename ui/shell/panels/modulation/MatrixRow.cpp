@@ -81,8 +81,13 @@ void MatrixRow::setModuleName (int slot, const juce::String& name)
 
 void MatrixRow::refresh()
 {
-    if (route.destinationFilter() != listedFilter || route.destination() != listedDestination)
+    if (route.destinationFilter() != listedFilter)
         rebuildDestParamList();
+
+    // A loaded route may aim at something that its module lacks. The box then names it, dimmed.
+    if (const auto* name = listedFilter.module ? modDestinations[route.destination()].name : nothingToModulate;
+        destParamBox.getTextWhenNothingSelected() != name)
+        destParamBox.setTextWhenNothingSelected (name);
 
     const auto& params = processor.params;
     updateShown (*this, shown,
@@ -93,16 +98,11 @@ void MatrixRow::refresh()
 void MatrixRow::rebuildDestParamList()
 {
     listedFilter = route.destinationFilter();
-    listedDestination = route.destination();
-
     destParamBox.clear (juce::dontSendNotification);
 
     for (const auto destination : listedFilter.destinations())
         destParamBox.addChoice (destination, modDestinations[destination].name);
 
-    // A loaded route may aim at something that its module lacks. The box then names it, dimmed.
-    destParamBox.setTextWhenNothingSelected (listedFilter.module ? modDestinations[listedDestination].name
-                                                                 : nothingToModulate);
     destParamBox.showValue();
 }
 
@@ -190,7 +190,7 @@ void MatrixRow::paintRange (juce::Graphics& g) const
 
     fillRounded (g, cell.toFloat(), cellCorner, white (0.05f));
     outlineRounded (g, frameOf (cell), cellCorner, ThemeColours::accentGrey.withAlpha (0.35f));
-    drawText (g, shown.sweep->text(), cell, ThemeColours::textPrimary, boldFont (10.0f));
+    drawText (g, modulationRangeText (*shown.sweep), cell, ThemeColours::textPrimary, boldFont (10.0f));
 }
 
 } // namespace Thudmesh

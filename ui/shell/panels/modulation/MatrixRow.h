@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/shell/panels/modulation/ChoiceBox.h"
+#include "ui/shell/panels/modulation/KnobEntry.h"
 #include "ui/shell/panels/modulation/ModulationRoute.h"
-#include "ui/shell/panels/modulation/PanelControls.h"
 
 namespace Thudmesh
 {
@@ -61,7 +62,6 @@ private:
     PanelKnob amount, mix;
 
     DestinationFilter listedFilter;
-    int listedDestination = -1;
     Shown shown;
 };
 

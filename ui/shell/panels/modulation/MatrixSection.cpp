@@ -39,7 +39,6 @@ void MatrixSection::refresh()
 {
     refreshMidiActivity();
     refreshModuleNames();
-    destinationKeeper.refresh();
 
     if (visibleMatrixRowCount (processor.params) != visibleRows)
         relayoutMatrixRows();
@@ -65,7 +64,7 @@ void MatrixSection::refreshModuleNames()
         const auto type = processor.params.moduleTypeOf (slot);
         const NameSource now { type, type.isEmpty() ? juce::String() : processor.getModuleName (slot) };
 
-        if (std::exchange (nameSources[(size_t) slot], now) == now)
+        if (std::exchange (moduleNameSignature[(size_t) slot], now) == now)
             continue;
 
         const auto name = processor.getModuleDisplayName (slot);

@@ -47,7 +47,7 @@ private:
     juce::Viewport matrixViewport;
     int visibleRows = 0;
 
-    std::array<std::optional<NameSource>, numSlots> nameSources;
+    std::array<std::optional<NameSource>, numSlots> moduleNameSignature;
     DestinationKeeper destinationKeeper;
 };
 

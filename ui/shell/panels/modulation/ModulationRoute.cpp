@@ -72,10 +72,13 @@ std::vector<int> DestinationFilter::destinations() const
     return rows;
 }
 
-juce::String ModulationSweep::text() const
+juce::String modulationRangeText (const ModulationSweep& sweep)
 {
-    const auto arrow = " " + juce::String::charToString (0x2192) + " ";
-    return shortNumberText (start) + arrow + shortNumberText (end) + unitOf (modDestinations[destination]);
+    constexpr juce::juce_wchar rightArrow = 0x2192;
+
+    const auto arrow = " " + juce::String::charToString (rightArrow) + " ";
+    return shortNumberText (sweep.start) + arrow + shortNumberText (sweep.end)
+           + unitOf (modDestinations[sweep.destination]);
 }
 
 int ModulationRoute::destination() const noexcept
@@ -89,7 +92,7 @@ std::optional<int> ModulationRoute::slot() const noexcept
     return isSlot (node) ? std::optional (node) : std::nullopt;
 }
 
-std::optional<ParamRef> ModulationRoute::destinationParameter() const noexcept
+std::optional<ParamRef> ModulationRoute::destinationParameterForRow() const noexcept
 {
     if (const auto module = slot())
         return ParamRef (*module, modDestinations[destination()].param);
@@ -105,7 +108,7 @@ DestinationFilter ModulationRoute::destinationFilter() const
 
 std::optional<ModulationSweep> ModulationRoute::sweep() const
 {
-    const auto target = destinationParameter();
+    const auto target = destinationParameterForRow();
 
     if (! target)
         return {};
@@ -118,7 +121,7 @@ std::optional<ModulationSweep> ModulationRoute::sweep() const
 
 void ModulationRoute::setSweep (float start, float end) const
 {
-    const auto target = destinationParameter();
+    const auto target = destinationParameterForRow();
 
     if (! target)
         return;

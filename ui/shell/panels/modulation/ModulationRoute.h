@@ -24,12 +24,12 @@ struct ModulationSweep
 {
     bool operator== (const ModulationSweep&) const = default;
 
-    /** "1.0k → 6.2k Hz" */
-    juce::String text() const;
-
     int destination = 0;      // row of `modDestinations`
     float start = 0, end = 0; // plain values
 };
+
+/** "1.0k → 6.2k Hz" */
+juce::String modulationRangeText (const ModulationSweep&);
 
 /** One row of the matrix, read from and written to its parameters. */
 class ModulationRoute
@@ -45,7 +45,7 @@ public:
 
     // All of these are empty for None and Master.
     std::optional<int> slot() const noexcept;
-    std::optional<ParamRef> destinationParameter() const noexcept;
+    std::optional<ParamRef> destinationParameterForRow() const noexcept;
     std::optional<ModulationSweep> sweep() const;
     DestinationFilter destinationFilter() const;
 

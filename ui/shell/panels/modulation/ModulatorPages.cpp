@@ -35,7 +35,8 @@ KnobEntry& ModulatorPage::makeKnob (Global param, const juce::String& label)
 
 void ModulatorPage::refresh (ModulatorPreview& preview)
 {
-    refreshMode (preview);
+    updateModulatorVisibility();
+    showIn (preview);
 
     for (auto* knob : knobs)
         knob->refresh();
@@ -56,14 +57,18 @@ EnvelopePage::EnvelopePage (ThudmeshAudioProcessor& source, int envelope)
     addAndMakeVisible (triggerModeBox);
 }
 
-void EnvelopePage::refreshMode (ModulatorPreview& preview)
+void EnvelopePage::updateModulatorVisibility()
+{
+    thresholdKnob->setVisible (processor.params.getChoice<EnvTriggerMode> (param (Global::env1TriggerMode))
+                               == EnvTriggerMode::audioPeak);
+}
+
+void EnvelopePage::showIn (ModulatorPreview& preview) const
 {
     using enum Global;
 
-    const auto& params = processor.params;
-    const auto value = [&] (Global first) { return params.get (param (first)); };
+    const auto value = [this] (Global first) { return processor.params.get (param (first)); };
 
-    thresholdKnob->setVisible (params.getChoice<EnvTriggerMode> (param (env1TriggerMode)) == EnvTriggerMode::audioPeak);
     preview.showEnvelope (
         { value (env1Attack), value (env1Hold), value (env1Decay), value (env1Sustain), value (env1Release) });
 }
@@ -95,13 +100,17 @@ LfoPage::LfoPage (ThudmeshAudioProcessor& source, int lfo, std::function<void (i
     place (triggerBox, cell (1, 2));
 }
 
-void LfoPage::refreshMode (ModulatorPreview& preview)
+void LfoPage::updateModulatorVisibility()
 {
     updateShown (*this, isSynced, processor.params.isOn (param (Global::lfo1Sync)));
     updateShown (*this, isDrawn, processor.params.getChoice<LfoShape> (param (Global::lfo1Shape)) == LfoShape::draw);
 
     rateKnob->setVisible (! isSynced);
     divisionBox.setVisible (isSynced);
+}
+
+void LfoPage::showIn (ModulatorPreview& preview) const
+{
     preview.showLfo (processor.engine.modHistory[(size_t) index]);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/shell/panels/modulation/ChoiceBox.h"
+#include "ui/shell/panels/modulation/KnobEntry.h"
 #include "ui/shell/panels/modulation/ModulatorPreview.h"
-#include "ui/shell/panels/modulation/PanelControls.h"
 
 namespace Thudmesh
 {
@@ -21,7 +22,8 @@ protected:
     /** Puts a knob into the next free cell. */
     KnobEntry& makeKnob (Global, const juce::String& label);
 
-    virtual void refreshMode (ModulatorPreview&) = 0;
+    virtual void updateModulatorVisibility() = 0;
+    virtual void showIn (ModulatorPreview&) const = 0;
 
     ThudmeshAudioProcessor& processor;
     const int index; // among the envelopes or among the LFOs
@@ -37,7 +39,8 @@ public:
 
 private:
     Global param (Global first) const noexcept { return envParam (first, index); }
-    void refreshMode (ModulatorPreview&) override;
+    void updateModulatorVisibility() override;
+    void showIn (ModulatorPreview&) const override;
 
     KnobEntry* thresholdKnob = nullptr;
     ChoiceBox triggerModeBox;
@@ -53,7 +56,8 @@ public:
 
 private:
     Global param (Global first) const noexcept { return lfoParam (first, index); }
-    void refreshMode (ModulatorPreview&) override;
+    void updateModulatorVisibility() override;
+    void showIn (ModulatorPreview&) const override;
     juce::Rectangle<int> linkArea() const;
 
     std::function<void (int)> onEditShape;

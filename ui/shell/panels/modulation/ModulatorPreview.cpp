@@ -1,5 +1,6 @@
 #include "ui/shell/panels/modulation/ModulatorPreview.h"
 
+#include "ui/common/SignalTrace.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
@@ -20,11 +21,8 @@ juce::String timeText (int ms)
 
 void strokeGlowing (juce::Graphics& g, const juce::Path& path)
 {
-    for (const auto& [thickness, alpha] : { std::pair { 3.5f, 0.35f }, { 1.5f, 1.0f } })
-    {
-        g.setColour (ThemeColours::accentAmber.withAlpha (alpha));
-        g.strokePath (path, traceStroke (thickness));
-    }
+    strokeTrace (g, path, ThemeColours::accentAmber.withAlpha (0.35f), 3.5f);
+    strokeTrace (g, path, ThemeColours::accentAmber, 1.5f);
 }
 } // namespace
 
@@ -129,7 +127,7 @@ void ModulatorPreview::paintLfo (juce::Graphics& g) const
 
     g.setColour (white (0.08f));
     g.drawLine (graph.getX(), graph.getCentreY(), graph.getRight(), graph.getCentreY());
-    strokeGlowing (g, traceWaveform (lfoOutput.values(), graph, 0.46f));
+    strokeGlowing (g, makeTracePath (lfoOutput.values(), waveformAreaOf (graph)));
 }
 
 } // namespace Thudmesh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/panels/Trace.h"
+#include "ui/shell/panels/RingSnapshot.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

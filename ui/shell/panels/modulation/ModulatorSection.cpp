@@ -24,7 +24,7 @@ void ModulatorSection::addModulator (ModSource source, std::unique_ptr<Modulator
     auto* tab = tabs.add (std::make_unique<SourceChip> (source));
 
     tab->allowsModifierKeys = true;
-    tab->onClick = [this, index] { selectModulator (index); };
+    tab->chipReleaseAction = [this, index] { selectModulator (index); };
     tab->setBounds (inset + tabWidth * index, contentTop, tabWidth, 16);
     addAndMakeVisible (tab);
 

@@ -1,18 +1,14 @@
 #include "ui/shell/panels/modulation/SourceChip.h"
 
 #include "ui/common/DragDescriptions.h"
+#include "ui/common/MouseGestures.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
 {
 
-namespace
-{
-constexpr int dragDistance = 6;
-} // namespace
-
-SourceChip::SourceChip (ModSource sourceToDrag, const juce::String& name)
-    : source (sourceToDrag), defaultName (name.isEmpty() ? choiceNames<ModSource>[(size_t) source] : name)
+SourceChip::SourceChip (ModSource source, const juce::String& name)
+    : chipSourceId (source), defaultName (name.isEmpty() ? choiceNames<ModSource>[(size_t) source] : name)
 {
     setName (defaultName);
 }
@@ -33,20 +29,20 @@ void SourceChip::mouseDown (const juce::MouseEvent& e)
 
 void SourceChip::mouseDrag (const juce::MouseEvent& e)
 {
-    if (! chipPressed || e.getPosition().getDistanceFrom (e.getMouseDownPosition()) < dragDistance)
+    if (! chipPressed || ! hasMovedEnoughToDrag (e))
         return;
 
     chipPressed = false;
 
     if (auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this))
-        container->startDragging (DragDescriptions::forModSource ((int) source), this,
+        container->startDragging (DragDescriptions::forModSource ((int) chipSourceId), this,
                                   juce::ScaledImage (createDragImage()));
 }
 
 void SourceChip::mouseUp (const juce::MouseEvent&)
 {
     if (std::exchange (chipPressed, false))
-        juce::NullCheckedInvocation::invoke (onClick);
+        juce::NullCheckedInvocation::invoke (chipReleaseAction);
 }
 
 juce::Image SourceChip::createDragImage() const

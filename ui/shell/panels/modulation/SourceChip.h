@@ -19,7 +19,7 @@ public:
     const juce::String& getUserName() const noexcept { return userName; }
 
     /** A press that ends without a drag. */
-    std::function<void()> onClick;
+    std::function<void()> chipReleaseAction;
 
     /** Whether a press also counts with Shift, Ctrl or Alt held. */
     bool allowsModifierKeys = false;
@@ -31,7 +31,7 @@ public:
 private:
     juce::Image createDragImage() const;
 
-    const ModSource source;
+    const ModSource chipSourceId;
     const juce::String defaultName;
     juce::String userName;
     bool chipPressed = false; // and not yet dragged

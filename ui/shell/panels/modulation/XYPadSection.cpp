@@ -31,7 +31,7 @@ XYPadSection::XYPadSection (ThudmeshAudioProcessor& source)
     for (size_t axis = 0; axis < chips.size(); ++axis)
     {
         chips[axis].setBounds (inset, square().getBottom() + 6 + lineHeight * (int) axis, 74, lineHeight);
-        chips[axis].onClick = [this, axis] { showRenameAxisDialog (axis); };
+        chips[axis].chipReleaseAction = [this, axis] { showRenameAxisDialog (axis); };
         addAndMakeVisible (chips[axis]);
     }
 }
