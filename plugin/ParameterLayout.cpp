@@ -38,12 +38,13 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (ParamRef ref, ItemLis
 
 juce::AudioProcessorValueTreeState::ParameterLayout ThudmeshAudioProcessor::createParameterLayout()
 {
-    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+    // Added one by one, the layout would move its whole list for each of them.
+    std::vector<std::unique_ptr<juce::RangedAudioParameter>> parameters;
     ItemLists itemLists;
 
     for (int index = 0; index < numParameters; ++index)
-        layout.add (makeParameter (ParamRef::fromIndex (index), itemLists));
+        parameters.push_back (makeParameter (ParamRef::fromIndex (index), itemLists));
 
-    return layout;
+    return { parameters.begin(), parameters.end() };
 }
 } // namespace Thudmesh
