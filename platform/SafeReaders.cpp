@@ -1,6 +1,7 @@
 #include "platform/SafeReaders.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Thudmesh
@@ -21,6 +22,9 @@ public:
         return depth < maxDepth && skipName() && skipList ([this] { return skipName() && skipValue(); })
                && skipList ([this, depth] { return skipTree (depth + 1); });
     }
+
+    /** The values passed so far that should be UTF-8 and are not. */
+    std::vector<std::string_view> malformedTexts;
 
 private:
     std::optional<std::string_view> take (size_t size)
@@ -98,7 +102,13 @@ private:
             case integer: return payload.size() == 4;
             case real:
             case longInteger: return payload.size() == 8;
-            case text: return isUtf8 (payload);
+
+            case text:
+                if (! isUtf8 (payload))
+                    malformedTexts.push_back (payload);
+
+                return true;
+
             default: return false; // Arrays and blocks: no state holds one.
         }
     }
@@ -167,10 +177,18 @@ bool isShallowXml (std::string_view text)
 
 juce::ValueTree readTreeSafely (const void* data, size_t size)
 {
-    if (! TreeChecker ({ static_cast<const char*> (data), size }).skipTree())
+    std::string bytes (std::string_view (static_cast<const char*> (data), size));
+    TreeChecker checker (bytes);
+
+    if (! checker.skipTree())
         return {};
 
-    return juce::ValueTree::readFromData (data, size);
+    // Half an emoji in a name is saved like any other text, and must not cost the user the whole patch.
+    for (const auto text : checker.malformedTexts)
+        for (auto& byte : std::span (bytes.data() + (text.data() - bytes.data()), text.size()))
+            byte = (byte & 0x80) != 0 ? '?' : byte;
+
+    return juce::ValueTree::readFromData (bytes.data(), bytes.size());
 }
 
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text)

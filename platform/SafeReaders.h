@@ -7,7 +7,9 @@
 
 namespace Thudmesh
 {
-/** Reads the binary tree format. Gives an invalid tree unless the data holds a whole one. */
+/** Reads the binary tree format. Gives an invalid tree unless the data holds a whole one.
+    A text that is not UTF-8 keeps only its ASCII characters.
+*/
 juce::ValueTree readTreeSafely (const void* data, size_t size);
 
 /** Gives nothing for text that is not well-formed, nests too deeply or declares a document type. */

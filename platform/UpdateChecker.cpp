@@ -3,6 +3,7 @@
 #include "platform/SafeReaders.h"
 #include "platform/SafeWriters.h"
 #include "platform/UserFolders.h"
+#include "platform/WebRequest.h"
 
 #include <juce_events/juce_events.h>
 
@@ -11,9 +12,6 @@ namespace Thudmesh
 
 namespace
 {
-constexpr int connectionTimeoutMs = 8000;
-constexpr int httpOk = 200;
-constexpr int maxReplyBytes = 256 * 1024;
 constexpr int maxReplyBrackets = 512; // the JSON parser recurses on each one
 constexpr auto skipVersionKey = "skipVersion";
 
@@ -28,15 +26,10 @@ bool isSkipped (const juce::String& version)
     return skipped != nullptr && skipped->getStringAttribute (skipVersionKey) == version;
 }
 
-/** Takes the stream, not the address, so that another thread can cancel it. */
-juce::var fetchUrlAsJson (juce::WebInputStream& stream)
+juce::var fetchUrlAsJson (const juce::String& url, std::stop_token stop)
 {
-    if (! stream.withConnectionTimeout (connectionTimeoutMs).connect (nullptr) || stream.getStatusCode() != httpOk)
-        return {};
-
-    juce::MemoryBlock body (maxReplyBytes);
-    const auto numBytes = stream.read (body.getData(), maxReplyBytes);
-    const auto text = juce::String::createStringFromData (body.getData(), numBytes);
+    const auto body = fetchUrl (url, stop);
+    const auto text = juce::String::createStringFromData (body.getData(), (int) body.getSize());
 
     return text.retainCharacters ("[{").length() <= maxReplyBrackets ? juce::JSON::parse (text) : juce::var();
 }
@@ -65,68 +58,13 @@ UpdateChecker::Info interpretReply (const juce::var& reply, const juce::String& 
 }
 } // namespace
 
-class UpdateChecker::Job final : public juce::Thread
+void UpdateChecker::run (std::stop_token stop, const juce::String& endpoint, const juce::String& currentVersion,
+                         const std::shared_ptr<Info>& info)
 {
-public:
-    Job (const juce::String& endpoint, std::shared_ptr<Info> infoToFill)
-        : Thread ("Update check"), stream (juce::URL (endpoint), false), currentVersion (infoToFill->currentVersion),
-          info (std::move (infoToFill))
-    {
-        startThread();
-    }
+    const auto result = interpretReply (fetchUrlAsJson (endpoint, stop), currentVersion);
 
-    ~Job() override
-    {
-        cancel();
-        waitForThreadToExit (-1);
-    }
-
-    void cancel()
-    {
-        signalThreadShouldExit();
-        stream.cancel();
-    }
-
-private:
-    void run() override
-    {
-        const auto result = interpretReply (fetchUrlAsJson (stream), currentVersion);
-
-        if (! threadShouldExit())
-            juce::MessageManager::callAsync ([target = info, result] { *target = result; });
-    }
-
-    juce::WebInputStream stream;
-    const juce::String currentVersion;
-    const std::shared_ptr<Info> info;
-};
-
-/** A cancelled request can take a moment to notice. Its job waits here, so that removing a plug-in from
-    a track never has to; whatever still runs is joined when the framework shuts down.
-*/
-class UpdateChecker::RunningJobs final : private juce::DeletedAtShutdown
-{
-public:
-    ~RunningJobs() override { clearSingletonInstance(); }
-
-    void add (std::shared_ptr<Job> job)
-    {
-        const juce::ScopedLock scopedLock (lock);
-        std::erase_if (jobs, [] (const auto& other) { return ! other->isThreadRunning(); });
-        jobs.push_back (std::move (job));
-    }
-
-    JUCE_DECLARE_SINGLETON_INLINE (RunningJobs, false)
-
-private:
-    juce::CriticalSection lock;
-    std::vector<std::shared_ptr<Job>> jobs;
-};
-
-UpdateChecker::~UpdateChecker()
-{
-    if (const auto running = job.lock())
-        running->cancel();
+    if (! stop.stop_requested())
+        juce::MessageManager::callAsync ([info, result] { *info = result; });
 }
 
 void UpdateChecker::launch (const juce::String& currentVersion, std::shared_ptr<Info> info,
@@ -135,12 +73,8 @@ void UpdateChecker::launch (const juce::String& currentVersion, std::shared_ptr<
     info->currentVersion = currentVersion;
     info->done = endpoint.isEmpty();
 
-    if (info->done)
-        return;
-
-    auto started = std::make_shared<Job> (endpoint, std::move (info));
-    job = started;
-    RunningJobs::getInstance()->add (std::move (started));
+    if (! info->done)
+        job = std::jthread (run, endpoint, currentVersion, std::move (info));
 }
 
 int compareVersionStrings (const juce::String& a, const juce::String& b)

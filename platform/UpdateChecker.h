@@ -2,6 +2,8 @@
 
 #include "platform/BuildSettings.h"
 
+#include <thread>
+
 namespace Thudmesh
 {
 
@@ -20,22 +22,15 @@ public:
         juce::String notes;
     };
 
-    UpdateChecker() = default;
-
-    /** Cancels the request without waiting for it. Its thread is joined before the plug-in unloads. */
-    ~UpdateChecker();
-
     /** With an empty endpoint no request is made and the check is done at once. */
     void launch (const juce::String& currentVersion, std::shared_ptr<Info>,
                  const juce::String& endpoint = BuildSettings::updateEndpoint());
 
 private:
-    class Job;
-    class RunningJobs;
+    static void run (std::stop_token, const juce::String& endpoint, const juce::String& currentVersion,
+                     const std::shared_ptr<Info>&);
 
-    std::weak_ptr<Job> job;
-
-    JUCE_DECLARE_NON_COPYABLE (UpdateChecker)
+    std::jthread job; // stopped and joined with the checker, which takes no waiting
 };
 
 /** 1, 0 or -1. Each dotted part counts as its leading digits, a missing part as 0. */

@@ -4,8 +4,18 @@
 
 namespace Thudmesh
 {
-ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& apvts, const LiveParameters& liveParameters)
-    : params (liveParameters), undoManager (apvts.undoManager), nodes (numParameters), changed (numParameters)
+namespace
+{
+/** The framework sets a parameter whenever its node changes. It listens through a private base, hence the cast. */
+juce::ValueTree::Listener* treeListenerOf (juce::AudioProcessorValueTreeState& apvts)
+{
+    static_assert (std::is_base_of_v<juce::ValueTree::Listener, juce::AudioProcessorValueTreeState>);
+    return (juce::ValueTree::Listener*) &apvts;
+}
+} // namespace
+
+ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& owner, const LiveParameters& liveParameters)
+    : apvts (owner), params (liveParameters), nodes (numParameters), changed (numParameters)
 {
     indexById.reserve (numParameters);
 
@@ -80,11 +90,15 @@ void ParameterTree::forEachChange (Visitor visit)
 
 void ParameterTree::recordChanges()
 {
+    // Or the value being recorded would be written back over automation that arrives at the same instant.
+    apvts.state.removeListener (treeListenerOf (apvts));
+    const juce::ScopeGuard listenAgain { [this] { apvts.state.addListener (treeListenerOf (apvts)); } };
+
     forEachChange (
         [this] (ParamRef ref, juce::ValueTree& node)
         {
             if (const auto value = params.get (ref); ! juce::exactlyEqual (value, (float) node[StateIds::value]))
-                node.setProperty (StateIds::value, value, undoManager);
+                node.setProperty (StateIds::value, value, apvts.undoManager);
         });
 }
 
@@ -97,10 +111,10 @@ void ParameterTree::absorbRounding()
         {
             const auto& parameter = params.object (ref);
             const float stored = node[StateIds::value];
+            auto live = params.get (ref);
 
-            if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) <= largestRounding)
-                params.raw (ref).store (stored);
-            else
+            if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) > largestRounding
+                || ! params.raw (ref).compare_exchange_strong (live, stored))
                 noteChange (ref.index()); // The host has moved it meanwhile.
         });
 }

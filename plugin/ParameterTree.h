@@ -40,8 +40,8 @@ private:
     template <typename Visitor>
     void forEachChange (Visitor);
 
+    juce::AudioProcessorValueTreeState& apvts;
     const LiveParameters& params;
-    juce::UndoManager* const undoManager;
 
     std::unordered_map<juce::String, int> indexById;
     std::vector<juce::ValueTree> nodes;

@@ -8,8 +8,11 @@ using namespace std::string_literals;
 
 TEST (SafeReaders, BinaryTreeIsReadWholeOrNotAtAll)
 {
-    const juce::ValueTree tree { "A", { { "i", -3 }, { "d", 0.5 }, { "b", true }, { "t", juce::int64 (1) << 40 }, { "v", juce::var() } },
-                                 { { "B", { { "s", juce::String::fromUTF8 ("caf\xc3\xa9") } } } } };
+    const juce::ValueTree tree {
+        "A",
+        { { "i", -3 }, { "d", 0.5 }, { "b", true }, { "t", juce::int64 (1) << 40 }, { "v", juce::var() } },
+        { { "B", { { "s", juce::String::fromUTF8 ("caf\xc3\xa9") } } } }
+    };
     juce::MemoryOutputStream data;
     tree.writeToStream (data);
 
@@ -19,15 +22,32 @@ TEST (SafeReaders, BinaryTreeIsReadWholeOrNotAtAll)
         EXPECT_FALSE (readTreeSafely (data.getData(), size).isValid()) << size;
 }
 
+TEST (SafeReaders, AMalformedTextDoesNotCostTheTree)
+{
+    const auto halfAnEmoji = juce::String::charToString (0xd83e), accent = juce::String::charToString (0xe9);
+    juce::MemoryOutputStream data;
+    juce::ValueTree ("A", { { "broken", "Kick" + halfAnEmoji }, { "sound", accent } }).writeToStream (data);
+
+    const auto tree = readTreeSafely (data.getData(), data.getDataSize());
+    EXPECT_EQ (tree["broken"].toString(), "Kick???");
+    EXPECT_EQ (tree["sound"].toString(), accent);
+}
+
 TEST (SafeReaders, BinaryTreeWithHostileCountsOrNestingIsRefused)
 {
     const std::string cases[] {
-        "A\0\0\4\xff\xff\xff\x7f"s,                  // two billion children
-        "A\0\1\1p\0\4\xff\xff\xff\x7f\x08"s,         // a block of two gigabytes
-        "A\0\1\1p\0\1\6\7\4\xff\xff\xff\x7f\0"s,     // an array of two billion items
-        "A\0\x81\1\0"s,                              // a negative count
-        "A\0\1\1a b\0\0\0"s,                         // a name that XML cannot hold
-        [] { std::string deep; for (int i = 0; i < 100000; ++i) deep += "A\0\0\1\1"s; return deep + "A\0\0\0"s; }(),
+        "A\0\0\4\xff\xff\xff\x7f"s,              // two billion children
+        "A\0\1\1p\0\4\xff\xff\xff\x7f\x08"s,     // a block of two gigabytes
+        "A\0\1\1p\0\1\6\7\4\xff\xff\xff\x7f\0"s, // an array of two billion items
+        "A\0\x81\1\0"s,                          // a negative count
+        "A\0\1\1a b\0\0\0"s,                     // a name that XML cannot hold
+        []
+        {
+            std::string deep;
+            for (int i = 0; i < 100000; ++i)
+                deep += "A\0\0\1\1"s;
+            return deep + "A\0\0\0"s;
+        }(),
     };
 
     for (const auto& data : cases)
@@ -44,7 +64,8 @@ TEST (SafeReaders, XmlThatCouldExhaustTheStackOrTheMemoryIsRefused)
     EXPECT_EQ (parseXmlSafely ("<r><a '" + many ("<b>") + "'/></r>"), nullptr);
     EXPECT_EQ (parseXmlSafely (juce::String ("<!DOCTYPE a [<!ENTITY e '&e;&e;'>]><a>&e;</a>")), nullptr);
 
-    const auto xml = parseXmlSafely (juce::String ("<?xml version='1.0'?><!-- <b> --><a x='1 > 0' base64:y='2000000000.'>text<b/></a>"));
+    const auto xml = parseXmlSafely (
+        juce::String ("<?xml version='1.0'?><!-- <b> --><a x='1 > 0' base64:y='2000000000.'>text<b/></a>"));
     ASSERT_NE (xml, nullptr);
 
     const auto tree = treeFromXmlSafely (*xml);

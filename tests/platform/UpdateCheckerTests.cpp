@@ -23,7 +23,8 @@ public:
         thread = std::jthread ([=, this] (std::stop_token stop) { serve (status, body, stop); });
     }
 
-    juce::String endpoint, request;
+    juce::String endpoint;
+    std::string request;
     std::atomic<bool> wasAsked { false }, clientLeft { false };
 
 private:
@@ -100,7 +101,7 @@ TEST (UpdateChecker, ReportsANewerVersion)
     const auto info = check (server.endpoint);
 
     ASSERT_TRUE (server.wasAsked);
-    EXPECT_TRUE (server.request.startsWith ("GET /api/latest_version.php HTTP/")) << server.request;
+    EXPECT_TRUE (server.request.starts_with ("GET /api/latest_version.php HTTP/")) << server.request;
     EXPECT_TRUE (info.updateAvailable);
     EXPECT_EQ (info.currentVersion, "0.2.2");
     EXPECT_EQ (info.latestVersion, "0.2.10");
@@ -141,19 +142,24 @@ TEST (UpdateChecker, SkipsOnlyTheVersionThatTheUserSkipped)
 
 TEST (UpdateChecker, HangsUpOnASilentServerWhenItsOwnerGoes)
 {
-    const Server server (std::nullopt, {});
-    const auto info = std::make_shared<UpdateChecker::Info>();
-
+    // With https the request is still connecting; with http it waits for the reply.
+    for (const auto* scheme : { "https", "http" })
     {
-        UpdateChecker checker;
-        checker.launch ("0.2.2", info, server.endpoint);
+        const Server server (std::nullopt, {});
+        const auto info = std::make_shared<UpdateChecker::Info>();
+        auto checker = std::make_unique<UpdateChecker>();
+        checker->launch ("0.2.2", info, server.endpoint.replace ("http", scheme));
         ASSERT_TRUE (pumpUntil ([&] { return server.wasAsked.load(); }));
-    }
+        pumpMessages (300); // past the short waits with which a connection begins
 
-    // Left alone, the request would hold the line for 8 s and then post a result.
-    EXPECT_TRUE (pumpUntil ([&] { return server.clientLeft.load(); }, 5000));
-    pumpMessages();
-    EXPECT_FALSE (info->done);
+        // Left alone, the request would hold the line for 8 s and then post a result.
+        const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (5);
+        checker.reset();
+        EXPECT_TRUE (pumpUntil ([&] { return server.clientLeft.load(); }));
+        EXPECT_TRUE (juce::Time::getCurrentTime() < deadline) << scheme;
+        pumpMessages();
+        EXPECT_FALSE (info->done);
+    }
 }
 
 } // namespace Thudmesh

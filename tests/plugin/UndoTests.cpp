@@ -46,7 +46,8 @@ TEST_F (Undo, EditsInQuickSuccessionStayInTheirOwnNamedSteps)
     processor.finishUndoTransaction();
     processor.setModuleName (0, "Kick");
 
-    EXPECT_THAT (history(), ElementsAre ("M1: Filter - Filter cutoff (Hz)", "M2: Distortion - M2 Mix (%)", "Mix (dry/wet, %)", "Edit"));
+    EXPECT_THAT (history(), ElementsAre ("M1: Filter - Filter cutoff (Hz)", "M2: Distortion - M2 Mix (%)",
+                                         "Mix (dry/wet, %)", "Edit"));
 
     processor.jumpToHistoryPosition (1);
     EXPECT_EQ (params.get (cutoff), 600);
@@ -92,10 +93,32 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
     EXPECT_TRUE (history().empty());
 }
 
+TEST_F (Undo, AutomationThatArrivesWhileAChangeIsRecordedStays)
+{
+    struct Automation final : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { arrive(); }
+        std::function<void()> arrive;
+    } automation;
+
+    // A node's own listeners hear of a write before the framework does.
+    auto node = processor.apvts.state.getChildWithProperty ("id", cutoff.id());
+    automation.arrive = [&] { params.set (cutoff, 700); };
+    params.set (cutoff, 500);
+    node.addListener (&automation);
+    processor.finishUndoTransaction();
+    node.removeListener (&automation);
+    EXPECT_EQ (params.get (cutoff), 700);
+
+    processor.undo();
+    EXPECT_EQ (params.get (cutoff), 500);
+}
+
 TEST_F (Undo, AStepStaysOpenWhileAButtonIsHeld)
 {
     {
-        const juce::ScopedValueSetter held (juce::ModifierKeys::currentModifiers, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+        const juce::ScopedValueSetter held (juce::ModifierKeys::currentModifiers,
+                                            juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
         params.set (Global::padX, 10);
         processor.finishUndoTransaction();
         params.set (Global::padY, 10);

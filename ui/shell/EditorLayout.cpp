@@ -75,6 +75,17 @@ void EditorLayout::layOutHeader (Area logoSize)
     updateButton = headerControl (anchor - 136, 96);
 }
 
+void EditorLayout::makeRoomForUpdateButton()
+{
+    constexpr int labelWidth = 50;
+
+    if (updateButton.intersects (moduleCountArea))
+        moduleCountArea = moduleCountArea.translated (labelWidth, 0)
+                              .withY (headerLabelTop)
+                              .withHeight (headerLabelHeight)
+                              .expanded (0, 2);
+}
+
 void EditorLayout::layOutBody (CollapsedPanels collapsed)
 {
     auto rest = content.withTrimmedTop (headerHeight);

@@ -9,6 +9,7 @@ namespace Thudmesh
 inline constexpr int designWidth = 1280;
 inline constexpr int designHeight = 925;
 inline constexpr int headerHeight = 66;
+inline constexpr int headerLabelTop = 8, headerLabelHeight = 12;
 
 struct CollapsedPanels
 {
@@ -32,6 +33,9 @@ struct EditorLayout
 
     /** The window's size is in pixels. The logo's area is empty when there is none. */
     EditorLayout (Area window, float uiScale, CollapsedPanels, Area logoSize);
+
+    /** Where the update button would cover the module count, moves the count up beside its label. */
+    void makeRoomForUpdateButton();
 
     float scale = 1.0f; // below uiScale in a window too small for it
     Area content;

@@ -44,7 +44,8 @@ void paintSectionLabel (juce::Graphics& g, const HeaderSection& section)
 {
     fillRounded (g, { (float) section.area.getX() + 3.0f, 9.5f, 2.5f, 9.0f }, 1.25f,
                  ThemeColours::accentCyan.withAlpha (0.85f));
-    drawText (g, spacedOut (section.label), section.area.withTrimmedLeft (11).withY (8).withHeight (12),
+    drawText (g, spacedOut (section.label),
+              section.area.withTrimmedLeft (11).withY (headerLabelTop).withHeight (headerLabelHeight),
               ThemeColours::textDim.withAlpha (0.85f), boldFont (9.0f), left);
 }
 

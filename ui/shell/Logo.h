@@ -8,7 +8,4 @@ namespace Thudmesh
 /** The logo as the header and the help dialog show it: 200 wide. */
 juce::Image createLogo();
 
-/** A box filter in linear light, weighted by alpha, so that thin bright lines keep their brightness. */
-juce::Image downscaleImageLinearLight (const juce::Image& source, int width, int height);
-
 } // namespace Thudmesh

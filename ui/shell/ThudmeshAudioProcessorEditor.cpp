@@ -97,6 +97,9 @@ void ThudmeshAudioProcessorEditor::resized()
     laidOutBounds = getLocalBounds();
     layout = EditorLayout (laidOutBounds, uiScale, collapsed, headerLogo.getBounds());
 
+    if (updateButton.isVisible())
+        layout.makeRoomForUpdateButton();
+
     zoomRoot.setBounds (layout.content);
     zoomRoot.setTransform (juce::AffineTransform::scale (layout.scale));
 
@@ -155,7 +158,13 @@ void ThudmeshAudioProcessorEditor::timerCallback()
 void ThudmeshAudioProcessorEditor::followUpdateCheck()
 {
     const auto& info = *plugin.updateInfo;
-    updateButton.setVisible (info.updateAvailable);
+
+    if (updateButton.isVisible() != info.updateAvailable)
+    {
+        updateButton.setVisible (info.updateAvailable);
+        resized();
+        repaint();
+    }
 
     if (info.updateAvailable && info.done && ! std::exchange (updateDialogShown, true))
         showUpdateDialog();

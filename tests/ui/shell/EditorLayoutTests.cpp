@@ -1,6 +1,6 @@
 #include "ui/shell/EditorLayout.h"
 #include "ui/shell/HeaderPainting.h"
-#include "ui/shell/Logo.h"
+#include "ui/shell/ImageScaling.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +68,19 @@ TEST (EditorLayout, ZoomsOutFurtherInAWindowThatIsTooSmall)
         EXPECT_EQ (area.getHeight(), 0);
 
     EXPECT_EQ (bodiless.paletteToggle.getHeight(), 40);
+}
+
+TEST (EditorLayout, TheUpdateButtonNeverCoversTheModuleCount)
+{
+    for (const auto& [width, top] : { std::pair (1280, 6), std::pair (1500, 6), std::pair (1600, 26) })
+    {
+        EditorLayout layout ({ width, 925 }, 1.0f, {}, logoSize);
+        layout.makeRoomForUpdateButton();
+
+        EXPECT_FALSE (layout.moduleCountArea.intersects (layout.updateButton)) << width;
+        EXPECT_TRUE (layout.content.contains (layout.moduleCountArea)) << width;
+        EXPECT_EQ (layout.moduleCountArea.getY(), top) << width;
+    }
 }
 
 TEST (EditorLayout, AMarkStandsInForAMissingLogo)

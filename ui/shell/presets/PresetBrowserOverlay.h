@@ -3,6 +3,7 @@
 #include "ui/common/OverlayPanel.h"
 #include "ui/shell/presets/PresetBrowserLayout.h"
 #include "ui/shell/presets/PresetStore.h"
+#include "ui/shell/presets/RowList.h"
 
 namespace Thudmesh
 {

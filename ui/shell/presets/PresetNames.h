@@ -34,7 +34,7 @@ juce::String presetNameInBank (const juce::String& bank, const juce::String& pat
 juce::String resolvePresetPath (const juce::String& path);
 
 /** The file at exactly this relative path, or File() if the path is empty, absurdly deep or could lead out of the
-   folder. Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
+    folder. Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
 */
 juce::File fileInside (const juce::File& folder, const juce::String& relativePath);
 

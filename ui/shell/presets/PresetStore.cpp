@@ -93,9 +93,15 @@ juce::String PresetStore::makeUniqueName (const juce::String& folder, const juce
                           [this] (const auto& name) { return presetAt (name).exists(); });
 }
 
+bool PresetStore::isFreeFolderName (const juce::String& path) const
+{
+    // A folder named like one of the two views could never be selected.
+    return isFolderBank (path) && ! folderAt (path).exists();
+}
+
 juce::String PresetStore::makeUniqueFolder (const juce::String& path) const
 {
-    return firstFreeName (path, [this] (const auto& name) { return folderAt (name).exists(); });
+    return firstFreeName (path, [this] (const auto& name) { return ! isFreeFolderName (name); });
 }
 
 juce::File PresetStore::getPresetFile (const juce::String& name) const

@@ -94,6 +94,7 @@ private:
 
     juce::String pathOf (const juce::File&) const;
     juce::String makeUniqueName (const juce::String& folder, const juce::String& leaf) const;
+    bool isFreeFolderName (const juce::String& path) const;
     juce::String makeUniqueFolder (const juce::String& path) const;
 
     const PresetInfo& getDescription (const juce::String& name);

@@ -123,8 +123,8 @@ bool PresetStore::deletePreset (const juce::String& name)
 //==============================================================================
 bool PresetStore::createFolder (const juce::String& name)
 {
-    const auto folder = folderAt (addressFolder (name));
-    return ! folder.exists() && folder.createDirectory().wasOk();
+    const auto address = addressFolder (name);
+    return isFreeFolderName (address) && folderAt (address).createDirectory().wasOk();
 }
 
 bool PresetStore::renameFolder (const juce::String& oldName, const juce::String& newLeaf)
@@ -132,8 +132,7 @@ bool PresetStore::renameFolder (const juce::String& oldName, const juce::String&
     const auto from = addressFolder (oldName);
     const auto to = withNewLeaf (from, newLeaf);
 
-    if (from.isEmpty() || from == Banks::factory || to.isEmpty() || ! folderAt (from).isDirectory()
-        || folderAt (to).exists())
+    if (from.isEmpty() || from == Banks::factory || ! folderAt (from).isDirectory() || ! isFreeFolderName (to))
         return false;
 
     if (! folderAt (from).moveFileTo (folderAt (to)))

@@ -288,6 +288,22 @@ TEST_F (Presets, AFolderTakesItsContentsAlongWhenRenamed)
     EXPECT_EQ (store.getPresetNames (Banks::favourites), Names ("Drumset/Kick", "Hits/Sub/Deep"));
 }
 
+TEST_F (Presets, NoBankTakesTheNameOfAView)
+{
+    writePreset ("Drums/Kick");
+    const auto bankFile = scratchFile ("Sent.tmesh-bank");
+
+    for (const auto& view : { Banks::all, Banks::favourites })
+    {
+        EXPECT_FALSE (store.createFolder (view));
+        EXPECT_FALSE (store.renameFolder ("Drums", view));
+        EXPECT_TRUE (store.createFolder ("Drums/" + view));
+    }
+
+    ASSERT_EQ (store.exportBank ("All", bankFile), BankOutcome::done);
+    EXPECT_EQ (store.importBank (bankFile).bank, "All (2)");
+}
+
 TEST_F (Presets, OnlyAFolderWithoutAnyFileIsDeleted)
 {
     ASSERT_TRUE (store.createFolder ("Drums/Sub"));
