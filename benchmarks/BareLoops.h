@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 // The arithmetic of two patches with every coefficient worked out beforehand: what the engine is measured against.
 
@@ -69,7 +68,7 @@ public:
             const auto a = std::pow (10.0, 6 * std::min (1.0, 1 - (i / 95.0 - 0.6) / 0.4 * 0.45) / 40);
             const auto alpha = std::sin (w) / (2 * std::min (2 * (i + 1), 100)), a0 = 1 + alpha / a,
                        a1 = -2 * std::cos (w) / a0;
-            sections.push_back ({ (1 + alpha * a) / a0, a1, (1 - alpha * a) / a0, a1, (1 - alpha / a) / a0 });
+            sections[(std::size_t) i] = { (1 + alpha * a) / a0, a1, (1 - alpha * a) / a0, a1, (1 - alpha / a) / a0 };
         }
     }
 
@@ -77,19 +76,33 @@ public:
     {
         for (int i = 0; i < numFrames; ++i)
         {
-            auto x = widen (Stereo { left[i], right[i] });
+            Frame x { left[i], right[i] };
+            auto in = history.front();
 
             for (std::size_t k = 0; k < sections.size(); ++k)
-                x = states[k].advance (x, sections[k]);
+            {
+                const auto& c = sections[k];
+                const auto out = history[k + 1];
+                history[k] = { x, in.last };
+                x = (c.b1 * in.last + c.b2 * in.beforeLast - c.a2 * out.beforeLast - c.a1 * out.last) + c.b0 * x;
+                in = out;
+            }
 
-            const auto y = narrow (x);
-            left[i] = y.left;
-            right[i] = y.right;
+            history.back() = { x, in.last };
+            left[i] = (float) x.left;
+            right[i] = (float) x.right;
         }
     }
 
 private:
-    std::vector<BiquadCoefficients> sections;
-    std::vector<StereoBiquadState> states = std::vector<StereoBiquadState> (numPeaks);
+    using Frame = BasicStereo<double>;
+
+    struct History
+    {
+        Frame last, beforeLast;
+    };
+
+    std::array<BiquadCoefficients, numPeaks> sections {};
+    std::array<History, numPeaks + 1> history {}; // one section's output is the next one's input
 };
 } // namespace Thudmesh::Bare

@@ -32,25 +32,43 @@ public:
     /** One run, in place. */
     void process (std::span<const Stereo> dry, std::span<Stereo> frames) noexcept
     {
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            frames[i] = processFrame (dry[i], frames[i], gainOffsets != nullptr ? (*gainOffsets)[i] : 0.0f);
+        applyGain (frames);
+
+        if (mode == MasterMode::limiter)
+            applyLimiter (frames);
+        else if (mode == MasterMode::softClip)
+            std::ranges::transform (frames, frames.begin(), softClip);
+
+        if (mix < 1.0f)
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                frames[i] = crossfade (dry[i], frames[i], mix);
+
+        if (isMono)
+            for (auto& y : frames)
+                y = Stereo::both (y.mid());
     }
 
 private:
-    Stereo processFrame (Stereo dry, Stereo patchOutput, float gainOffset) noexcept
+    void applyGain (std::span<Stereo> frames) const noexcept
     {
-        auto y = finiteOrZero (patchOutput * (gainOffset == 0.0f ? gain : modulatedGain (gainOffset)));
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            const auto offset = gainOffsets != nullptr ? (*gainOffsets)[i] : 0.0f;
+            frames[i] = finiteOrZero (frames[i] * (offset == 0.0f ? gain : modulatedGain (offset)));
+        }
+    }
 
-        if (mode == MasterMode::limiter)
-            y = { processLimiter (masterLimiterGain.left, y.left, *limiter),
-                  processLimiter (masterLimiterGain.right, y.right, *limiter) };
-        else if (mode == MasterMode::softClip)
-            y = softClip (y);
+    void applyLimiter (std::span<Stereo> frames) noexcept
+    {
+        // Copies can stay in registers.
+        const auto coefficients = *limiter;
+        auto gains = masterLimiterGain;
 
-        if (mix < 1.0f)
-            y = crossfade (dry, y, mix);
+        for (auto& y : frames)
+            y = { processLimiter (gains.left, y.left, coefficients),
+                  processLimiter (gains.right, y.right, coefficients) };
 
-        return isMono ? Stereo::both (y.mid()) : y;
+        masterLimiterGain = gains;
     }
 
     /** Unlike a slot's offset, this one is simply added to the normalised value. */

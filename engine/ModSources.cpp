@@ -118,7 +118,8 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
 
     for (std::size_t frame = 0; frame < input.size(); ++frame)
     {
-        const auto gate = envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > *envelope.threshold;
+        const auto gate =
+            envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > *envelope.threshold;
         levels[frame] = state.process (gate, *envelope.coefficients);
     }
 
@@ -132,7 +133,7 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
 
     auto lfo = lfos[index];
     auto& wave = value (lfoSources[index]);
-    const auto historyFrame = interval - 1 - modFrameCounter % interval;
+    const auto historyFrame = interval - 1 - modFrameCounter;
 
     for (std::size_t frame = 0; frame < numFrames; ++frame)
         wave[frame] = lfo.advance (lfo.isInUse || frame == historyFrame);
@@ -151,7 +152,7 @@ void ModSources::advance (std::span<const Stereo> input) noexcept
     for (std::size_t i = 0; i < lfos.size(); ++i)
         advanceLfo (i, input.size());
 
-    modFrameCounter += input.size();
+    modFrameCounter = (modFrameCounter + input.size()) % EngineDisplay::modHistoryInterval;
 }
 
 void ModSources::noteOn() noexcept

@@ -76,7 +76,7 @@ private:
     std::array<PerFrame<float>, numChoices<ModSource>> values {};
     std::array<Envelope, numEnvelopes> envelopes;
     std::array<Lfo, numLfos> lfos;
-    std::size_t modFrameCounter = 0; // wraps at a multiple of the history interval
+    std::size_t modFrameCounter = 0; // frames since the last value of the history
 };
 
 } // namespace Thudmesh

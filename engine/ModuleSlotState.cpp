@@ -57,7 +57,9 @@ bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<con
     if (const auto held = context.engine.params->moduleTypeOf (index); held != type)
         select (held);
 
-    const auto isActiveNow = module != nullptr || ! routesIn.empty();
+    // An emptied slot runs for one block more: a feedback cable has yet to read its last frame.
+    const auto wasInUse = std::exchange (isInUse, module != nullptr || ! routesIn.empty());
+    const auto isActiveNow = isInUse || wasInUse;
     const auto isBypassed = isActiveNow && context.isOn (Param::bypass);
     isRunning = module != nullptr && ! isBypassed;
     silenceUnusedOutputs (isActiveNow, isRunning && type.is (UtilityType::bandSplit));

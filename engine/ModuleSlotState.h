@@ -44,6 +44,7 @@ private:
     std::span<const Route> routes, modulatorRoute;
     std::span<const ModTarget> modulation;
     float wet = 1.0f, ceiling = 0.0f;
+    bool isInUse = false; // holds a module or is fed by a cable
     bool isActive = false;
     bool isRunning = false; // holds a module and is not bypassed
     bool isSplitting = false;

@@ -32,6 +32,8 @@ public:
         return silenceCount < silenceLimit && ++silenceCount == silenceLimit;
     }
 
+    bool operator== (const SilenceDetector&) const = default;
+
 private:
     static constexpr double seconds = 3.0;
     static constexpr float threshold = 1.0e-6f; // -120 dB

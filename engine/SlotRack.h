@@ -30,7 +30,7 @@ private:
     const RouteTable* routes = nullptr;
     std::size_t lastFrame = 0; // of the run before
     std::size_t numActive = 0;
-    std::array<ModuleSlotState*, numSlots> active {}; // hold a module or are fed by a cable
+    std::array<ModuleSlotState*, numSlots> active {}; // have work to do in this block
     Signals signals;
     Arena arena;
     std::array<std::optional<ModuleSlotState>, numSlots> slots;

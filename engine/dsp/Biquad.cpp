@@ -37,19 +37,6 @@ double amplitudeOf (float gainDb) noexcept
     return std::pow (10.0, gainDb / 40.0);
 }
 
-/** `side` is 1 for the low shelf and -1 for its mirror image, the high shelf. */
-BiquadCoefficients shelf (const Prototype& p, double a, double side) noexcept
-{
-    const auto c = side * p.cosW;
-    const auto slope = 2.0 * std::sqrt (a) * p.alpha;
-    const auto zeros = (a + 1.0) - (a - 1.0) * c;
-    const auto poles = (a + 1.0) + (a - 1.0) * c;
-    const auto a0 = poles + slope;
-
-    return { a * (zeros + slope) / a0, side * 2.0 * a * ((a - 1.0) - (a + 1.0) * c) / a0, a * (zeros - slope) / a0,
-             side * -2.0 * ((a - 1.0) + (a + 1.0) * c) / a0, (poles - slope) / a0 };
-}
-
 BiquadCoefficients peak (const Prototype& p, double a) noexcept
 {
     const auto a0 = 1.0 + p.alpha / a;
@@ -65,8 +52,6 @@ BiquadCoefficients computeBiquadCoefficients (BiquadType type, float hz, float g
 
     switch (type)
     {
-        case BiquadType::lowShelf: return shelf (p, amplitudeOf (gainDb), 1.0);
-        case BiquadType::highShelf: return shelf (p, amplitudeOf (gainDb), -1.0);
         case BiquadType::lowpass: return p.withZeros ((1.0 - p.cosW) / 2.0, 1.0 - p.cosW, (1.0 - p.cosW) / 2.0);
         case BiquadType::highpass: return p.withZeros ((1.0 + p.cosW) / 2.0, -(1.0 + p.cosW), (1.0 + p.cosW) / 2.0);
         case BiquadType::peaking: break;

@@ -16,8 +16,6 @@ struct BiquadCoefficients
 enum class BiquadType
 {
     peaking,
-    lowShelf,
-    highShelf,
     lowpass,
     highpass
 };
@@ -44,11 +42,17 @@ struct BasicBiquadState
 
     void reset() noexcept { *this = {}; }
 
+    /** The next output; the state stays as it is. */
+    Wide respond (Wide x, const BiquadCoefficients& c) const noexcept
+    {
+        // The input enters last: in a cascade, only that one product has to wait for the section before.
+        return (c.b1 * x1 + c.b2 * x2 - c.a2 * y2 - c.a1 * y1) + c.b0 * x;
+    }
+
     /** One step with no guard against values that are not finite. */
     Wide advance (Wide x, const BiquadCoefficients& c) noexcept
     {
-        // The input enters last: in a cascade, only that one product has to wait for the section before.
-        const auto y = (c.b1 * x1 + c.b2 * x2 - c.a2 * y2 - c.a1 * y1) + c.b0 * x;
+        const auto y = respond (x, c);
         *this = { x, x1, y, y1 };
         return y;
     }

@@ -61,7 +61,7 @@ struct ClassicFilterState
 {
     void reset() noexcept { *this = {}; }
 
-    BasicSvfState<Sample> main, second;
+    SvfState<Sample> main, second;
     BasicOnePoleState<Sample> onePole;
     BasicBiquadState<Sample> peak;
 };
@@ -80,8 +80,8 @@ inline Sample processSlopeFilter (ClassicFilterState<Sample>& state, Sample x,
         return processSvf (state.second, twoPole, c.svf, mode);
 
     const auto source = c.slope == FilterSlope::db6 ? x : twoPole;
-    const auto low = processOnePoleLowpass (state.onePole, source, c.onePole);
-    return mode == SvfMode::lowpass ? low : source - low;
+    return mode == SvfMode::lowpass ? processOnePoleLowpass (state.onePole, source, c.onePole)
+                                    : processOnePoleHighpass (state.onePole, source, c.onePole);
 }
 
 template <typename Sample>

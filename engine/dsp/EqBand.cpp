@@ -27,7 +27,7 @@ public:
         result.oddPoleIsHighpass = type == BiquadType::highpass;
     }
 
-    void designShelf (BiquadType type) noexcept { addShelf (type, band.hz, sectionAmplitude (band.gainDb)); }
+    void designShelf() noexcept { addShelf (band.type, band.hz, sectionAmplitude (band.gainDb)); }
 
     /** A plain peak when narrow; when wide, a shelf up at one edge and a shelf back down at the other. */
     void designBell() noexcept
@@ -42,8 +42,8 @@ public:
         {
             const auto edges = eqBandEdgeFrequencies (band.hz, band.q);
             const auto up = sectionAmplitude (flatness * band.gainDb);
-            addShelf (BiquadType::highShelf, cornerFrequencyFromQ (edges.lower, (float) up, sampleRate), up);
-            addShelf (BiquadType::highShelf, cornerFrequencyFromQ (edges.upper, (float) (1.0 / up), sampleRate),
+            addShelf (EqBandType::highShelf, cornerFrequencyFromQ (edges.lower, (float) up, sampleRate), up);
+            addShelf (EqBandType::highShelf, cornerFrequencyFromQ (edges.upper, (float) (1.0 / up), sampleRate),
                       1.0 / up);
         }
     }
@@ -87,11 +87,11 @@ private:
     }
 
     /** Butterworth shelf sections; each changes the gain on its side of the corner by `amplitude` squared. */
-    void addShelf (BiquadType type, float cornerHz, double amplitude) noexcept
+    void addShelf (EqBandType type, float cornerHz, double amplitude) noexcept
     {
         const auto k = std::tan (std::numbers::pi * clampCutoff (cornerHz, sampleRate) / sampleRate);
-        const auto low = type == BiquadType::lowShelf ? k * amplitude : k;
-        const auto high = type == BiquadType::lowShelf ? 1.0 : amplitude;
+        const auto low = type == EqBandType::lowShelf ? k * amplitude : k;
+        const auto high = type == EqBandType::lowShelf ? 1.0 : amplitude;
 
         for (int section = 0; section < numSections(); ++section)
         {
@@ -118,8 +118,8 @@ EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, dou
     switch (settings.type)
     {
         case EqBandType::bell: designer.designBell(); break;
-        case EqBandType::lowShelf: designer.designShelf (BiquadType::lowShelf); break;
-        case EqBandType::highShelf: designer.designShelf (BiquadType::highShelf); break;
+        case EqBandType::lowShelf:
+        case EqBandType::highShelf: designer.designShelf(); break;
         case EqBandType::lowPass: designer.designCut (BiquadType::lowpass); break;
         case EqBandType::highPass: designer.designCut (BiquadType::highpass); break;
         case EqBandType::mShape: designer.designMShape(); break;

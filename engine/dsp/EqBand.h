@@ -59,8 +59,8 @@ public:
         if (! c.oddPole)
             return x;
 
-        const auto low = processOnePoleLowpass (oddPole, x, *c.oddPole);
-        return c.oddPoleIsHighpass ? x - low : low;
+        return c.oddPoleIsHighpass ? processOnePoleHighpass (oddPole, x, *c.oddPole)
+                                   : processOnePoleLowpass (oddPole, x, *c.oddPole);
     }
 
 private:

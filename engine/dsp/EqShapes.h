@@ -14,8 +14,7 @@ inline constexpr int numEasyEqBands = 3;
 /** The type that a band of the Easy EQ takes: low shelf or cut, bell, high shelf or cut, or a bell anywhere. */
 EqBandType easyEqBandType (int band, EqBandType requested) noexcept;
 
-/** How much of a Bell's gain goes to its flat-topped part: 0 for a band that is narrow for its gain, 1 for a wide one.
- */
+/** The share of a Bell's gain in its flat-topped part: 0 for a band that is narrow for its gain, 1 for a wide one. */
 float eqShapeBlendFactor (float gainDb, float q, int numSections) noexcept;
 
 /** The corner of a shelf of amplitude `factor` whose midpoint is to lie at `hz`. */

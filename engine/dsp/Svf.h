@@ -22,7 +22,6 @@ inline float scaleResonanceQ (float resonance, float factor) noexcept
 
 enum class SvfMode
 {
-    bypass,
     lowpass,
     highpass,
     bandpass,
@@ -43,22 +42,18 @@ struct SvfCoefficients
 };
 
 template <typename Sample>
-struct BasicSvfState
+struct SvfState
 {
     void reset() noexcept { *this = {}; }
 
     Sample ic1 {}, ic2 {};
 };
 
-using SvfState = BasicSvfState<float>;
-using StereoSvfState = BasicSvfState<Stereo>;
+using StereoSvfState = SvfState<Stereo>;
 
 template <typename Sample>
-inline Sample processSvf (BasicSvfState<Sample>& state, Sample x, const SvfCoefficients& c, SvfMode mode) noexcept
+inline Sample processSvf (SvfState<Sample>& state, Sample x, const SvfCoefficients& c, SvfMode mode) noexcept
 {
-    if (mode == SvfMode::bypass)
-        return x;
-
     const auto band = c.a1 * state.ic1 + c.g * c.a1 * (x - state.ic2);
     const auto low = state.ic2 + c.g * band;
     auto ic1 = 2.0f * band - state.ic1;

@@ -3,7 +3,7 @@
 #include "engine/dsp/DistortionVoice.h"
 #include "engine/dsp/EqBand.h"
 #include "engine/dsp/FilterVoice.h"
-#include "tests/engine/Responses.h"
+#include "tests/support/Audio.h"
 
 namespace Thudmesh
 {
@@ -54,24 +54,30 @@ TEST (CurveLookup, PositionMarkerFindsItsCellInTheLongestCycle)
     EXPECT_EQ ((*ring)[0], 3.0f);
 }
 
-TEST (Biquad, ShelvesMatchTheirPrototypes)
+TEST (BiquadCascade, EqualsItsSectionsInSeriesWhileTheirNumberChanges)
 {
-    for (const auto type : { BiquadType::lowShelf, BiquadType::highShelf })
-    {
-        const auto coefficients = computeBiquadCoefficients (type, 1000.0f, 12.0f, 2.0f, testRate);
-        auto response = impulse (4000);
-        std::ranges::transform (response, response.begin(),
-                                [&, state = BiquadState()] (float x) mutable
-                                { return processBiquadDf1 (state, x, coefficients); });
+    CascadeCoefficients<numResonatorPeaks> design;
+    designPeaks (design, computeResonatorPeaks (100.0f, 1.0f, false), testRate);
 
-        for (const auto hz : { 50.0, 700.0, 1400.0, 15000.0 })
-        {
-            const auto a = std::pow (10.0, 12.0 / 40), w = Textbook::warped (hz, 1000);
-            const Textbook::Complex s (0.0, type == BiquadType::lowShelf ? w : -1 / w);
-            const auto expected =
-                a * (s * s + s * std::sqrt (a) / 2.0 + a) / (a * s * s + s * std::sqrt (a) / 2.0 + 1.0);
-            EXPECT_NEAR (std::abs (spectrumAt (response, hz) - expected), 0.0, 1e-4) << hz;
-        }
+    Arena arena;
+    BiquadCascade cascade (arena, numResonatorPeaks);
+    std::array<StereoBiquadState, numResonatorPeaks> separate;
+    RandomGenerator random;
+    size_t count = 0;
+
+    for (const auto sample : noise (1.0f, 2000))
+    {
+        if (random.nextUniform() < 0.25f)
+            count = (size_t) (random.nextUniform() * (numResonatorPeaks + 1));
+
+        const Stereo input { sample, -0.5f * sample };
+        auto expected = widen (input);
+
+        for (size_t i = 0; i < count; ++i)
+            expected = separate[i].advance (expected, design.sections[i]);
+
+        ASSERT_NEAR (cascade.process (input, std::span (design.sections).first (count)).right, expected.right,
+                     1e-5 * (1 + std::abs (expected.right)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/SilenceDetector.h"
 #include "tests/engine/HeapWatch.h"
 #include "tests/support/Patch.h"
 
@@ -79,6 +80,32 @@ TEST (RealTime, SilentFeedbackCableDoesNotChangeTheOutput)
 
     patch.cable (2, 0, 0);
     EXPECT_EQ (play(), expected);
+}
+
+TEST (RealTime, CountersStopOrWrapInsteadOfOverflowing)
+{
+    // A detector that is left unchanged by one more silent frame can stay silent for ever.
+    SilenceDetector detector (100);
+
+    for (int frame = 0; frame < 300; ++frame)
+        EXPECT_EQ (detector.hasJustElapsed ({}), frame == 299);
+
+    const auto elapsed = detector;
+    EXPECT_FALSE (detector.hasJustElapsed ({}));
+    EXPECT_EQ (detector, elapsed);
+
+    // The history's counter wraps a hundred times, at every place in a block, and the zoom's starts beyond its period.
+    Patch patch = Patch::transparent().blockSize (37);
+    auto& engine = patch.processor.engine;
+    engine.scopeZoom = 4;
+    patch.render (silence (128));
+    engine.scopeZoom = 1;
+    engine.noteOnCount = std::numeric_limits<int>::max();
+    patch.noteOn (0).render (silence (6400));
+
+    EXPECT_EQ (engine.modHistory[0].writeIndex, 102);
+    EXPECT_EQ (engine.zoomRing[0].writeIndex, 1600);
+    EXPECT_EQ (engine.noteOnCount, std::numeric_limits<int>::min());
 }
 
 TEST (RealTime, BlockNeitherAllocatesNorFrees)

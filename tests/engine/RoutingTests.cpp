@@ -65,6 +65,13 @@ TEST (Routing, SlotFallsSilentWhenItsLastCableIsPulled)
 
     patch.processor.engine.setCables (std::vector<Connection> { { 0, outputNode } });
     EXPECT_EQ (patch.settle (1.0f, 1), 0.0f);
+
+    // Its last frame still reaches an earlier slot, and after that nothing does.
+    Patch late = Patch::transparent().cable (inputNode, 5).cable (5, 0).cable (0, outputNode).blockSize (2);
+    late.render (steady (1.0f, 2));
+    late.processor.engine.setCables (std::vector<Connection> { { 5, 0 }, { 0, outputNode } });
+    EXPECT_EQ (late.render (steady (1.0f, 3)).left(), impulse (3));
+    EXPECT_EQ (late.blockSize (64).render (steady (1.0f, 64)).left(), silence (64));
 }
 
 TEST (Routing, WetBlendsAndOnlyARunningSlotIsClamped)
