@@ -10,7 +10,7 @@ namespace Thudmesh
 namespace
 {
 /** The percentage of one core that an open editor takes while nobody touches it. */
-void idleEditor (benchmark::State& state)
+void idleEditorPercentOfACoreWithModules (benchmark::State& state)
 {
     static constexpr int watchMs = 3000;
     const auto numModules = (int) state.range (0);
@@ -37,5 +37,5 @@ void idleEditor (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (idleEditor)->Name ("Idle editor, % of a core, modules:")->Arg (2)->Arg (numSlots)->Iterations (1);
+BENCHMARK (idleEditorPercentOfACoreWithModules)->Arg (2)->Arg (numSlots)->Iterations (1);
 } // namespace Thudmesh

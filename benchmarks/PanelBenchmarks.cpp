@@ -10,7 +10,7 @@ namespace Thudmesh
 
 namespace
 {
-void pitchDetectionOverDirectSums (benchmark::State& state)
+void pitchDetectionAgainstDirectSums (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
     const auto samples = sine (55, 0.5f, PitchDetector::windowSize, rate);
@@ -27,7 +27,7 @@ void pitchDetectionOverDirectSums (benchmark::State& state)
 }
 
 /** The reference is the least that a refresh by name would do: find each slot's kind and build its display name. */
-void modulationRefreshOverLookUpsByName (benchmark::State& state)
+void modulationRefreshAgainstLookUpsByName (benchmark::State& state)
 {
     auto patch = Patch::standard();
 
@@ -49,7 +49,7 @@ void modulationRefreshOverLookUpsByName (benchmark::State& state)
         state, [&] { panel.timerCallback(); }, lookUp, 0.5);
 }
 
-void scopeTraceOverEveryPoint (benchmark::State& state)
+void scopeTraceAgainstEveryPoint (benchmark::State& state)
 {
     const auto samples = noise (0.8f, AnalysisRing::size);
     const juce::Rectangle area (450.0f, 133.0f);
@@ -71,9 +71,9 @@ void scopeTraceOverEveryPoint (benchmark::State& state)
         state, [&] { strokeTrace (g, makeTracePath (samples, area), juce::Colours::white); }, strokeEveryPoint, 0.5);
 }
 
-BENCHMARK (scopeTraceOverEveryPoint)->Iterations (20);
-BENCHMARK (pitchDetectionOverDirectSums)->Arg (44100)->Arg (96000)->Iterations (40);
-BENCHMARK (modulationRefreshOverLookUpsByName)->Iterations (200);
+BENCHMARK (scopeTraceAgainstEveryPoint)->Iterations (20);
+BENCHMARK (pitchDetectionAgainstDirectSums)->Arg (44100)->Arg (96000)->Iterations (40);
+BENCHMARK (modulationRefreshAgainstLookUpsByName)->Iterations (200);
 } // namespace
 
 } // namespace Thudmesh

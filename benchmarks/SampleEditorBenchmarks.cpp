@@ -8,7 +8,7 @@ namespace Thudmesh
 namespace
 {
 /** An idle frame with a five-minute sample against one with a one-second sample. */
-void sampleEditorIdleFrame (benchmark::State& state)
+void sampleEditorOfFiveMinutesAgainstOneSecond (benchmark::State& state)
 {
     auto& processor = freshProcessor();
     SampleEditorOverlay longEditor (processor), shortEditor (processor);
@@ -37,6 +37,6 @@ void sampleEditorIdleFrame (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (sampleEditorIdleFrame)->Iterations (30);
+BENCHMARK (sampleEditorOfFiveMinutesAgainstOneSecond)->Iterations (30);
 
 } // namespace Thudmesh

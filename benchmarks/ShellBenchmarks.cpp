@@ -11,7 +11,7 @@ namespace Thudmesh
 namespace
 {
 /** A first search, with nothing cached, against parsing the same files whole. */
-void searchPresets (benchmark::State& state)
+void searchOf200PresetsAgainstParsingThem (benchmark::State& state)
 {
     constexpr int numPresets = 200;
     const TemporaryUser user;
@@ -39,7 +39,7 @@ void searchPresets (benchmark::State& state)
 }
 
 /** Building the editor and painting it once, against creating the processor. */
-void openEditor (benchmark::State& state)
+void openingTheEditorAgainstCreatingTheProcessor (benchmark::State& state)
 {
     const TemporaryUser user;
     auto& processor = freshProcessor();
@@ -55,7 +55,7 @@ void openEditor (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (searchPresets)->Name ("Search 200 presets / parse them whole")->Iterations (2);
-BENCHMARK (openEditor)->Name ("Open the editor / create the processor")->Iterations (3);
+BENCHMARK (searchOf200PresetsAgainstParsingThem)->Iterations (2);
+BENCHMARK (openingTheEditorAgainstCreatingTheProcessor)->Iterations (3);
 
 } // namespace Thudmesh

@@ -29,6 +29,9 @@ if(THUDMESH_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=${THUDMESH_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${THUDMESH_SANITIZE})
+
+    # JUCE unloads Xlib at the end, after which the tables that it keeps would look like leaks.
+    link_libraries(-Wl,--push-state,--no-as-needed,-lX11,--pop-state)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,7 +1,39 @@
 #include "model/ParameterRows.h"
 
+#include <unordered_map>
+
 namespace Thudmesh
 {
+namespace
+{
+struct Ids
+{
+    Ids()
+    {
+        byIndex.reserve (numParameters);
+        indices.reserve (numParameters);
+
+        for (int index = 0; index < numParameters; ++index)
+        {
+            const auto ref = ParamRef::fromIndex (index);
+            byIndex.push_back (ref.isGlobal() ? ParameterRows::idOf (ref.global())
+                                              : ParameterRows::idOf (ref.slot(), ref.param()));
+            indices.emplace (byIndex.back(), index);
+        }
+    }
+
+    std::vector<juce::String> byIndex;
+    std::unordered_map<juce::String, int> indices;
+};
+
+/** Shared by all instances. */
+const Ids& allIds()
+{
+    static const Ids ids;
+    return ids;
+}
+} // namespace
+
 float ParamRef::defaultValue() const noexcept
 {
     static constexpr std::pair<ParamRef, float> newPatch[] {
@@ -18,9 +50,15 @@ float ParamRef::defaultValue() const noexcept
     return spec().defaultValue;
 }
 
-juce::String ParamRef::id() const
+const juce::String& ParamRef::id() const
 {
-    return isGlobal() ? ParameterRows::idOf (global()) : ParameterRows::idOf (slot(), param());
+    return allIds().byIndex[(size_t) position];
+}
+
+std::optional<ParamRef> ParamRef::fromId (const juce::String& id)
+{
+    const auto found = allIds().indices.find (id);
+    return found != allIds().indices.end() ? std::optional (fromIndex (found->second)) : std::nullopt;
 }
 
 juce::String ParamRef::displayName() const

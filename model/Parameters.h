@@ -5,6 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
 #include <span>
 
 namespace Thudmesh
@@ -142,6 +143,9 @@ public:
 
     static constexpr ParamRef fromIndex (int index) noexcept { return { 0, Param (index) }; }
 
+    /** For what is read from a file; nothing for an unknown ID. */
+    static std::optional<ParamRef> fromId (const juce::String& id);
+
     /** The place in the host's list. */
     constexpr int index() const noexcept { return position; }
 
@@ -155,7 +159,7 @@ public:
     /** The table's default, except in the two modules of a new patch. */
     float defaultValue() const noexcept;
 
-    juce::String id() const;
+    const juce::String& id() const;
     juce::String displayName() const;
 
     constexpr bool operator== (const ParamRef&) const noexcept = default;

@@ -17,22 +17,11 @@ juce::ValueTree::Listener* treeListenerOf (juce::AudioProcessorValueTreeState& a
 ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& owner, const LiveParameters& liveParameters)
     : apvts (owner), params (liveParameters), nodes (numParameters), changed (numParameters)
 {
-    indexById.reserve (numParameters);
-
-    for (int index = 0; index < numParameters; ++index)
-        indexById.emplace (params.object (ParamRef::fromIndex (index)).paramID, index);
-
     for (const auto& node : apvts.state)
-        nodes[(size_t) indexById.at (node[StateIds::id].toString())] = node;
+        nodes[(size_t) ParamRef::fromId (node[StateIds::id])->index()] = node;
 
     // The framework's first values are not snapped: a choice could start just below its item.
     load (defaultValues());
-}
-
-std::optional<ParamRef> ParameterTree::find (const juce::String& id) const
-{
-    const auto found = indexById.find (id);
-    return found != indexById.end() ? std::optional (ParamRef::fromIndex (found->second)) : std::nullopt;
 }
 
 ParameterValues ParameterTree::defaultValues()

@@ -2,8 +2,6 @@
 
 #include "model/LiveParameters.h"
 
-#include <unordered_map>
-
 namespace Thudmesh
 {
 /** The plain value of every parameter, in the host's order. */
@@ -18,8 +16,6 @@ class ParameterTree
 {
 public:
     ParameterTree (juce::AudioProcessorValueTreeState&, const LiveParameters&);
-
-    std::optional<ParamRef> find (const juce::String& id) const;
 
     static ParameterValues defaultValues();
     ParameterValues currentValues() const;
@@ -43,7 +39,6 @@ private:
     juce::AudioProcessorValueTreeState& apvts;
     const LiveParameters& params;
 
-    std::unordered_map<juce::String, int> indexById;
     std::vector<juce::ValueTree> nodes;
     std::vector<std::atomic<bool>> changed;
     std::atomic<bool> anyChanged { false };

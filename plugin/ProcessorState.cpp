@@ -31,7 +31,7 @@ bool ThudmeshAudioProcessor::loadStateTree (const juce::ValueTree& tree, bool re
     const auto storedParameters = isWholeState ? tree.getChildWithName (StateIds::parameters) : tree;
 
     auto values = replaceParameters ? ParameterTree::defaultValues() : parameterTree.currentValues();
-    const bool namesParameters = readParameters (storedParameters, parameterTree, values);
+    const bool namesParameters = readParameters (storedParameters, values);
 
     if (! isWholeState && ! (replaceParameters && namesParameters))
         return false;

@@ -58,7 +58,7 @@ int legacyPort (int src, const LiveParameters& params)
 }
 } // namespace
 
-bool readParameters (const juce::ValueTree& stored, const ParameterTree& ids, ParameterValues& values)
+bool readParameters (const juce::ValueTree& stored, ParameterValues& values)
 {
     bool anyKnown = false;
 
@@ -69,7 +69,7 @@ bool readParameters (const juce::ValueTree& stored, const ParameterTree& ids, Pa
         if (value == nullptr || ! node.hasType (StateIds::param))
             continue;
 
-        if (const auto ref = ids.find (node[StateIds::id].toString()))
+        if (const auto ref = ParamRef::fromId (node[StateIds::id]))
         {
             valueOf (values, *ref) = finiteOr (ref->defaultValue(), *value);
             anyKnown = true;

@@ -8,7 +8,7 @@
 namespace Thudmesh
 {
 /** Overwrites the values that the tree's PARAM children name. Gives false when it names no known parameter. */
-bool readParameters (const juce::ValueTree& stored, const ParameterTree& ids, ParameterValues&);
+bool readParameters (const juce::ValueTree& stored, ParameterValues&);
 
 /** Brings values that `readParameters` has taken from an older layout up to date. */
 void migrateParameters (const juce::ValueTree& stored, ParameterValues&);

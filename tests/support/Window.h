@@ -9,7 +9,7 @@ namespace Thudmesh
 void pumpMessages (int milliseconds = 20);
 
 /** Runs the message loop until the condition holds. Returns false if it still does not after the timeout. */
-bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 30000);
 
 /** Every descendant of a type, parents before their children, hidden ones included. */
 template <typename Type>

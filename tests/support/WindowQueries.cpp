@@ -29,6 +29,13 @@ std::vector<juce::AccessibilityHandler*> openMenuItems()
 void pumpMessages (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+
+    // On a busy machine the time can be up before a message's turn has come.
+    bool isCaughtUp = false;
+    juce::MessageManager::callAsync ([&isCaughtUp] { isCaughtUp = true; });
+
+    while (! isCaughtUp)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
 }
 
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)

@@ -1,6 +1,7 @@
 #include "tools/host/EditorWindow.h"
 
 #include "tools/host/HostError.h"
+#include "tools/host/WindowCapture.h"
 
 namespace Thudmesh::Host
 {
@@ -21,8 +22,7 @@ EditorWindow::EditorWindow (juce::AudioProcessor& plugin)
 
 void EditorWindow::saveScreenshot (const juce::File& png)
 {
-    // The editor draws into a window of its own, which only the window system can read.
-    const auto image = juce::createSnapshotOfNativeWindow (getWindowHandle()).convertedToFormat (juce::Image::RGB);
+    const auto image = captureWindow (*this);
     juce::MemoryOutputStream data;
 
     if (png.isDirectory() || ! image.isValid() || ! juce::PNGImageFormat().writeImageToStream (image, data)
