@@ -36,7 +36,8 @@ struct BareProcessor final : juce::AudioProcessor
     void changeProgramName (int, const juce::String&) override {}
 
     juce::UndoManager undoManager;
-    juce::AudioProcessorValueTreeState apvts { *this, &undoManager, "PARAMETERS", ThudmeshAudioProcessor::createParameterLayout() };
+    juce::AudioProcessorValueTreeState apvts { *this, &undoManager, "PARAMETERS",
+                                               ThudmeshAudioProcessor::createParameterLayout() };
 };
 
 void scatterEdits (juce::AudioProcessor& processor)
@@ -57,14 +58,16 @@ std::function<void()> alternatingLoads (juce::AudioProcessor& processor)
 
 void createAgainstBareTree (benchmark::State& state)
 {
-    measureRatio (state, [] { std::make_unique<ThudmeshAudioProcessor>(); }, [] { std::make_unique<BareProcessor>(); }, 1.5);
+    measureRatio (
+        state, [] { std::make_unique<ThudmeshAudioProcessor>(); }, [] { std::make_unique<BareProcessor>(); }, 1.5);
 }
 
 void saveAgainstBareTree (benchmark::State& state)
 {
     auto& processor = freshProcessor();
     BareProcessor bare;
-    measureRatio (state, [&] { savedState (processor); }, [&] { savedState (bare); }, 1.5);
+    measureRatio (
+        state, [&] { savedState (processor); }, [&] { savedState (bare); }, 1.5);
 }
 
 void loadAgainstBareTree (benchmark::State& state)
@@ -81,11 +84,12 @@ void pinRestoreAgainstLoad (benchmark::State& state)
     pinned->addPin ({});
 
     int turn = 0;
-    measureRatio (state, [&] { pinned->restorePin (turn++ % 2); }, alternatingLoads (freshProcessor()), 2);
+    measureRatio (
+        state, [&] { pinned->restorePin (turn++ % 2); }, alternatingLoads (freshProcessor()), 2);
 }
 } // namespace
 
-BENCHMARK (createAgainstBareTree)->Iterations (4);
+BENCHMARK (createAgainstBareTree)->Iterations (15);
 BENCHMARK (saveAgainstBareTree)->Iterations (20);
 BENCHMARK (loadAgainstBareTree)->Iterations (20);
 BENCHMARK (pinRestoreAgainstLoad)->Iterations (20);

@@ -6,16 +6,12 @@ namespace Thudmesh
 std::size_t SlotRack::measureSlot (const EngineContext& engine, const SlotOffsets& offsets, SlotDisplay& display)
 {
     SlotContext context (0, engine, offsets, display);
-    std::size_t bytes = 0;
+    Arena trial (16 << 20); // enough at the common rates, and it grows at others
 
     for (const auto& row : moduleRows())
-    {
-        Arena trial;
         std::destroy_at (row.construct ({ context, trial, engine.sampleRate }));
-        bytes += trial.bytesTaken();
-    }
 
-    return bytes;
+    return trial.bytesTaken();
 }
 
 SlotRack::SlotRack (const EngineContext& engine, const EngineDisplay& display, std::span<SlotDisplay> slotDisplays,

@@ -49,7 +49,9 @@ void ParameterTree::load (const ParameterValues& values)
     for (size_t index = 0; index < values.size(); ++index)
     {
         const auto ref = ParamRef::fromIndex ((int) index);
-        const auto value = params.object (ref).getNormalisableRange().snapToLegalValue (values[index]);
+        const auto& range = ref.spec().range;
+        const auto value =
+            juce::NormalisableRange (range.start, range.end, range.step).snapToLegalValue (values[index]);
 
         // The tree may hold this value already while the parameter has moved on, so both are set.
         nodes[index].setProperty (StateIds::value, value, nullptr);

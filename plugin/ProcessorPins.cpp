@@ -5,7 +5,7 @@ namespace Thudmesh
 {
 namespace
 {
-/** Pins never nest, and restoring one leaves the list of pins alone. */
+/** Pins never nest, and restoring one leaves the list of pins alone. Works in place. */
 juce::ValueTree withoutPins (juce::ValueTree state)
 {
     for (int index = state.getNumChildren(); --index >= 0;)
@@ -19,8 +19,7 @@ class RestorePinAction final : public juce::UndoableAction
 {
 public:
     RestorePinAction (ThudmeshAudioProcessor& owner, const juce::ValueTree& snapshot)
-        : processor (owner), before (withoutPins (owner.createStateTree())),
-          pinned (withoutPins (snapshot.createCopy()))
+        : processor (owner), before (withoutPins (owner.createStateTree())), pinned (withoutPins (snapshot))
     {}
 
     bool perform() override { return load (pinned); }
@@ -36,7 +35,7 @@ private:
     }
 
     ThudmeshAudioProcessor& processor;
-    const juce::ValueTree before, pinned;
+    const juce::ValueTree before, pinned; // A snapshot never changes, so it is shared with its pin.
 };
 } // namespace
 

@@ -16,15 +16,12 @@ ThudmeshAudioProcessor::ThudmeshAudioProcessor()
     setConnections ({ { inputNode, 0 }, { 0, 1 }, { 1, outputNode } });
     updateChecker.launch (BuildSettings::version(), updateInfo);
 
+    // The parameters end with this object, so it need not walk them all again to leave.
     for (auto* parameter : getParameters())
         parameter->addListener (this);
 }
 
-ThudmeshAudioProcessor::~ThudmeshAudioProcessor()
-{
-    for (auto* parameter : getParameters())
-        parameter->removeListener (this);
-}
+ThudmeshAudioProcessor::~ThudmeshAudioProcessor() = default;
 
 bool ThudmeshAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
 {

@@ -16,7 +16,7 @@ namespace Thudmesh
 class Arena
 {
 public:
-    /** An arena that allocates for each request: for finding out what capacity is needed, off the audio thread. */
+    /** Beyond its capacity an arena allocates for each request, which will not do on the audio thread. */
     Arena() = default;
 
     explicit Arena (std::size_t capacityInBytes);
