@@ -39,7 +39,8 @@ struct Route
 };
 
 /** Sums the routes into `sums`, which starts at `firstFrame` of the run: a single frame if any route is late. */
-inline void sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t firstFrame, std::span<Stereo> sums) noexcept
+inline void sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t firstFrame,
+                       std::span<Stereo> sums) noexcept
 {
     for (auto& sum : sums)
         sum = {};

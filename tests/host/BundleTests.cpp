@@ -19,7 +19,9 @@ struct HostRun
 HostRun runHost (juce::StringArray arguments, const juce::StringArray& launcher = {})
 {
     auto command = launcher;
-    command.add (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("thudmesh-host").getFullPathName());
+    command.add (juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                     .getSiblingFile ("thudmesh-host")
+                     .getFullPathName());
     command.addArray (arguments);
 
     juce::ChildProcess host;

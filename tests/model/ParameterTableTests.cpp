@@ -57,7 +57,8 @@ TEST (ParameterTable, NoTwoIdsShareTheHashByWhichAHostKnowsThem)
 TEST (ParameterTable, DestinationsKeepTheirRows)
 {
     const auto& processor = freshProcessor();
-    const auto& items = dynamic_cast<juce::AudioParameterChoice&> (processor.params.object (Global::mod0DestParam)).choices;
+    const auto& items =
+        dynamic_cast<juce::AudioParameterChoice&> (processor.params.object (Global::mod0DestParam)).choices;
 
     ASSERT_EQ (items.size(), 190);
     EXPECT_EQ (items[126], "EQ Drive");

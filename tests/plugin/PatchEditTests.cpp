@@ -18,7 +18,8 @@ TEST_F (PatchEdits, ARouteTakesTheFirstFreeRowOnce)
     const auto row = [&] (int index)
     {
         const auto field = [&] (Global first) { return params.getInt (modRowParam (first, index)); };
-        return std::array { field (Global::mod0Src), field (Global::mod0DestModule), field (Global::mod0DestParam), field (Global::mod0Amount) };
+        return std::array { field (Global::mod0Src), field (Global::mod0DestModule), field (Global::mod0DestParam),
+                            field (Global::mod0Amount) };
     };
 
     for (int destination = 0; destination < 17; ++destination)
@@ -86,9 +87,12 @@ TEST_F (PatchEdits, ASwapExchangesTheModulesButNotTheirPlaces)
 TEST_F (PatchEdits, ModulesAreNamedByTheUserOrByTheirType)
 {
     const std::pair<ModuleType, const char*> cases[] {
-        { { ModuleKind::distortion, 3 }, "M5: Distortion" }, { { ModuleKind::dynamics, 5 }, "M5: Advanced Compressor" },
-        { { ModuleKind::utility, 18 }, "M5: PhatFilter" }, { { ModuleKind::eq, 0 }, "M5: Advanced EQ" },
-        { { ModuleKind::eq, 1 }, "M5: Easy EQ" }, { {}, "M5" },
+        { { ModuleKind::distortion, 3 }, "M5: Distortion" },
+        { { ModuleKind::dynamics, 5 }, "M5: Advanced Compressor" },
+        { { ModuleKind::utility, 18 }, "M5: PhatFilter" },
+        { { ModuleKind::eq, 0 }, "M5: Advanced EQ" },
+        { { ModuleKind::eq, 1 }, "M5: Easy EQ" },
+        { {}, "M5" },
     };
 
     for (const auto& [type, name] : cases)
@@ -108,9 +112,12 @@ TEST_F (PatchEdits, ModulesAreNamedByTheUserOrByTheirType)
 TEST_F (PatchEdits, APointEditStartsFromTheShapeOfItsKindAndUndoesToNone)
 {
     const std::tuple<CurveKind, const char*, float> cases[] {
-        { CurveKind::distCurve, "distCurve1", -0.5f }, { CurveKind::lfoCurve, "lfoCurve1", 1.0f },
-        { CurveKind::volShaperCurve, "volShaperCurve1", 1.0f }, { CurveKind::waveshaperCurve, "waveshaperCurve1", -0.5f },
-        { CurveKind::sampleAmpEnvCurve, "sampleAmpEnvCurve1", 1.0f }, { CurveKind::samplePitchEnvCurve, "samplePitchEnvCurve1", 0.0f },
+        { CurveKind::distCurve, "distCurve1", -0.5f },
+        { CurveKind::lfoCurve, "lfoCurve1", 1.0f },
+        { CurveKind::volShaperCurve, "volShaperCurve1", 1.0f },
+        { CurveKind::waveshaperCurve, "waveshaperCurve1", -0.5f },
+        { CurveKind::sampleAmpEnvCurve, "sampleAmpEnvCurve1", 1.0f },
+        { CurveKind::samplePitchEnvCurve, "samplePitchEnvCurve1", 0.0f },
         { CurveKind::pitchEnvCurve, "pitchEnvCurve1", 0.0f },
     };
 

@@ -147,7 +147,9 @@ TEST_F (Samples, NormalizeAndRemoveDcMeasureTheFiniteFramesOfTheTrimmedPart)
         return std::array { processor.params.get (gain), processor.params.get (dc) };
     };
 
-    const auto isNear = [] (float gainDb, float offset) { return testing::Pointwise (testing::FloatNear (1e-3f), std::array { gainDb, offset }); };
+    const auto isNear = [] (float gainDb, float offset) {
+        return testing::Pointwise (testing::FloatNear (1e-3f), std::array { gainDb, offset });
+    };
 
     EXPECT_THAT (measure (0.5f, 1), isNear (6.0206f, 0.3f));
     EXPECT_THAT (measure (0.25f, 0.25f), isNear (24, 0.01f));

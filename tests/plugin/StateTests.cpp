@@ -35,7 +35,8 @@ TEST_F (State, ANewInstanceHasTheDefaultPatchAndTakesASavedOneExactly)
     editEverything();
 
     const auto other = std::make_unique<ThudmeshAudioProcessor>();
-    EXPECT_THAT (other->getConnections(), ElementsAre (Connection { -1, 0, 100, 0 }, Connection { 0, 1, 100, 0 }, Connection { 1, 64, 100, 0 }));
+    EXPECT_THAT (other->getConnections(),
+                 ElementsAre (Connection { -1, 0, 100, 0 }, Connection { 0, 1, 100, 0 }, Connection { 1, 64, 100, 0 }));
     EXPECT_EQ (other->layoutTree.getNumProperties(), 0);
     EXPECT_FALSE (other->undo());
 
@@ -137,7 +138,8 @@ TEST_F (State, OnlyAHostLoadChangesTheMidiMode)
 TEST_F (State, OldAutoFilterTypesAreMigrated)
 {
     // The migrated thirds round to the nearest item.
-    const std::pair<const char*, int> cases[] { { "0.142857", 0 }, { "0.285714", 1 }, { "0.428571", 1 }, { "0.714286", 1 }, { "2", 2 }, { "3", 3 } };
+    const std::pair<const char*, int> cases[] { { "0.142857", 0 }, { "0.285714", 1 }, { "0.428571", 1 },
+                                                { "0.714286", 1 }, { "2", 2 },        { "3", 3 } };
 
     for (const auto& [stored, item] : cases)
     {
@@ -149,7 +151,11 @@ TEST_F (State, OldAutoFilterTypesAreMigrated)
 TEST_F (State, LegacyLfoSwitchesAreMigratedOnce)
 {
     const auto row3 = modRowParam (Global::mod0Bipolar, 3), row4 = modRowParam (Global::mod0Bipolar, 4);
-    loadParameters ({ { "lfo1Retrigger", "1" }, { "lfo2Retrigger", "0.5" }, { "mod3Src", "7" }, { "mod4Src", "6" }, { "lfo2Bipolar", "0" } });
+    loadParameters ({ { "lfo1Retrigger", "1" },
+                      { "lfo2Retrigger", "0.5" },
+                      { "mod3Src", "7" },
+                      { "mod4Src", "6" },
+                      { "lfo2Bipolar", "0" } });
 
     EXPECT_EQ (params.getChoice<LfoTrigger> (Global::lfo1Trigger), LfoTrigger::retrig);
     EXPECT_EQ (params.getChoice<LfoTrigger> (lfoParam (Global::lfo1Trigger, 1)), LfoTrigger::free);
@@ -166,11 +172,14 @@ TEST_F (State, LegacyLfoSwitchesAreMigratedOnce)
 
 TEST_F (State, CablesFromBeforePortsFindTheirBand)
 {
-    const auto xml = parametersXml ({ { "m5_kind", "4" }, { "m5_utilKind", "9" }, { "m5_utilMbBand", "2" }, { "m6_utilMbBand", "2" } })
-                     + "<CONNECTIONS><C src='5' dest='64'/><C src='6' dest='1' amt='20'/>"
-                       "<C src='5' port='0'/><C/></CONNECTIONS>";
+    const auto xml =
+        parametersXml (
+            { { "m5_kind", "4" }, { "m5_utilKind", "9" }, { "m5_utilMbBand", "2" }, { "m6_utilMbBand", "2" } })
+        + "<CONNECTIONS><C src='5' dest='64'/><C src='6' dest='1' amt='20'/>"
+          "<C src='5' port='0'/><C/></CONNECTIONS>";
     processor.loadStateTree (stateWith (xml), true, false);
 
-    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { 5, 64, 100, 3 }, Connection { 6, 1, 20, 0 }, Connection { 5, 0, 100, 0 }, Connection { -1, 0, 100, 0 }));
+    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { 5, 64, 100, 3 }, Connection { 6, 1, 20, 0 },
+                                                          Connection { 5, 0, 100, 0 }, Connection { -1, 0, 100, 0 }));
 }
 } // namespace Thudmesh

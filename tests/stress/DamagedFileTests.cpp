@@ -31,7 +31,28 @@ std::string damageBytes (std::string data, juce::Random& random, size_t within =
 /** Damages the bytes, or leaves the XML well-formed and puts hostile values into many of its attributes. */
 std::string damageXml (std::string text, juce::Random& random)
 {
-    static constexpr std::array values { "", "nan", "inf", "-1e300", "1e38", "2147483647", "-2147483648", "-1", "0", "1", "2", "3", "63", "64", "65", "0.5", "abc", "..", "../../escaped", "2000000000.AAAA", "9:99,4:-1", "2,9,1e30,-9,0,1e30" };
+    static constexpr std::array values { "",
+                                         "nan",
+                                         "inf",
+                                         "-1e300",
+                                         "1e38",
+                                         "2147483647",
+                                         "-2147483648",
+                                         "-1",
+                                         "0",
+                                         "1",
+                                         "2",
+                                         "3",
+                                         "63",
+                                         "64",
+                                         "65",
+                                         "0.5",
+                                         "abc",
+                                         "..",
+                                         "../../escaped",
+                                         "2000000000.AAAA",
+                                         "9:99,4:-1",
+                                         "2,9,1e30,-9,0,1e30" };
 
     if (random.nextInt (3) == 0)
         return damageBytes (std::move (text), random);
@@ -40,7 +61,8 @@ std::string damageXml (std::string text, juce::Random& random)
 
     for (auto start = text.find ("=\""); start != text.npos; start = text.find ("=\"", start + 2))
         if (random.nextInt (oneIn) == 0)
-            text.replace (start + 2, text.find ('"', start + 2) - start - 2, values[(size_t) random.nextInt ((int) values.size())]);
+            text.replace (start + 2, text.find ('"', start + 2) - start - 2,
+                          values[(size_t) random.nextInt ((int) values.size())]);
 
     return text;
 }
@@ -92,13 +114,16 @@ struct DamagedFiles : EditorTest
         juce::ValueTree edited (StateIds::parameters);
 
         for (int index = 0; index < numParameters; ++index)
-            if (const auto node = state.getChild (0).getChild (index); ! node.isEquivalentTo (newPatch.getChild (index)))
+            if (const auto node = state.getChild (0).getChild (index);
+                ! node.isEquivalentTo (newPatch.getChild (index)))
                 edited.appendChild (node.createCopy(), nullptr);
 
         state.removeChild (0, nullptr);
         state.addChild (edited, 0, nullptr);
 
-        const juce::ValueTree pin { StateIds::pin, { { StateIds::pinName, "Pin" }, { StateIds::pinTime, 1 } }, { state.createCopy() } };
+        const juce::ValueTree pin { StateIds::pin,
+                                    { { StateIds::pinName, "Pin" }, { StateIds::pinTime, 1 } },
+                                    { state.createCopy() } };
         state.getChildWithName (StateIds::pins).appendChild (pin, nullptr);
         return state;
     }
@@ -181,7 +206,8 @@ TEST_F (DamagedFiles, PresetsAndTheirPins)
 TEST_F (DamagedFiles, Banks)
 {
     processor.loadSample (0, writeWav (scratchFile ("kick.wav"), monoBuffer ({ 0.5f })));
-    writePreset ("Drums/Sub/Kick", "artist='Me'", "samplePath0='" + processor.layoutTree[LayoutKeys::samplePath[0]].toString() + "'");
+    writePreset ("Drums/Sub/Kick", "artist='Me'",
+                 "samplePath0='" + processor.layoutTree[LayoutKeys::samplePath[0]].toString() + "'");
 
     PresetStore store (processor);
     const auto bank = scratchFile ("Drums.tmesh-bank");
@@ -205,7 +231,11 @@ TEST_F (DamagedFiles, Banks)
             const juce::String library = "Thudmesh" + juce::String (juce::File::getSeparatorString());
 
             for (auto* files : { &before, &after })
-                std::erase_if (*files, [&] (const auto& file) { return file.first.startsWith (library + "Presets") || file.first.startsWith (library + "Samples"); });
+                std::erase_if (*files,
+                               [&] (const auto& file) {
+                                   return file.first.startsWith (library + "Presets")
+                                          || file.first.startsWith (library + "Samples");
+                               });
 
             tryLoad ([&] { return store.loadPreset (store.getPresetNames (import.bank)[0]); });
             store.getBankFolder (import.bank).deleteRecursively();
@@ -246,15 +276,19 @@ TEST_F (DamagedFiles, Samples)
     {
         const auto file = scratchFile ("sample" + extension);
         std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
-        const auto options = juce::AudioFormatWriterOptions().withSampleRate (44100).withNumChannels (1).withBitsPerSample (16);
-        formats.findFormatForFileExtension (extension)->createWriterFor (stream, options)->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+        const auto options =
+            juce::AudioFormatWriterOptions().withSampleRate (44100).withNumChannels (1).withBitsPerSample (16);
+        formats.findFormatForFileExtension (extension)
+            ->createWriterFor (stream, options)
+            ->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
         const auto whole = bytesOf (file);
 
         for (int round = 0; round < stressRounds (25); ++round)
         {
             SCOPED_TRACE (extension + " " + juce::String (round));
             const size_t header = 64;
-            const auto damaged = writeBytes (file.getNonexistentSibling(), damageBytes (whole, random, round % 4 == 0 ? whole.size() : header));
+            const auto damaged = writeBytes (file.getNonexistentSibling(),
+                                             damageBytes (whole, random, round % 4 == 0 ? whole.size() : header));
             tryLoad ([&] { return processor.loadSample (0, damaged); });
             processor.normalizeSample (0);
         }

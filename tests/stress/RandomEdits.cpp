@@ -8,9 +8,9 @@
 namespace Thudmesh
 {
 RandomEdits::RandomEdits (ThudmeshAudioProcessor& processorToEdit, int seed)
-    : processor (processorToEdit), random (seed),
-      samples { writeWav (scratchFile ("tone.wav"), monoBuffer (sine (220, 0.5f, 2000))),
-                writeWav (scratchFile ("hiss.wav"), monoBuffer (noise (0.3f, 500)), 22050) }
+    : processor (processorToEdit),
+      random (seed), samples { writeWav (scratchFile ("tone.wav"), monoBuffer (sine (220, 0.5f, 2000))),
+                               writeWav (scratchFile ("hiss.wav"), monoBuffer (noise (0.3f, 500)), 22050) }
 {}
 
 void RandomEdits::makeEdits (int count)
@@ -87,7 +87,8 @@ void RandomEdits::editSettings (int slot)
 
     switch (below (9))
     {
-        case 0: return processor.addModulation (1 + below (numChoices<ModSource> - 1), slot, below (numModDestinations));
+        case 0:
+            return processor.addModulation (1 + below (numChoices<ModSource> - 1), slot, below (numModDestinations));
         case 1: return (void) processor.addEqBand (slot, (float) below (20000), (float) below (30));
         case 2: return processor.removeEqBand (slot, below (6));
         case 3: return processor.setModuleName (slot, name);
@@ -108,7 +109,8 @@ void RandomEdits::editDrawingsAndSamples (int slot)
     switch (below (10))
     {
         case 0: return processor.clearCurve (curves.kind, index);
-        case 1: return processor.setCurveNodes (curves.nodeKey[index], { { 0, random.nextFloat() }, { 1, 0 } }, { 0.2f });
+        case 1:
+            return processor.setCurveNodes (curves.nodeKey[index], { { 0, random.nextFloat() }, { 1, 0 } }, { 0.2f });
         case 2: return (void) processor.loadSample (slot, samples[(size_t) below (2)]);
         case 3: return processor.clearSample (slot);
         case 4: return processor.setSampleName (slot, "Renamed");

@@ -161,19 +161,29 @@ TEST_F (WhilePlaying, TheHostClosesTheEditorInTheMiddleOfAnything)
             window->dragTo (from.moved (distance, -distance / 4));
     };
 
-    const auto knob = [this] { return Spot (*findChild<juce::Slider> (canvas().getCard (0), [] (auto& slider) { return slider.isShowing(); })); };
+    const auto knob = [this] {
+        return Spot (*findChild<juce::Slider> (canvas().getCard (0), [] (auto& slider) { return slider.isShowing(); }));
+    };
 
     const std::function<void()> interruptions[] {
         [] {},
         [&] { click ("helpButton"); },
         [&] { window->click (box ("zoomBox")); },
-        [&] { window->rightClick ({ canvas().getCard (0), 60, 10 }); },
-        [&] { window->rightClick ({ canvas(), 600, 450 }); },
+        [&] {
+            window->rightClick ({ canvas().getCard (0), 60, 10 });
+        },
+        [&] {
+            window->rightClick ({ canvas(), 600, 450 });
+        },
         [&] { window->doubleClick (knob()); },
         [&] { window->tripleClick (knob()); },
         [&] { startDrag (knob()); },
-        [&] { startDrag ({ canvas().getCard (1), 60, 8 }); },
-        [&] { startDrag ({ *findChild<PaletteBar> (*editor), 60, 40 }); },
+        [&] {
+            startDrag ({ canvas().getCard (1), 60, 8 });
+        },
+        [&] {
+            startDrag ({ *findChild<PaletteBar> (*editor), 60, 40 });
+        },
     };
 
     const int numWindows = juce::ComponentPeer::getNumPeers();

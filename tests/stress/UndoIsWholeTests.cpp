@@ -44,8 +44,7 @@ TEST (UndoIsWhole, UndoingALongRunGivesTheFirstStateAndRedoingItTheLast)
         ASSERT_GT (numSteps, 250);
 
         while (processor->undo())
-        {
-        }
+        {}
 
         EXPECT_TRUE (undoableState (*processor).isEquivalentTo (first)) << "seed " << seed;
 

@@ -25,7 +25,8 @@ inline juce::String alertTitle()
 inline juce::String alertMessage()
 {
     // The window has no getter for it, but describes itself as "<title>. <message>".
-    return openAlert() != nullptr ? openAlert()->getDescription().substring (alertTitle().length() + 2) : juce::String();
+    return openAlert() != nullptr ? openAlert()->getDescription().substring (alertTitle().length() + 2)
+                                  : juce::String();
 }
 
 inline juce::String alertField (const juce::String& name)

@@ -16,7 +16,10 @@ bool writeWav (const juce::File& file, const Recording& recording)
         return false;
 
     const auto& audio = recording.audio;
-    const auto options = juce::AudioFormatWriterOptions().withSampleRate (recording.sampleRate).withNumChannels (audio.getNumChannels()).withBitsPerSample (32);
+    const auto options = juce::AudioFormatWriterOptions()
+                             .withSampleRate (recording.sampleRate)
+                             .withNumChannels (audio.getNumChannels())
+                             .withBitsPerSample (32);
     const auto writer = juce::WavAudioFormat().createWriterFor (stream, options);
     return writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()) && writer->flush();
 }

@@ -43,7 +43,8 @@ void Performance::run (juce::AudioBuffer<float>& audio, bool useBuiltIn)
 {
     for (int start = 0; start < audio.getNumSamples(); start += blockSize)
     {
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, std::min (blockSize, audio.getNumSamples() - start));
+        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start,
+                                        std::min (blockSize, audio.getNumSamples() - start));
         midi.clear();
 
         if (useBuiltIn)

@@ -39,7 +39,8 @@ void Player::audioDeviceAboutToStart (juce::AudioIODevice* device)
     performance.emplace (plugin, device->getCurrentSampleRate());
 }
 
-void Player::audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs, int numFrames, const juce::AudioIODeviceCallbackContext&)
+void Player::audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs,
+                                               int numFrames, const juce::AudioIODeviceCallbackContext&)
 {
     juce::AudioBuffer<float> buffer (outputs, numOutputs, numFrames);
     performance->playBuiltIn (buffer);

@@ -32,7 +32,8 @@ public:
 private:
     void audioDeviceAboutToStart (juce::AudioIODevice*) override;
     void audioDeviceStopped() override { performance.reset(); }
-    void audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs, int numFrames, const juce::AudioIODeviceCallbackContext&) override;
+    void audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs,
+                                           int numFrames, const juce::AudioIODeviceCallbackContext&) override;
 
     juce::AudioProcessor& plugin;
     std::optional<Performance> performance;

@@ -53,24 +53,18 @@ void showAlert (juce::Component& owner, std::unique_ptr<juce::AlertWindow>, Aler
 void askForText (juce::Component& owner, const TextPrompt&, std::function<void (const juce::StringArray&)>);
 
 /** A prompt with the message "Name:" and the one field "name". The name is trimmed and may be empty. */
-void askForName (juce::Component& owner,
-                 const juce::String& title,
-                 const juce::String& currentName,
+void askForName (juce::Component& owner, const juce::String& title, const juce::String& currentName,
                  std::function<void (const juce::String&)>);
 
 /** A question with "Cancel" (Escape). Return does not confirm: what follows cannot be undone. */
-void askToConfirm (juce::Component& owner,
-                   const juce::String& title,
-                   const juce::String& message,
-                   const juce::String& confirmText,
-                   std::function<void()>);
+void askToConfirm (juce::Component& owner, const juce::String& title, const juce::String& message,
+                   const juce::String& confirmText, std::function<void()>);
 
-void showMessage (juce::Component& owner, juce::MessageBoxIconType, const juce::String& title, const juce::String& message);
+void showMessage (juce::Component& owner, juce::MessageBoxIconType, const juce::String& title,
+                  const juce::String& message);
 
 /** The callback gets the chosen item's ID, or 0 when the menu was dismissed. By default it opens at the mouse. */
-void showMenu (juce::Component& owner,
-               juce::PopupMenu,
-               std::function<void (int itemId)>,
+void showMenu (juce::Component& owner, juce::PopupMenu, std::function<void (int itemId)>,
                const juce::PopupMenu::Options& = {});
 
 /** Calls back only when a file was chosen. Replaces a chooser that the owner still has open. */

@@ -57,8 +57,7 @@ std::function<void (int)> PendingModal::makeModalCallback()
 //==============================================================================
 PendingAlert::PendingAlert (std::unique_ptr<juce::AlertWindow> windowToShow, AlertCallback onResult)
     : window (std::move (windowToShow)), callback (std::move (onResult))
-{
-}
+{}
 
 void PendingAlert::show()
 {
@@ -74,8 +73,7 @@ void PendingAlert::closeAndReport (int result)
 //==============================================================================
 PendingMenu::PendingMenu (juce::PopupMenu menuToShow, std::function<void (int)> onResult)
     : menu (std::move (menuToShow)), callback (std::move (onResult))
-{
-}
+{}
 
 PendingMenu::~PendingMenu()
 {
@@ -111,10 +109,10 @@ void PendingMenu::closeAndReport (int itemId)
 }
 
 //==============================================================================
-PendingCallOut::PendingCallOut (std::unique_ptr<juce::Component> contentToShow, juce::Rectangle<int> target, juce::Component& parent)
+PendingCallOut::PendingCallOut (std::unique_ptr<juce::Component> contentToShow, juce::Rectangle<int> target,
+                                juce::Component& parent)
     : content (std::move (contentToShow)), box (*content, target, &parent)
-{
-}
+{}
 
 void PendingCallOut::show()
 {
@@ -124,8 +122,7 @@ void PendingCallOut::show()
 //==============================================================================
 PendingFileChoice::PendingFileChoice (const FileRequest& newRequest, std::function<void (const juce::File&)> onChosen)
     : request (newRequest), callback (std::move (onChosen))
-{
-}
+{}
 
 void PendingFileChoice::show()
 {
@@ -134,7 +131,8 @@ void PendingFileChoice::show()
                                                              : int { Browser::openMode };
 
     chooser = std::make_unique<juce::FileChooser> (request.title, request.start, request.patterns);
-    chooser->launchAsync (mode | Browser::canSelectFiles, [this] (const juce::FileChooser& closed) { finish (closed.getResult()); });
+    chooser->launchAsync (mode | Browser::canSelectFiles,
+                          [this] (const juce::FileChooser& closed) { finish (closed.getResult()); });
 }
 
 void PendingFileChoice::finish (const juce::File& file)
@@ -147,8 +145,7 @@ void PendingFileChoice::finish (const juce::File& file)
 }
 
 //==============================================================================
-PendingCall::PendingCall (int milliseconds, std::function<void()> actionToRun)
-    : action (std::move (actionToRun))
+PendingCall::PendingCall (int milliseconds, std::function<void()> actionToRun) : action (std::move (actionToRun))
 {
     startTimer (milliseconds);
 }

@@ -6,8 +6,7 @@ namespace Thudmesh
 {
 
 /** Something pending that lives until it is answered or its owner is deleted. Opened through Dialogs.h. */
-class OwnerBound : public std::enable_shared_from_this<OwnerBound>,
-                   private juce::ComponentListener
+class OwnerBound : public std::enable_shared_from_this<OwnerBound>, private juce::ComponentListener
 {
 public:
     ~OwnerBound() override;
@@ -27,7 +26,8 @@ public:
         const auto& all = pending();
 
         for (auto i = all.rbegin(); i != all.rend(); ++i)
-            if (auto* found = dynamic_cast<Kind*> (i->get()); found != nullptr && (owner == nullptr || (*i)->owner == owner))
+            if (auto* found = dynamic_cast<Kind*> (i->get());
+                found != nullptr && (owner == nullptr || (*i)->owner == owner))
                 return found;
 
         return nullptr;
@@ -95,7 +95,8 @@ private:
 class PendingCallOut final : public PendingModal
 {
 public:
-    PendingCallOut (std::unique_ptr<juce::Component> contentToShow, juce::Rectangle<int> target, juce::Component& parent);
+    PendingCallOut (std::unique_ptr<juce::Component> contentToShow, juce::Rectangle<int> target,
+                    juce::Component& parent);
 
     void show();
     juce::Component& getContent() noexcept { return *content; }
@@ -124,8 +125,7 @@ private:
     std::unique_ptr<juce::FileChooser> chooser;
 };
 
-class PendingCall final : public OwnerBound,
-                          private juce::Timer
+class PendingCall final : public OwnerBound, private juce::Timer
 {
 public:
     PendingCall (int milliseconds, std::function<void()>);
