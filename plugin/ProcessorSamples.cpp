@@ -3,25 +3,34 @@
 
 #include <juce_cryptography/juce_cryptography.h>
 
+#include <ranges>
+
 // LAYOUT says which sample a slot has and what it is called; the store follows it, so undo needs nothing more.
 
 namespace Thudmesh
 {
 namespace
 {
-/** Calls `visit` with every finite value between a slot's trim points. */
+/** Calls `visit` with every value of the frames between a slot's trim points, passing over frames that hold a
+    value that is not finite.
+*/
 template <typename Visitor>
 void forEachTrimmedValue (const juce::AudioBuffer<float>& buffer, const LiveParameters& params, int slot, Visitor visit)
 {
-    const int numFrames = buffer.getNumSamples();
+    const int numFrames = buffer.getNumSamples(), numChannels = buffer.getNumChannels();
     const auto frameAt = [&] (Param point) { return (int) ((float) numFrames * params.get ({ slot, point })); };
     const int start = std::clamp (frameAt (Param::utilSampleStart), 0, numFrames - 1);
     const int end = std::clamp (frameAt (Param::utilSampleEnd), start + 1, numFrames);
+    const auto valueAt = [&] (int channel, int frame) { return buffer.getSample (channel, frame); };
 
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (const auto value : std::span (buffer.getReadPointer (channel, start), (size_t) (end - start)))
-            if (std::isfinite (value))
-                visit (value);
+    for (int frame = start; frame < end; ++frame)
+    {
+        const auto channels = std::views::iota (0, numChannels);
+
+        if (std::ranges::all_of (channels, [&] (int channel) { return std::isfinite (valueAt (channel, frame)); }))
+            for (const auto channel : channels)
+                visit (valueAt (channel, frame));
+    }
 }
 
 /** What samplePath holds for a file: the name of its copy, or its full path when none can be made. */

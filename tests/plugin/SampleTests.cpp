@@ -154,5 +154,14 @@ TEST_F (Samples, NormalizeAndRemoveDcMeasureTheFiniteFramesOfTheTrimmedPart)
     EXPECT_THAT (measure (0.5f, 1), isNear (6.0206f, 0.3f));
     EXPECT_THAT (measure (0.25f, 0.25f), isNear (24, 0.01f));
     EXPECT_THAT (measure (0.375f, 0.5f), isNear (24, 0)) << "silence leaves the gain alone";
+
+    // The loud left value shares its frame with a damaged right one, so the whole frame is passed over.
+    juce::AudioBuffer<float> stereo (2, 2);
+    stereo.setSample (0, 0, 0.8f);
+    stereo.setSample (1, 0, nan);
+    stereo.setSample (0, 1, 0.2f);
+    stereo.setSample (1, 1, 0.4f);
+    processor.loadSample (0, writeWav (scratchFile ("stereo.wav"), stereo));
+    EXPECT_THAT (measure (0, 1), isNear (7.9588f, 0.3f));
 }
 } // namespace Thudmesh
