@@ -12,6 +12,18 @@ float finiteOr (float fallback, const juce::var& stored)
     return std::isfinite (value) ? value : fallback;
 }
 
+/** A number that a damaged state holds as a real, which need not fit an int, takes the fallback. */
+int intOr (int fallback, const juce::var& stored)
+{
+    if (! stored.isDouble())
+        return stored;
+
+    const auto value = (double) stored;
+
+    // Not a number fails the comparison too.
+    return std::abs (value) < std::numeric_limits<int>::max() ? (int) value : fallback;
+}
+
 float& valueOf (ParameterValues& values, ParamRef ref)
 {
     return values[(size_t) ref.index()];
@@ -97,11 +109,11 @@ std::vector<Connection> readConnections (const juce::ValueTree& stored, const Li
 
     for (const auto& node : stored)
     {
-        const int src = node.getProperty (StateIds::src, inputNode);
-        const int port = node.getProperty (StateIds::port, -1);
+        const int src = intOr (inputNode, node.getProperty (StateIds::src, inputNode));
+        const int port = intOr (-1, node.getProperty (StateIds::port, -1));
 
         cables.push_back ({ .src = src,
-                            .dest = node.getProperty (StateIds::dest, 0),
+                            .dest = intOr (0, node.getProperty (StateIds::dest, 0)),
                             .amount = finiteOr (0.0f, node.getProperty (StateIds::amount, maxCableAmount)),
                             .port = port >= 0 ? port : legacyPort (src, params) });
     }

@@ -108,6 +108,11 @@ TEST_F (State, DamagedNumbersBecomeSoundOnes)
     ASSERT_TRUE (processor.getCurveNodes ("distCurveNodes2", nodes, bends));
     EXPECT_EQ (nodes[0].y, 0);
     EXPECT_THAT (bends, ElementsAre (0));
+
+    // The binary form can hold a real where a whole number belongs, and a real need not fit one.
+    const juce::ValueTree reals { "C", { { "src", 1e30 }, { "dest", std::nan ("") }, { "port", 2.0 } } };
+    processor.loadStateTree ({ "THUDMESH_STATE", {}, { { "CONNECTIONS", {}, { reals } } } }, true, false);
+    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { -1, 0, 100, 2 }));
 }
 
 TEST_F (State, TheFirstEditOfAParameterThatTheFileLackedCanBeUndone)
