@@ -18,8 +18,15 @@ const juce::Rectangle<int> unfittedWindowBounds { 80, 80, 1280, 820 };
 
 float readUiScale (const juce::ValueTree& layoutTree)
 {
-    const double stored = layoutTree.getProperty (LayoutKeys::uiScale, 1.0);
-    return std::isfinite (stored) ? (float) std::clamp<double> (stored, zoomFactors.front(), zoomFactors.back()) : 1.0f;
+    const auto& stored = layoutTree.getProperty (LayoutKeys::uiScale, 1.0);
+    const auto text = stored.toString().trim();
+    const double scale = stored;
+
+    // A preset holds it as text, and text that is no number would read as 0, the smallest zoom.
+    if (stored.isString() && ! (text.containsOnly ("0123456789.+-eE") && text.containsAnyOf ("0123456789")))
+        return 1.0f;
+
+    return std::isfinite (scale) ? (float) std::clamp<double> (scale, zoomFactors.front(), zoomFactors.back()) : 1.0f;
 }
 
 /** The largest factor that the scale reaches, give or take a rounding. */

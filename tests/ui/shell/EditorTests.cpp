@@ -43,8 +43,15 @@ TEST_F (Editor, OpensAtItsFirstSizeAndThenAtItsLast)
 TEST_F (Editor, ReadsAnyStoredZoomAsAUsableOne)
 {
     const std::tuple<juce::var, const char*, int> cases[] {
-        { 0.1, "75%", 960 },   { "0.85", "85%", 1088 },         { 1.2, "100%", 1536 },
-        { 9.0, "150%", 1920 }, { std::nan (""), "100%", 1280 }, { "inf", "100%", 1280 },
+        { 0.1, "75%", 960 },
+        { "0.85", "85%", 1088 },
+        { 1.2, "100%", 1536 },
+        { 9.0, "150%", 1920 },
+        { std::nan (""), "100%", 1280 },
+        { "inf", "100%", 1280 },
+        { "abc", "100%", 1280 },
+        { "", "100%", 1280 },
+        { "1.5e0", "150%", 1920 },
     };
 
     for (const auto& [stored, text, minimumWidth] : cases)
