@@ -293,13 +293,14 @@ TEST_F (CardControls, TheWheelStepsWhatTheModuleOffers)
 TEST (CardValueText, IsShortAndCarriesTheRightUnit)
 {
     const std::tuple<Param, float, const char*> cases[] {
-        { Param::filterCutoff, 1500, "1.5k" },  { Param::filterCutoff, 999.6f, "1000" },
-        { Param::utilCrushFreq, 20000, "20k" }, { Param::utilGain, 0.25f, "0.25" },
-        { Param::eqFreqOffset, 2, "+2 st" },    { Param::utilDelayTime, 1234.5678f, "1234.57" },
-        { Param::eqFreqOffset, 0, "0 st" },     { Param::eqFreqOffset, -1.5f, "-1.5 st" },
-        { Param::utilCrushBits, 24.5f, "--" },  { Param::utilCrushBits, 8.5f, "8" },
-        { Param::utilPhaserRate, 0, "Static" }, { Param::utilPhaserRate, 0.5f, "0.5" },
-        { Param::filterType, 10, "Peak" },      { Param::filterType, 21, "" },
+        { Param::filterCutoff, 1500, "1.5k" },    { Param::filterCutoff, 999.6f, "1000" },
+        { Param::utilCrushFreq, 20000, "20k" },   { Param::utilGain, 0.25f, "0.25" },
+        { Param::eqFreqOffset, 2, "+2 st" },      { Param::utilDelayTime, 1234.5678f, "1234.57" },
+        { Param::eqFreqOffset, 0, "0 st" },       { Param::eqFreqOffset, -1.5f, "-1.5 st" },
+        { Param::eqFreqOffset, -0.001f, "0 st" }, { Param::distBias, -0.004f, "0" },
+        { Param::utilCrushBits, 24.5f, "--" },    { Param::utilCrushBits, 8.5f, "8" },
+        { Param::utilPhaserRate, 0, "Static" },   { Param::utilPhaserRate, 0.5f, "0.5" },
+        { Param::filterType, 10, "Peak" },        { Param::filterType, 21, "" },
     };
 
     for (const auto& [param, value, text] : cases)

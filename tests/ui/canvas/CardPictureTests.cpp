@@ -40,6 +40,14 @@ Area boundsOfColour (const juce::Image& image, Area area, juce::Colour colour, i
     return boundsWhere (area, [&] (int x, int y) { return isNear (image.getPixelAt (x, y), colour, tolerance); });
 }
 
+/** Whether anything bright is drawn between a card's header and its controls. */
+bool hasFace (CardStage& stage, size_t index)
+{
+    const auto card = stage.createComponentSnapshot (stage.card (index).getCardBounds());
+    return ! boundsWhere (faceArea, [&] (int x, int y) { return card.getPixelAt (x, y).getBrightness() > 0.35f; })
+                 .isEmpty();
+}
+
 bool looksTheSame (const juce::Image& a, const juce::Image& b)
 {
     return boundsWhere (a.getBounds(), [&] (int x, int y) { return a.getPixelAt (x, y) != b.getPixelAt (x, y); })
@@ -377,13 +385,41 @@ TEST_F (CardPicture, EveryTallCardOnTheSheetHasAFace)
     saveScreenshot (stage, "all-cards");
 
     for (size_t i = 2; i < (size_t) firstMarked; ++i)
-    {
-        const auto bounds = stage.card (i).getCardBounds();
-        const auto card = stage.createComponentSnapshot (bounds);
-        const auto isInk = [&] (int x, int y) { return card.getPixelAt (x, y).getBrightness() > 0.35f; };
-
-        EXPECT_TRUE (bounds.getHeight() < CardGeometry::tallHeight || ! boundsWhere (faceArea, isInk).isEmpty())
+        EXPECT_TRUE (stage.card (i).getCardBounds().getHeight() < CardGeometry::tallHeight || hasFace (stage, i))
             << stage.state (i).title;
+}
+
+/** The filters and curves that the sheet above has no room for. */
+TEST_F (CardPicture, EveryFilterAndCurveHasItsFace)
+{
+    std::vector<int> slots;
+    const auto add = [&] (ModuleType type, Param modulated)
+    {
+        const int slot = (int) slots.size();
+        slots.push_back (slot);
+        patch.module (slot, type).cable (inputNode, slot).cable (slot, outputNode, 2);
+
+        if (slot % 3 == 0) // the matrix has room for a third of them
+            patch.modulate (ModSource::lfo1, { slot, modulated }, 60);
+    };
+
+    for (int type = 0; type < numChoices<FilterType>; ++type)
+        add (typeOf (FilterType (type)), Param::filterCutoff);
+
+    for (int type = 0; type < numChoices<DistCurveType>; ++type)
+        add (typeOf (DistCurveType (type)), Param::distDrive);
+
+    patch.set (Global::lfo1Amount, 100).render (sine (55, 0.7f, 6000));
+
+    CardStage stage (processor, slots, 7);
+    saveScreenshot (stage, "filter-and-distortion-cards");
+
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        const auto type = processor.params.moduleTypeOf (slots[i]);
+        const bool hasNoCurve =
+            type.is (FilterType::am) || type.is (FilterType::chorus) || type.is (FilterType::sampleHold);
+        EXPECT_EQ (hasFace (stage, i), ! hasNoCurve) << stage.state (i).title << " " << type.variant;
     }
 }
 
