@@ -166,6 +166,10 @@ TEST_F (ModulationPanelTest, ARefreshRepaintsOnlyWhatChanged)
     patch.set (Global::macro1, 30);
     panel.timerCallback();
     EXPECT_EQ (repaints.takeArea(), juce::Rectangle (26, 38, 64, 48));
+
+    patch.module (0, FilterType::notch);
+    panel.timerCallback();
+    EXPECT_TRUE (repaints.takeArea().isEmpty()) << "a filter of any type offers the same destinations";
 }
 
 TEST (EnvelopePreview, SharesItsWidthAmongTheStagesAndPicksAGrid)

@@ -55,10 +55,15 @@ DestinationFilter DestinationFilter::ofSlot (const LiveParameters& params, int s
 {
     const auto type = params.moduleTypeOf (slot);
 
-    if (! type.is (ModuleKind::eq))
+    // Only a utility's type narrows the list, so the others' types are left out: a new filter type rebuilds nothing.
+    if (type.is (ModuleKind::utility))
         return { type };
 
-    return { type, type.is (EqMode::easy) ? numEasyEqBands : params.getInt ({ slot, Param::eqBandCount }) };
+    if (! type.is (ModuleKind::eq))
+        return { ModuleType { type.kind } };
+
+    return { ModuleType { type.kind },
+             type.is (EqMode::easy) ? numEasyEqBands : params.getInt ({ slot, Param::eqBandCount }) };
 }
 
 std::vector<int> DestinationFilter::destinations() const
