@@ -5,6 +5,7 @@ namespace Thudmesh
 namespace
 {
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct PatchGeometry : PatchFixture
 {
@@ -114,6 +115,12 @@ TEST_F (PatchGeometry, EachLevelShowsItsOwnNodesAndCables)
     EXPECT_THAT (visibleNodes (group), ElementsAre (0, 1, 2, 3));
     EXPECT_EQ (inside[2].bounds.getHeight(), 34);
     EXPECT_EQ (outside.getOutputPinPosition (3, 0), Point (264, 155));
+
+    // The group's input feeds its members only from inside; its output leaves from the group's card outside.
+    EXPECT_THAT (outputPinsOf (outside, 2), IsEmpty());
+    EXPECT_THAT (outputPinsOf (inside, 2), ElementsAre (OutputPin { 2, 0 }));
+    EXPECT_THAT (outputPinsOf (outside, 3), ElementsAre (OutputPin { 3, 0 }));
+    EXPECT_THAT (outputPinsOf (inside, 3), IsEmpty());
 
     for (const auto& cable : cables())
     {
