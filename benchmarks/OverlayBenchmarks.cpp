@@ -72,8 +72,9 @@ void closedOverlaysUnderAutomation (benchmark::State& state)
 
     const auto automate = [&] (int slot)
     {
-        for (int step = 0; step < 100; ++step)
-            for (auto param = (int) Param::utilClipInputGain; param <= (int) Param::dualFilterMix; ++param)
+        // Every parameter of the slot, so that an editor's binding left behind anywhere shows.
+        for (int step = 0; step < 10; ++step)
+            for (auto param = (int) Param::kind; param <= (int) Param::wet; ++param)
                 processor.params.object ({ slot, Param (param) }).setValueNotifyingHost ((float) (step % 2));
     };
 

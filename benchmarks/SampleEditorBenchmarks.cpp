@@ -17,8 +17,13 @@ void sampleEditorOfFiveMinutesAgainstOneSecond (benchmark::State& state)
     const auto open = [&] (SampleEditorOverlay& editor, int slot, int seconds)
     {
         setModule (processor, slot, { ModuleKind::utility, (int) UtilityType::sample });
-        processor.loadSample (slot, writeWav (scratchFile (slotLabel (slot) + ".wav"),
-                                              monoBuffer (noise (0.8f, seconds * (int) testRate))));
+        const bool loaded = processor.loadSample (slot, writeWav (scratchFile (slotLabel (slot) + ".wav"),
+                                                                  monoBuffer (noise (0.8f, seconds * (int) testRate))));
+
+        // Without a sample both editors would paint the same empty view.
+        if (! loaded)
+            state.SkipWithError ("the sample did not load");
+
         editor.setBounds (screen.getBounds());
         editor.open (slot);
     };
