@@ -94,13 +94,15 @@ void ThudmeshAudioProcessor::swapModules (int slotA, int slotB)
 
     for (int index = 0; index < numSlotParams; ++index)
     {
-        const ParamRef a { slotA, Param (index) }, b { slotB, Param (index) };
-        const auto valueA = params.get (a), valueB = params.get (b);
+        // Normalised values change hands as they are, so that a skewed range loses nothing to a round trip.
+        auto& a = params.object ({ slotA, Param (index) });
+        auto& b = params.object ({ slotB, Param (index) });
+        const auto valueA = a.getValue(), valueB = b.getValue();
 
         if (! juce::approximatelyEqual (valueA, valueB))
         {
-            params.set (a, valueB);
-            params.set (b, valueA);
+            a.setValueNotifyingHost (valueB);
+            b.setValueNotifyingHost (valueA);
         }
     }
 
