@@ -174,8 +174,9 @@ void ThudmeshAudioProcessorEditor::fitHostWindow()
 {
     if (! fittedToScreen)
     {
-        const auto bounds = boundsBeforeFit.isEmpty() ? unfittedSize : boundsBeforeFit;
-        setSize (bounds.getWidth(), bounds.getHeight());
+        const auto savedOr = [] (int saved, int fallback) { return saved > 0 ? saved : fallback; };
+        setSize (savedOr (boundsBeforeFit.getWidth(), unfittedSize.getWidth()),
+                 savedOr (boundsBeforeFit.getHeight(), unfittedSize.getHeight()));
         return;
     }
 
