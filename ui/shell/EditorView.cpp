@@ -16,14 +16,18 @@ constexpr juce::Point<int> largestFittedSize { 2780, 3065 };
 const juce::Rectangle<int> unfittedSize { 1200, 1065 };
 const juce::Rectangle<int> unfittedWindowBounds { 80, 80, 1280, 820 };
 
+bool looksLikeANumber (const juce::String& text)
+{
+    return text.containsOnly ("0123456789.+-eE") && text.containsAnyOf ("0123456789");
+}
+
 float readUiScale (const juce::ValueTree& layoutTree)
 {
     const auto& stored = layoutTree.getProperty (LayoutKeys::uiScale, 1.0);
-    const auto text = stored.toString().trim();
     const double scale = stored;
 
     // A preset holds it as text, and text that is no number would read as 0, the smallest zoom.
-    if (stored.isString() && ! (text.containsOnly ("0123456789.+-eE") && text.containsAnyOf ("0123456789")))
+    if (stored.isString() && ! looksLikeANumber (stored.toString().trim()))
         return 1.0f;
 
     return std::isfinite (scale) ? (float) std::clamp<double> (scale, zoomFactors.front(), zoomFactors.back()) : 1.0f;
