@@ -1,5 +1,7 @@
 #include "plugin/SampleStore.h"
 
+#include "platform/SafeAudioReader.h"
+
 namespace Thudmesh
 {
 SampleStore::SampleStore()
@@ -20,9 +22,9 @@ LoadedSample SampleStore::read (const juce::File& file)
 
 LoadedSample SampleStore::decode (const juce::File& file)
 {
-    const std::unique_ptr<juce::AudioFormatReader> reader (formatManager.createReaderFor (file));
+    const auto reader = openAudioSafely (formatManager, file);
 
-    if (reader == nullptr || reader->lengthInSamples <= 0 || reader->numChannels == 0)
+    if (reader == nullptr)
         return {};
 
     const auto numFrames = (int) std::min<juce::int64> (reader->lengthInSamples, maxFrames);

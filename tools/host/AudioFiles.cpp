@@ -1,5 +1,6 @@
 #include "tools/host/AudioFiles.h"
 
+#include "platform/SafeAudioReader.h"
 #include "tools/host/HostError.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -29,9 +30,9 @@ Recording readAudioFile (const juce::File& file)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    const auto reader = openAudioSafely (formats, file);
 
-    if (reader == nullptr || reader->sampleRate <= 0 || ! std::in_range<int> (reader->lengthInSamples))
+    if (reader == nullptr || ! std::in_range<int> (reader->lengthInSamples))
         throw HostError ("cannot read audio from " + file.getFullPathName());
 
     Recording recording { { 2, (int) reader->lengthInSamples }, reader->sampleRate };
