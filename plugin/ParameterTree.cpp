@@ -88,7 +88,14 @@ void ParameterTree::recordChanges()
     forEachChange (
         [this] (ParamRef ref, juce::ValueTree& node)
         {
-            if (const auto value = params.get (ref); ! juce::exactlyEqual (value, (float) node[StateIds::value]))
+            auto value = params.get (ref);
+            const float stored = node[StateIds::value];
+
+            // The framework's own tree ignores a change this small, so the live value takes the tree's instead:
+            // otherwise the saved state and a redo would differ by the rounding of a normalised value.
+            if (juce::approximatelyEqual (value, stored))
+                params.raw (ref).compare_exchange_strong (value, stored);
+            else
                 node.setProperty (StateIds::value, value, apvts.undoManager);
         });
 }

@@ -93,6 +93,21 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
     EXPECT_TRUE (history().empty());
 }
 
+TEST_F (Undo, AValueThatOnlyRoundsIsNoChange)
+{
+    // An EQ band's Q of 1 comes back from 0..1 a rounding lower, and the framework's tree keeps the 1.
+    const ParamRef q { 0, Param::eqQ1 };
+    params.set (q, 1);
+    params.set (cutoff, 500);
+    const auto saved = processor.createStateTree();
+
+    processor.finishUndoTransaction();
+    EXPECT_EQ (params.get (q), 1);
+    processor.undo();
+    processor.redo();
+    EXPECT_TRUE (processor.createStateTree().isEquivalentTo (saved));
+}
+
 TEST_F (Undo, AutomationThatArrivesWhileAChangeIsRecordedStays)
 {
     struct Automation final : juce::ValueTree::Listener
