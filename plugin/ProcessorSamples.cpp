@@ -17,20 +17,17 @@ namespace
 template <typename Visitor>
 void forEachTrimmedValue (const juce::AudioBuffer<float>& buffer, const LiveParameters& params, int slot, Visitor visit)
 {
-    const int numFrames = buffer.getNumSamples(), numChannels = buffer.getNumChannels();
+    const int numFrames = buffer.getNumSamples();
     const auto frameAt = [&] (Param point) { return (int) ((float) numFrames * params.get ({ slot, point })); };
     const int start = std::clamp (frameAt (Param::utilSampleStart), 0, numFrames - 1);
     const int end = std::clamp (frameAt (Param::utilSampleEnd), start + 1, numFrames);
-    const auto valueAt = [&] (int channel, int frame) { return buffer.getSample (channel, frame); };
+    const auto channels = std::views::iota (0, buffer.getNumChannels());
 
     for (int frame = start; frame < end; ++frame)
-    {
-        const auto channels = std::views::iota (0, numChannels);
-
-        if (std::ranges::all_of (channels, [&] (int channel) { return std::isfinite (valueAt (channel, frame)); }))
+        if (std::ranges::all_of (channels,
+                                 [&] (int channel) { return std::isfinite (buffer.getSample (channel, frame)); }))
             for (const auto channel : channels)
-                visit (valueAt (channel, frame));
-    }
+                visit (buffer.getSample (channel, frame));
 }
 
 /** What samplePath holds for a file: the name of its copy, or its full path when none can be made. */
