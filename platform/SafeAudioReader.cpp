@@ -4,14 +4,13 @@ namespace Thudmesh
 {
 namespace
 {
-constexpr unsigned int mostChannels = 64, fewestBits = 8, mostBits = 64;
-constexpr double highestRate = 1.0e6;
+// At most 512 bytes a frame, well within the framework's scratch buffer.
+constexpr unsigned int mostChannels = 64, mostBits = 64;
 
 bool isPlausible (const juce::AudioFormatReader& reader)
 {
     return reader.lengthInSamples > 0 && reader.numChannels >= 1 && reader.numChannels <= mostChannels
-           && reader.bitsPerSample >= fewestBits && reader.bitsPerSample <= mostBits && reader.sampleRate > 0
-           && reader.sampleRate <= highestRate;
+           && reader.bitsPerSample <= mostBits;
 }
 } // namespace
 

@@ -32,7 +32,7 @@ Recording readAudioFile (const juce::File& file)
     formats.registerBasicFormats();
     const auto reader = openAudioSafely (formats, file);
 
-    if (reader == nullptr || ! std::in_range<int> (reader->lengthInSamples))
+    if (reader == nullptr || reader->sampleRate <= 0 || ! std::in_range<int> (reader->lengthInSamples))
         throw HostError ("cannot read audio from " + file.getFullPathName());
 
     Recording recording { { 2, (int) reader->lengthInSamples }, reader->sampleRate };
