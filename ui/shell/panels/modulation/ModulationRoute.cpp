@@ -59,11 +59,12 @@ DestinationFilter DestinationFilter::ofSlot (const LiveParameters& params, int s
     if (type.is (ModuleKind::utility))
         return { type };
 
-    if (! type.is (ModuleKind::eq))
-        return { ModuleType { type.kind } };
+    const ModuleType kindOnly { type.kind };
 
-    return { ModuleType { type.kind },
-             type.is (EqMode::easy) ? numEasyEqBands : params.getInt ({ slot, Param::eqBandCount }) };
+    if (! type.is (ModuleKind::eq))
+        return { kindOnly };
+
+    return { kindOnly, type.is (EqMode::easy) ? numEasyEqBands : params.getInt ({ slot, Param::eqBandCount }) };
 }
 
 std::vector<int> DestinationFilter::destinations() const
