@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #if JUCE_LINUX
 namespace Thudmesh::Host
 {
@@ -114,6 +116,24 @@ struct Journey : testing::Test
             });
     }
 
+    /** Waits until a value meets the condition and has held still for a few reads: the last event of a drag can
+        arrive after the button has gone up.
+    */
+    bool savedValueSettles (Param param, const std::function<bool (float)>& condition)
+    {
+        auto last = std::numeric_limits<float>::quiet_NaN();
+        int stillReads = 0;
+
+        return savedStateShows (
+            [&]
+            {
+                const auto now = twin.params.get ({ slot, param });
+                stillReads = juce::exactlyEqual (now, last) ? stillReads + 1 : 0;
+                last = now;
+                return condition (now) && stillReads >= 3;
+            });
+    }
+
     Spot knob (juce::Component& parent, Param param) const
     {
         return *findChild<BoundKnob> (parent, [&] (BoundKnob& candidate)
@@ -175,7 +195,7 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     // Turn a knob and drop an LFO on it.
     const auto drive = knob (canvas.getCard (slot), Param::utilClipDrive);
     dragUp (drive, 60);
-    ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipDrive }) > 50; }));
+    ASSERT_TRUE (savedValueSettles (Param::utilClipDrive, [] (float drive) { return drive > 50; }));
     const auto driven = sound();
     EXPECT_GT (rmsOf (driven), rmsOf (cabled));
 
@@ -194,7 +214,7 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
              CardGeometry::editStrip (canvas.getNodeBounds (slot), canvas.readPatch()[slot].traits()).getCentre() });
     canvas.openEditorForSlot (slot);
     dragUp (knob (*findChild<ClipperEditorOverlay> (*editor), Param::utilClipOutputGain), -60);
-    ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipOutputGain }) < -3; }));
+    ASSERT_TRUE (savedValueSettles (Param::utilClipOutputGain, [] (float gain) { return gain < -3; }));
     xdotool ("key Escape");
     const auto finished = sound();
     EXPECT_LT (rmsOf (finished), rmsOf (modulated));
