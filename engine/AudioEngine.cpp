@@ -72,6 +72,11 @@ void AudioEngine::setCurves (const CurveSet& curves)
     parts->curves.publish (curves);
 }
 
+void AudioEngine::provideRoomReverb (int slot)
+{
+    parts->renderer.provideRoomReverb (slot);
+}
+
 void AudioEngine::releaseRetired()
 {
     parts->samples.releaseRetired();

@@ -32,6 +32,9 @@ public:
     void setSamples (const SampleSet&);
     void setCurves (const CurveSet&);
 
+    /** Builds what a slot that now holds a plain Reverb needs. Any thread but the audio thread. */
+    void provideRoomReverb (int slot);
+
     /** Frees the samples and curves that the audio thread has let go. Message thread. */
     void releaseRetired();
 

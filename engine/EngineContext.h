@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineDisplay.h"
+#include "engine/RoomReverbs.h"
 #include "engine/dsp/Math.h"
 #include "model/CurveTable.h"
 #include "model/LiveParameters.h"
@@ -22,6 +23,7 @@ struct EngineContext
     const LiveParameters* params = nullptr;
     const SampleSet* samples = nullptr; // this and `curves` may be replaced between blocks
     const CurveSet* curves = nullptr;
+    const RoomReverbs* roomReverbs = nullptr;
 
     double sampleRate = defaultSampleRate;
     double bpm = EngineDisplay::defaultBpm;

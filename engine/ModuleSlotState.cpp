@@ -14,10 +14,6 @@ ModuleSlotState::ModuleSlotState (int slotIndex, const EngineContext& engine, co
       context (slotIndex, engine, offsets, display), arena (memory)
 {
     display.resetMeters();
-
-    for (std::size_t i = 0; i < moduleRows().size(); ++i)
-        if (moduleRows()[i].isBuiltInAdvance)
-            build (i);
 }
 
 ModuleSlotState::~ModuleSlotState()

@@ -18,6 +18,7 @@ void Renderer::prepare (double sampleRate)
     silence = SilenceDetector (sampleRate);
     sources.reset();
     rack.emplace (context, display, slotDisplays, bytesPerSlot);
+    roomReverbs.prepare (context.params, sampleRate); // after the modules that held the old ones have gone
     master.reset();
     monitor.prepare (sampleRate);
     listen.prepare (sampleRate);

@@ -18,6 +18,7 @@ public:
     Renderer (EngineDisplay&, std::span<SlotDisplay>, Capture&);
 
     void bindParameters (const LiveParameters& params) noexcept { context.params = &params; }
+    void provideRoomReverb (int slot) { roomReverbs.provide (*context.params, slot); }
     void prepare (double sampleRate);
     double getSampleRate() const noexcept { return context.sampleRate; }
 
@@ -40,7 +41,8 @@ private:
     const std::span<SlotDisplay> slotDisplays;
     Capture& capture;
 
-    EngineContext context;
+    RoomReverbs roomReverbs;
+    EngineContext context { .roomReverbs = &roomReverbs };
     bool playing = false;
     bool wasPlaying = false;      // as `playing`, but a prepare forgets it
     std::size_t bytesPerSlot = 0; // at the current rate

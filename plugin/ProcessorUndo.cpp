@@ -14,6 +14,10 @@ void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float)
     parameterTree.noteChange (parameterIndex);
     lastChangedParameterIndex = parameterIndex;
     transactionNamePending = true;
+
+    if (const auto ref = ParamRef::fromIndex (parameterIndex);
+        ! ref.isGlobal() && (ref.param() == Param::kind || ref.param() == Param::utilKind))
+        provideRoomReverb (ref.slot());
 }
 
 void ThudmeshAudioProcessor::parameterGestureChanged (int parameterIndex, bool gestureIsStarting)
@@ -56,6 +60,7 @@ void ThudmeshAudioProcessor::finishUndoTransaction()
 void ThudmeshAudioProcessor::afterRestore()
 {
     parameterTree.absorbRounding();
+    provideRoomReverbs();
     transactionNamePending = false;
     ++restoreCount;
 }

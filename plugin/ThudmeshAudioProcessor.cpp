@@ -19,6 +19,9 @@ ThudmeshAudioProcessor::ThudmeshAudioProcessor()
     // The parameters end with this object, so it need not walk them all again to leave.
     for (auto* parameter : getParameters())
         parameter->addListener (this);
+
+    constexpr int roomReverbWaitMs = 50;
+    roomReverbBuilder.startTimer (roomReverbWaitMs);
 }
 
 ThudmeshAudioProcessor::~ThudmeshAudioProcessor() = default;
@@ -32,6 +35,20 @@ bool ThudmeshAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) 
 void ThudmeshAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     engine.prepare (sampleRate);
+}
+
+void ThudmeshAudioProcessor::provideRoomReverb (int slot)
+{
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        engine.provideRoomReverb (slot);
+    else
+        roomReverbsWanted = true;
+}
+
+void ThudmeshAudioProcessor::provideRoomReverbs()
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+        engine.provideRoomReverb (slot);
 }
 
 void ThudmeshAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

@@ -207,6 +207,10 @@ private:
     void recordPendingChanges();
     void afterRestore();
 
+    /** The framework's reverb cannot be built on the audio thread, so a change there waits for the timer. */
+    void provideRoomReverb (int slot);
+    void provideRoomReverbs();
+
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& key) override;
     void onLayoutPropertyChanged (const juce::Identifier& key);
     void setName (const juce::Identifier& key, const juce::String& name);
@@ -236,6 +240,13 @@ private:
     juce::CriticalSection curveLock;
 
     UpdateChecker updateChecker;
+
+    std::atomic<bool> roomReverbsWanted { false };
+    juce::TimedCallback roomReverbBuilder { [this]
+                                            {
+                                                if (roomReverbsWanted.exchange (false))
+                                                    provideRoomReverbs();
+                                            } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThudmeshAudioProcessor)
 };

@@ -64,7 +64,7 @@ constexpr ModuleRow rows[] {
     row<PanModule> (UtilityType::pan),
     row<StereoWidthModule> (UtilityType::stereoWidth),
     row<DelayModule> (UtilityType::delay),
-    row<ReverbModule> (UtilityType::reverb).builtInAdvance(),
+    row<ReverbModule> (UtilityType::reverb),
     row<ScopeModule> (UtilityType::scope),
     row<PhaserModule> (UtilityType::phaser),
     row<ChorusModule> (UtilityType::chorus),

@@ -21,19 +21,10 @@ struct ModuleRow
         return row;
     }
 
-    /** For a class that allocates when it is constructed. Each slot then pays for it, used or not. */
-    constexpr ModuleRow builtInAdvance() const noexcept
-    {
-        auto row = *this;
-        row.isBuiltInAdvance = true;
-        return row;
-    }
-
     Module* (*construct) (const ModuleSetup&); // in the setup's arena
     ModuleKind kind;
     std::uint64_t variants; // one bit each
     bool takesModulator = false;
-    bool isBuiltInAdvance = false;
 };
 
 inline constexpr std::size_t maxModuleRows = 48;

@@ -20,11 +20,7 @@ juce::Reverb::Parameters roomParameters (ReverbMode mode, float size, float damp
 
 ReverbModule::ReverbModule (const ModuleSetup& setup)
     : Module (setup), springState (makeArray<Spring, numChannels> (setup.arena, sampleRate))
-{
-    // Below this rate the framework's reverb would size a buffer to nothing and then divide by its length.
-    constexpr double lowestRate = 200.0;
-    reverb.setSampleRate (std::max (sampleRate, lowestRate));
-}
+{}
 
 void ReverbModule::update() noexcept
 {
@@ -34,10 +30,13 @@ void ReverbModule::update() noexcept
     mode = slot.choice<ReverbMode> (Param::utilReverbMode);
     mix = fromPercent (slot.modulated (Param::utilReverbMix));
 
+    if (room == nullptr)
+        room = slot.roomReverb();
+
     if (mode == ReverbMode::spring)
         springDesign.get (size, damping, sampleRate);
-    else
-        reverb.setParameters (roomParameters (mode, fromPercent (size), fromPercent (damping), mix));
+    else if (room != nullptr)
+        room->setParameters (roomParameters (mode, fromPercent (size), fromPercent (damping), mix));
 }
 
 Stereo ReverbModule::process (Stereo x) noexcept
@@ -50,8 +49,11 @@ Stereo ReverbModule::process (Stereo x) noexcept
 
 Stereo ReverbModule::processRoom (Stereo x) noexcept
 {
-    reverb.processStereo (&x.left, &x.right, 1);
-    reverbHasRun = true;
+    if (room == nullptr) [[unlikely]]
+        return x;
+
+    room->processStereo (&x.left, &x.right, 1);
+    roomHasRun = true;
 
     if (! isFinite (x)) [[unlikely]]
         clearTail();
@@ -81,8 +83,8 @@ void ReverbModule::noteOn() noexcept
 
 void ReverbModule::clearTail() noexcept
 {
-    if (std::exchange (reverbHasRun, false))
-        reverb.reset();
+    if (std::exchange (roomHasRun, false))
+        room->reset();
 
     resetEach (springState);
 }

@@ -9,10 +9,10 @@
 namespace Thudmesh
 {
 
-/** Hall and Plate from the framework's reverb, and Spring.
+/** Hall and Plate from the framework's reverb, and Spring. The slot's RoomReverbs entry is that reverb.
 
-    That reverb allocates and fills its own buffers (110 kB at 48 kHz), so every slot builds this module in advance.
-    A smaller pool would not do: automation can turn any number of slots into reverbs within one block.
+    The message thread builds it when the slot comes to hold this module. Hall and Plate pass their input on until
+    it is there, which is at most a block when the module is added while audio runs.
 */
 class ReverbModule final : public Module
 {
@@ -33,8 +33,8 @@ private:
     float mix = 0.0f;
     ModeFade modeFade { sampleRate };
 
-    juce::Reverb reverb;
-    bool reverbHasRun = false; // since it was last cleared
+    juce::Reverb* room = nullptr;
+    bool roomHasRun = false; // since it was last cleared
 
     Memo<&Spring::designPair> springDesign;
     PerChannel<Spring> springState;

@@ -32,6 +32,9 @@ public:
     const CurveTable* curve (CurveKind kind) const noexcept { return engine.curves->at (kind, slot).get(); }
     const LoadedSample& sample() const noexcept { return (*engine.samples)[(std::size_t) slot]; }
 
+    /** The framework's reverb of a slot that holds a plain Reverb, once it is built; else nullptr. */
+    juce::Reverb* roomReverb() const noexcept { return engine.roomReverbs->of (slot); }
+
     /** The song position in quarter notes, with this frame counted. */
     double ppq() const noexcept { return engine.ppq + (double) (frame + 1) * engine.quartersPerFrame; }
 

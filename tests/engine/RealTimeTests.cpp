@@ -1,6 +1,7 @@
 #include "engine/SilenceDetector.h"
 #include "tests/engine/HeapWatch.h"
 #include "tests/support/Patch.h"
+#include "tests/support/Window.h"
 
 #include <thread>
 
@@ -129,6 +130,31 @@ TEST (RealTime, BlockNeitherAllocatesNorFrees)
         block.fill();
         EXPECT_EQ (countHeapCalls ([&] { processor.processBlock (block.buffer, block.midi); }), 0) << round;
     }
+}
+
+TEST (RealTime, AReverbThatTheAudioThreadSetsSoundsOnceTheMessageThreadHasBuiltIt)
+{
+    const auto probe = countHeapCalls ([] { juce::MemoryBlock (100).reset(); });
+    Patch patch = Patch::single (UtilityType::gain);
+    patch.render (silence (0));
+
+    // As a host's automation would, while audio runs.
+    std::jthread ([&] { patch.module (0, UtilityType::reverb); }).join();
+    HostBlock block;
+    block.fill();
+
+    if (probe)
+        EXPECT_EQ (countHeapCalls ([&] { patch.processor.processBlock (block.buffer, block.midi); }), 0);
+
+    const auto tailOf = [&]
+    {
+        const auto out = patch.render (impulse (4800)).left();
+        return rmsOf (std::span (out).subspan (100));
+    };
+    EXPECT_EQ (tailOf(), 0.0f);
+
+    pumpMessages (200);
+    EXPECT_GT (tailOf(), 1e-4f);
 }
 
 TEST (RealTime, ReplacedDataIsFreedByTheMessageThreadOnceItIsOutOfUse)

@@ -1,3 +1,4 @@
+#include "engine/RoomReverbs.h"
 #include "tests/engine/modules/ModuleTesting.h"
 
 namespace Thudmesh
@@ -36,6 +37,32 @@ TEST (Reverb, KeepsItsRateWhenPreparedWithoutOne)
 
     for (const auto rate : { 0.0, -1.0 })
         EXPECT_EQ (patch.rate (rate).render (impulse (4800)).left(), expected);
+}
+
+TEST (Reverb, OnlyASlotThatHoldsOneKeepsTheFrameworksReverb)
+{
+    auto& processor = freshProcessor();
+    RoomReverbs reverbs;
+    setModule (processor, 5, { ModuleKind::utility, (int) UtilityType::reverb });
+    reverbs.prepare (&processor.params, testRate);
+    EXPECT_NE (reverbs.of (5), nullptr);
+
+    setModule (processor, 7, { ModuleKind::utility, (int) UtilityType::reverb });
+    setModule (processor, 8, { ModuleKind::utility, (int) UtilityType::advancedReverb });
+
+    for (const auto slot : { 6, 7, 8 })
+        reverbs.provide (processor.params, slot);
+
+    EXPECT_EQ (reverbs.of (6), nullptr);
+    EXPECT_NE (reverbs.of (7), nullptr);
+    EXPECT_EQ (reverbs.of (8), nullptr);
+
+    // Until the next prepare a slot keeps what it has held.
+    setModule (processor, 5, { ModuleKind::utility, (int) UtilityType::gain });
+    EXPECT_NE (reverbs.of (5), nullptr);
+    reverbs.prepare (&processor.params, testRate);
+    EXPECT_EQ (reverbs.of (5), nullptr);
+    EXPECT_NE (reverbs.of (7), nullptr);
 }
 
 TEST (Reverb, SpringDecaysAtEverySizeAndDamping)
