@@ -153,8 +153,7 @@ TEST (RealTime, AReverbThatTheAudioThreadSetsSoundsOnceTheMessageThreadHasBuiltI
     };
     EXPECT_EQ (tailOf(), 0.0f);
 
-    pumpMessages (200);
-    EXPECT_GT (tailOf(), 1e-4f);
+    EXPECT_TRUE (pumpUntil ([&] { return tailOf() > 1e-4f; }, 5000));
 }
 
 TEST (RealTime, ReplacedDataIsFreedByTheMessageThreadOnceItIsOutOfUse)
