@@ -7,12 +7,12 @@ namespace
 {
 // Below this rate the framework's reverb would size a buffer to nothing and then divide by its length.
 constexpr double lowestRate = 200.0;
-} // namespace
 
-bool RoomReverbs::holdsRoomReverb (const LiveParameters& params, int slot) noexcept
+bool holdsRoomReverb (const LiveParameters& params, int slot) noexcept
 {
     return params.moduleTypeOf (slot).is (UtilityType::reverb);
 }
+} // namespace
 
 void RoomReverbs::provide (const LiveParameters& params, int slot)
 {

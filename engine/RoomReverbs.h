@@ -30,7 +30,6 @@ public:
     }
 
 private:
-    static bool holdsRoomReverb (const LiveParameters&, int slot) noexcept;
     void build (int slot);
 
     std::mutex mutex;
