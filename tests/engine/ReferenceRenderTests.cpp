@@ -119,6 +119,8 @@ struct Case
     std::string name;
     std::function<void (Patch&)> build; ///< Of a transparent patch with sample and curves in place.
     bool asNewInstance = false;         ///< Starts from what a new instance has instead.
+
+    friend void PrintTo (const Case& row, std::ostream* stream) { *stream << row.name; }
 };
 
 std::vector<Param> destinationsOf (ModuleType type)
