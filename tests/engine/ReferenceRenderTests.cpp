@@ -169,6 +169,20 @@ void addModuleCases (std::vector<Case>& cases)
         cases.push_back ({ identifierOf (type) + "_Varied", [type] (Patch& patch) { varied (patch, type); } });
     }
 
+    // Those that a note starts, played.
+    const std::tuple<ModuleType, Param, float> triggered[] {
+        { { ModuleKind::utility, (int) UtilityType::sample }, Param::utilSampleMode, (float) SampleMode::midiTrigger },
+        { { ModuleKind::utility, (int) UtilityType::reverb }, Param::utilReverbTrigger, 1 },
+        { { ModuleKind::utility, (int) UtilityType::advancedReverb }, Param::utilAdvReverbTrigger, 1 },
+        { { ModuleKind::utility, (int) UtilityType::pitchEnvelope }, Param::utilPitchEnvTrigger, 1 },
+        { { ModuleKind::utility, (int) UtilityType::autoFilter }, Param::utilAutoFilterTrigger, 1 },
+        { { ModuleKind::dynamics, (int) DynamicsType::transientShaper }, Param::dynNoteRetrig, 1 },
+    };
+
+    for (const auto& [type, trigger, value] : triggered)
+        cases.push_back ({ identifierOf (type) + "_NoteTriggered", [type, trigger, value] (Patch& patch)
+                           { notes (alone (patch, type).set (trigger, value)); } });
+
     // Those that read a second input, given one from a lowpass.
     for (const auto type : { UtilityType::mixer, UtilityType::ringMod, UtilityType::fm })
         cases.push_back ({ identifierOf ({ ModuleKind::utility, (int) type }) + "_SecondInput", [type] (Patch& patch)
