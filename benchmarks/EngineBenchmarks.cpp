@@ -36,15 +36,30 @@ void defaultPatchAgainstBareLoop (benchmark::State& state)
     againstLoop (state, Patch::standard(), Bare::DefaultPatch(), 2.5);
 }
 
+/** What the engine costs around the modules: the input, one cable, the master section and the displays. */
+void emptyPatchAgainstDefaultBareLoop (benchmark::State& state)
+{
+    auto& processor = prepared (Patch::transparent().cable (inputNode, outputNode));
+    Player engine, bare;
+    Bare::DefaultPatch loop;
+    measureRatio (
+        state, [&] { engine.play (processor); }, [&] { bare.play (blocksOf (loop)); }, 0.12);
+}
+
 void defaultPatchWithFeedbackAgainstBareLoop (benchmark::State& state)
 {
     againstLoop (state, Patch::standard().cable (1, 0, 10), Bare::DefaultPatch());
 }
 
-void combOf96AgainstBareLoop (benchmark::State& state)
+Patch combOf96()
 {
     Patch patch = Patch::single (FilterType::combPlus).set (Param::filterCutoff, 200).set (Param::filterReso, 0);
-    againstLoop (state, patch.set (Param::filterRange, 7), Bare::Comb (200), 1.5);
+    return patch.set (Param::filterRange, 7);
+}
+
+void combOf96AgainstBareLoop (benchmark::State& state)
+{
+    againstLoop (state, combOf96(), Bare::Comb (200), 1.5);
 }
 
 void sweptFilterAgainstDefaultBareLoop (benchmark::State& state)
@@ -61,6 +76,61 @@ Patch eqOf16Bands()
         patch.set (eqParam (Param::eqGain1, band), band % 2 == 0 ? 3 : -6);
 
     return patch;
+}
+
+/** Bells of ±6 dB narrow enough to be one peak each: a sixth of the comb's biquads. */
+Patch eqOf16Bells()
+{
+    Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
+
+    for (int band = 0; band < numEqBands; ++band)
+        patch.set (eqParam (Param::eqGain1, band), band % 2 == 0 ? 6 : -6).set (eqParam (Param::eqQ1, band), 2);
+
+    return patch;
+}
+
+/** Two patches share the one processor, so each is timed in a stretch of its own. */
+void patchAgainstPatch (benchmark::State& state, const std::function<Patch()>& work,
+                        const std::function<Patch()>& reference, double bar)
+{
+    constexpr int numRuns = 200;
+    Player player;
+    const auto bestTime = [&] (const std::function<Patch()>& make)
+    {
+        auto& processor = prepared (make());
+        double best = noBar;
+
+        for (int i = 0; i < numRuns; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            player.play (processor);
+            best = std::min (best, std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count());
+        }
+
+        return best;
+    };
+
+    for (auto _ : state)
+    {
+        const auto bestWork = bestTime (work);
+        state.counters["seconds"] = bestWork;
+        reportFigure (state, bestWork / bestTime (reference), bar);
+    }
+}
+
+void eqOf16BellsAgainstCombOf96 (benchmark::State& state)
+{
+    patchAgainstPatch (state, eqOf16Bells, combOf96, 1.0 / 6);
+}
+
+void sweptEqOf16BellsAgainstUnmodulated (benchmark::State& state)
+{
+    patchAgainstPatch (
+        state,
+        [] {
+            return eqOf16Bells().modulate (ModSource::lfo1, { 0, Param::eqFreq1 }, 100);
+        },
+        eqOf16Bells, 2);
 }
 
 void eqOf16BandsAgainstDefaultBareLoop (benchmark::State& state)
@@ -152,6 +222,9 @@ BENCHMARK (defaultPatchAgainstBareLoop)->Iterations (500);
 BENCHMARK (combOf96AgainstBareLoop)->Iterations (100);
 BENCHMARK (chainOf64FiltersAgainst8)->Iterations (100);
 BENCHMARK (silenceResetAgainstOrdinaryBlock)->Iterations (20);
+BENCHMARK (emptyPatchAgainstDefaultBareLoop)->Iterations (500);
+BENCHMARK (eqOf16BellsAgainstCombOf96)->Iterations (1);
+BENCHMARK (sweptEqOf16BellsAgainstUnmodulated)->Iterations (1);
 BENCHMARK (defaultPatchWithFeedbackAgainstBareLoop)->Iterations (200);
 BENCHMARK (sweptFilterAgainstDefaultBareLoop)->Iterations (200);
 BENCHMARK (eqOf16BandsAgainstDefaultBareLoop)->Iterations (200);
