@@ -1,6 +1,7 @@
 #include "engine/ModSources.h"
 
 #include "engine/dsp/CurveLookup.h"
+#include "engine/dsp/LfoPhase.h"
 #include "engine/dsp/TempoDivisions.h"
 
 namespace Thudmesh
@@ -40,18 +41,19 @@ void ModSources::beginBlock (ModSourceSet inUse) noexcept
     value (ModSource::padY).fill (engine.read (Global::padY) / 100.0f);
 
     for (int i = 0; i < numEnvelopes; ++i)
-        readEnvelope (i);
+        readEnvelope (i, inUse[(std::size_t) envelopeSources[(std::size_t) i]]);
 
     for (int i = 0; i < numLfos; ++i)
         readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]]);
 }
 
-void ModSources::readEnvelope (int index) noexcept
+void ModSources::readEnvelope (int index, bool isInUse) noexcept
 {
     const auto read = [&] (Global field) { return engine.read (envParam (field, index)); };
     auto& envelope = envelopes[(std::size_t) index];
 
     envelope.followsNotes = EnvTriggerMode ((int) read (Global::env1TriggerMode)) == EnvTriggerMode::noteTrigger;
+    envelope.isInUse = isInUse;
     envelope.threshold.get (read (Global::env1Threshold));
     envelope.coefficients.get (read (Global::env1Attack), read (Global::env1Hold), read (Global::env1Decay),
                                read (Global::env1Sustain), read (Global::env1Release), engine.sampleRate);
@@ -67,35 +69,16 @@ void ModSources::readLfo (int index, bool isInUse) noexcept
 
     lfo.shape = LfoShape ((int) read (Global::lfo1Shape));
     lfo.trigger = LfoTrigger ((int) read (Global::lfo1Trigger));
-    lfo.cyclesPerFrame = rateHz / engine.sampleRate;
+    lfo.state.phase.setRate (rateHz / engine.sampleRate);
     lfo.phaseOffset = read (Global::lfo1Phase) / 360.0f;
     lfo.drawnCurve = engine.curves->at (CurveKind::lfoCurve, index).get();
     lfo.isInUse = isInUse;
 }
 
-inline float ModSources::Lfo::advance (bool needsValue) noexcept
+inline float ModSources::Lfo::wave (double phase) const noexcept
 {
-    const auto isOneShot = trigger == LfoTrigger::oneShot;
-
-    if (isOneShot && state.oneShotDone)
-        return 0.0f;
-
-    const auto result = needsValue ? wave() : 0.0f;
-
-    if (! state.phase.advance (cyclesPerFrame))
-        return result;
-
-    if (isOneShot)
-        state.oneShotDone = true;
-    else if (shape == LfoShape::random)
-        state.heldRandom = state.random.nextBipolar();
-
-    return isOneShot ? 0.0f : result;
-}
-
-inline float ModSources::Lfo::wave() const noexcept
-{
-    const auto position = state.phase.at (phaseOffset);
+    const auto shifted = phase + (double) phaseOffset;
+    const auto position = static_cast<float> (shifted - std::floor (shifted));
 
     switch (shape)
     {
@@ -114,16 +97,64 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
 {
     auto& envelope = envelopes[index];
     auto& levels = value (envelopeSources[index]);
+    const auto& coefficients = *envelope.coefficients;
+    const auto threshold = *envelope.threshold;
+    const auto gateAt = [&] (std::size_t frame)
+    { return envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > threshold; };
+
+    // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
+    const auto gate = gateAt (0);
+    const auto holdsGate =
+        envelope.followsNotes
+        || std::ranges::all_of (input, [&] (Stereo frame) { return (std::abs (frame.mid()) > threshold) == gate; });
+
+    if (holdsGate && envelope.state.isSteady (gate, coefficients))
+    {
+        if (envelope.isInUse)
+            std::fill_n (levels.begin(), input.size(), envelope.state.steadyLevel());
+
+        return;
+    }
+
     auto state = envelope.state; // a copy can stay in registers
 
     for (std::size_t frame = 0; frame < input.size(); ++frame)
-    {
-        const auto gate =
-            envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > *envelope.threshold;
-        levels[frame] = state.process (gate, *envelope.coefficients);
-    }
+        levels[frame] = state.process (gateAt (frame), coefficients);
 
     envelope.state = state;
+}
+
+float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave) noexcept
+{
+    auto& state = lfo.state;
+    auto history = 0.0f;
+
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+    {
+        const auto ahead = (std::int64_t) frame;
+        auto result = lfo.isInUse || frame == historyFrame ? lfo.wave (state.phase.phaseAt (ahead)) : 0.0f;
+
+        if (state.phase.endsCycleAt (ahead))
+        {
+            if (lfo.trigger == LfoTrigger::oneShot)
+            {
+                // The phase stays where the cycle ended, and the LFO is silent until the next note.
+                state.oneShotDone = true;
+                state.phase.restart (state.phase.phaseAt (ahead + 1));
+                std::fill (wave.begin() + (std::ptrdiff_t) frame, wave.end(), 0.0f);
+                return history;
+            }
+
+            if (lfo.shape == LfoShape::random)
+                state.heldRandom = state.random.nextBipolar();
+        }
+
+        wave[frame] = result;
+        history = frame == historyFrame ? result : history;
+    }
+
+    state.phase.advance ((std::int64_t) numFrames);
+    return history;
 }
 
 void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
@@ -131,17 +162,32 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
     constexpr std::size_t interval = EngineDisplay::modHistoryInterval;
     static_assert (maxRunLength <= interval);
 
-    auto lfo = lfos[index];
+    auto& lfo = lfos[index];
     auto& wave = value (lfoSources[index]);
     const auto historyFrame = interval - 1 - modFrameCounter;
+    const auto isWatched = historyFrame < numFrames;
+    const auto ending = lfo.state.phase.endsCycleWithin ((std::int64_t) numFrames);
+    auto history = 0.0f;
 
-    for (std::size_t frame = 0; frame < numFrames; ++frame)
-        wave[frame] = lfo.advance (lfo.isInUse || frame == historyFrame);
+    if (lfo.isFrozen())
+    {
+        wave.fill (0.0f);
+    }
+    else if (lfo.isInUse || (ending && (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot)))
+    {
+        history = stepLfo (lfo, numFrames, historyFrame, wave);
+    }
+    else
+    {
+        // Nothing reads it in this run, and the end of a cycle changes nothing: the phase can jump.
+        if (isWatched)
+            history = lfo.wave (lfo.state.phase.phaseAt ((std::int64_t) historyFrame));
 
-    lfos[index].state = lfo.state;
+        lfo.state.phase.advance ((std::int64_t) numFrames);
+    }
 
-    if (historyFrame < numFrames)
-        display.modHistory[index].push (wave[historyFrame]);
+    if (isWatched)
+        display.modHistory[index].push (history);
 }
 
 void ModSources::advance (std::span<const Stereo> input) noexcept
@@ -161,7 +207,7 @@ void ModSources::noteOn() noexcept
     {
         if (lfo.trigger != LfoTrigger::free)
         {
-            lfo.state.phase.reset();
+            lfo.state.phase.restart();
             lfo.state.oneShotDone = false;
         }
     }

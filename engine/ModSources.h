@@ -2,7 +2,7 @@
 
 #include "engine/EngineContext.h"
 #include "engine/Run.h"
-#include "engine/dsp/LfoPhase.h"
+#include "engine/dsp/CycleClock.h"
 #include "engine/dsp/Memo.h"
 #include "engine/dsp/ModEnvelope.h"
 #include "engine/dsp/Random.h"
@@ -24,7 +24,7 @@ public:
 
     void reset() noexcept;
 
-    /** An LFO that is not among `inUse` keeps time, but works out its wave only for the history. */
+    /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it. */
     void beginBlock (ModSourceSet inUse) noexcept;
 
     /** One run, from the plug-in's input. */
@@ -41,11 +41,12 @@ private:
         Memo<&ModEnvelope::Coefficients::make> coefficients;
         Memo<&dbToGain> threshold;
         bool followsNotes = false;
+        bool isInUse = false;
     };
 
     struct ModLfoState
     {
-        LfoPhase phase;
+        CycleClock phase;
         float heldRandom = 0.0f;
         bool oneShotDone = false;
         RandomGenerator random;
@@ -53,13 +54,12 @@ private:
 
     struct Lfo
     {
-        float advance (bool needsValue) noexcept;
-        float wave() const noexcept;
+        float wave (double phase) const noexcept;
+        bool isFrozen() const noexcept { return trigger == LfoTrigger::oneShot && state.oneShotDone; }
 
         ModLfoState state;
         LfoShape shape {};
         LfoTrigger trigger {};
-        double cyclesPerFrame = 0.0;
         float phaseOffset = 0.0f;
         const CurveTable* drawnCurve = nullptr;
         bool isInUse = false;
@@ -67,7 +67,8 @@ private:
 
     void advanceEnvelope (std::size_t index, std::span<const Stereo> input) noexcept;
     void advanceLfo (std::size_t index, std::size_t numFrames) noexcept;
-    void readEnvelope (int index) noexcept;
+    float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave) noexcept;
+    void readEnvelope (int index, bool isInUse) noexcept;
     void readLfo (int index, bool isInUse) noexcept;
     PerFrame<float>& value (ModSource source) noexcept { return values[(std::size_t) source]; }
 

@@ -46,6 +46,14 @@ struct ModEnvelope
         return stage == Stage::idle ? 0.0f : advance (c);
     }
 
+    /** True if frames whose gate is `gate` leave the state as it is, and the level at `steadyLevel`. */
+    bool isSteady (bool gate, const Coefficients& c) const noexcept
+    {
+        return gate == gateWasOn && (stage == Stage::idle || (stage == Stage::sustain && level == c.sustain));
+    }
+
+    float steadyLevel() const noexcept { return stage == Stage::idle ? 0.0f : (float) level; }
+
     Stage stage = Stage::idle;
     double level = 0.0;
     double holdElapsedMs = 0.0;
