@@ -67,6 +67,7 @@ bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<con
     hasPorts = takesModulator || isSplitting;
     ceiling = isBypassed || takesModulator ? std::numeric_limits<float>::max() : outputCeiling;
     modulation = targets;
+    context.follow (targets);
     isStale = true;
 
     if (module != nullptr)
@@ -95,8 +96,30 @@ void ModuleSlotState::silenceUnusedOutputs (bool isActiveNow, bool isSplittingNo
 void ModuleSlotState::update() noexcept
 {
     wet = fromPercent (context.modulated (Param::wet));
-    module->update();
+    movingParts = 0;
+    jassert (module->numParts() <= 32);
+
+    for (int part = 0; part < module->numParts(); ++part)
+    {
+        context.watchReads();
+        module->updatePart (part);
+        movingParts |= context.hasReadMovedValue() ? 1u << part : 0u;
+    }
+
     isStale = false;
+}
+
+/** What no route reaches stays as the block's first frame read it. */
+void ModuleSlotState::updateMovingParts() noexcept
+{
+    if ((movingParts & 1u) != 0)
+        return update();
+
+    wet = fromPercent (context.modulated (Param::wet));
+
+    for (int part = 1; part < module->numParts(); ++part)
+        if ((movingParts & 1u << part) != 0)
+            module->updatePart (part);
 }
 
 Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexcept
@@ -114,11 +137,15 @@ Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexc
 
 inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
 {
-    for (const auto& target : modulation)
-        isStale |= target.publish (frame);
+    auto hasMoved = false;
 
-    if (isStale)
+    for (const auto& target : modulation)
+        hasMoved |= target.publish (frame);
+
+    if (isStale) [[unlikely]]
         update();
+    else if (hasMoved)
+        updateMovingParts();
 
     context.frame = frame;
     const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);

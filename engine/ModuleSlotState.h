@@ -31,6 +31,7 @@ public:
 private:
     Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
     void update() noexcept;
+    void updateMovingParts() noexcept;
     Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
     void silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
@@ -48,8 +49,9 @@ private:
     bool isActive = false;
     bool isRunning = false; // holds a module and is not bypassed
     bool isSplitting = false;
-    bool hasPorts = false; // has a modulator or band outputs
-    bool isStale = false;  // a parameter may have moved since the module's `update`
+    bool hasPorts = false;         // has a modulator or band outputs
+    bool isStale = false;          // a parameter may have moved since the module's `update`
+    std::uint32_t movingParts = 0; // of the module's `update`, those that read a value that the matrix moves
 
     ModuleType type;
     std::size_t row = 0;

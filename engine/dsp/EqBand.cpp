@@ -129,4 +129,29 @@ EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, dou
     return designer.result;
 }
 
+std::size_t EqBandCoefficients::toSections (std::span<ChainSection> sections, std::uint32_t firstState) const noexcept
+{
+    std::size_t count = 0;
+    const auto add = [&] (const BiquadCoefficients& coefficients, std::uint32_t state) {
+        sections[count++] = { coefficients, firstState + state };
+    };
+
+    if (bellPeak)
+        add (*bellPeak, 0);
+
+    for (std::uint32_t i = 0; i < cascade.count; ++i)
+        add (cascade.sections[i], 1 + i);
+
+    if (oddPole)
+    {
+        // The lowpass is (1 - p) x + p y1; the highpass, x less that, is p (x - x1 + y1).
+        const auto p = (double) oddPole->pole;
+        add (oddPoleIsHighpass ? BiquadCoefficients { p, -p, 0.0, -p, 0.0 }
+                               : BiquadCoefficients { 1.0 - p, 0.0, 0.0, -p, 0.0 },
+             1 + (std::uint32_t) maxSections);
+    }
+
+    return count;
+}
+
 } // namespace Thudmesh

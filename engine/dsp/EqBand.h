@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dsp/BiquadCascade.h"
+#include "engine/dsp/BiquadChain.h"
 #include "engine/dsp/EqShapes.h"
 #include "engine/dsp/OnePole.h"
 
@@ -29,7 +30,21 @@ struct EqBandCoefficients
 {
     static constexpr std::size_t maxSections = 16;
 
+    /** The bell's peak, the cascade and the odd pole: the most sections that a band puts in a chain. */
+    static constexpr std::size_t maxChainSections = maxSections + 2;
+
     static EqBandCoefficients make (const EqBandSettings&, double sampleRate) noexcept;
+
+    /** Which stages there are: two bands of one shape take the same states of a chain. */
+    std::uint32_t shape() const noexcept
+    {
+        return (bellPeak ? 1u : 0u) | (oddPole ? 2u : 0u) | (std::uint32_t) cascade.count << 2;
+    }
+
+    /** Writes the stages as sections of a chain, on states from `firstState` on, and gives how many it wrote. The odd
+        pole becomes a biquad of the same response.
+    */
+    std::size_t toSections (std::span<ChainSection> sections, std::uint32_t firstState) const noexcept;
 
     std::optional<BiquadCoefficients> bellPeak;
     CascadeCoefficients<maxSections> cascade {};
@@ -37,36 +52,22 @@ struct EqBandCoefficients
     bool oddPoleIsHighpass = false;
 };
 
+/** One band on a chain of its own. The EQ puts all its bands on one chain. */
 class EqBandState
 {
 public:
-    explicit EqBandState (Arena& arena) : cascade (arena, EqBandCoefficients::maxSections) {}
+    explicit EqBandState (Arena& arena) : chain (arena, EqBandCoefficients::maxChainSections) {}
 
-    void reset() noexcept
-    {
-        bellPeak.reset();
-        cascade.reset();
-        oddPole.reset();
-    }
+    void reset() noexcept { chain.reset(); }
 
     Stereo process (Stereo x, const EqBandCoefficients& c) noexcept
     {
-        if (c.bellPeak)
-            x = processBiquadDf1 (bellPeak, x, *c.bellPeak);
-
-        x = cascade.process (x, c.cascade);
-
-        if (! c.oddPole)
-            return x;
-
-        return c.oddPoleIsHighpass ? processOnePoleHighpass (oddPole, x, *c.oddPole)
-                                   : processOnePoleLowpass (oddPole, x, *c.oddPole);
+        std::array<ChainSection, EqBandCoefficients::maxChainSections> sections;
+        return chain.process (x, std::span (sections).first (c.toSections (sections, 0)), c.shape());
     }
 
 private:
-    StereoBiquadState bellPeak;
-    BiquadCascade cascade;
-    StereoOnePoleState oddPole;
+    BiquadChain chain;
 };
 
 } // namespace Thudmesh

@@ -3,28 +3,46 @@
 namespace Thudmesh
 {
 
-void EqModule::update() noexcept
+void EqModule::updatePart (int part) noexcept
 {
-    const auto isEasy = slot.choice<EqMode> (Param::eqMode) == EqMode::easy;
+    if (part == 0)
+        readWhole();
+    else if (places[(std::size_t) part - 1].isActive)
+        designBand ((std::size_t) part - 1);
+}
+
+void EqModule::readWhole() noexcept
+{
+    isEasy = slot.choice<EqMode> (Param::eqMode) == EqMode::easy;
     const auto numBands = isEasy ? numEasyEqBands : slot.index (Param::eqBandCount);
-    const auto gainOffsetDb = slot.modulated (Param::eqOffset);
+    gainOffsetDb = slot.modulated (Param::eqOffset);
 
     frequencyFactor.get (slot.modulated (Param::eqFreqOffset));
     outputGain.get (slot.modulated (Param::eqGainOut));
     passes.setPasses (slot.passes());
-    numActiveBands = 0;
 
-    for (int band = 0; band < numBands; ++band)
+    for (int band = 0; band < numEqBands; ++band)
     {
-        if (slot.isOn (eqParam (Param::eqBypass1, band)))
-            continue;
-
-        designs[(std::size_t) band].get (readBand (band, isEasy, gainOffsetDb), sampleRate);
-        activeBands[numActiveBands++] = (std::size_t) band;
+        auto& place = places[(std::size_t) band];
+        const auto isActive = band < numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
+        isPlaced &= isActive == place.isActive;
+        place.isActive = isActive;
     }
 }
 
-EqBandSettings EqModule::readBand (int band, bool isEasy, float gainOffsetDb) const noexcept
+void EqModule::designBand (std::size_t band) noexcept
+{
+    const auto& design = designs[band].get (readBand ((int) band), sampleRate);
+    auto& place = places[band];
+
+    // A band that keeps its shape only has its coefficients written again.
+    if (isPlaced && design.shape() == place.shape)
+        design.toSections (std::span (sections).subspan (place.first), (std::uint32_t) (band * sectionsPerBand));
+    else
+        isPlaced = false;
+}
+
+EqBandSettings EqModule::readBand (int band) const noexcept
 {
     const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
     const auto type = isEasy ? easyEqBandType (band, storedType) : storedType;
@@ -42,13 +60,39 @@ EqBandSettings EqModule::readBand (int band, bool isEasy, float gainOffsetDb) co
              .resonatorMode = slot.choice<EqResonatorMode> (eqParam (Param::eqResMode1, band)) };
 }
 
+void EqModule::placeSections() noexcept
+{
+    numSections = 0;
+
+    for (std::size_t band = 0; band < places.size(); ++band)
+    {
+        auto& place = places[band];
+
+        if (! place.isActive)
+            continue;
+
+        const auto& design = *designs[band];
+        place.first = numSections;
+        place.shape = design.shape();
+        place.count =
+            design.toSections (std::span (sections).subspan (numSections), (std::uint32_t) (band * sectionsPerBand));
+        numSections += place.count;
+    }
+
+    ++layout;
+    isPlaced = true;
+}
+
 Stereo EqModule::process (Stereo x) noexcept
 {
+    if (! isPlaced) [[unlikely]]
+        placeSections();
+
     push (slot.display.eqAnalysisRings.input, x);
+    const auto series = std::span (sections).first (numSections);
 
     for (auto& pass : passes)
-        for (const auto band : std::span (activeBands).first (numActiveBands))
-            x = pass.bands[band].process (x, *designs[band]);
+        x = pass.chain.process (x, series, layout);
 
     const auto y = finiteOrZero (x * *outputGain);
     push (slot.display.eqAnalysisRings.output, y);

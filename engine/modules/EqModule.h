@@ -8,36 +8,60 @@
 namespace Thudmesh
 {
 
+/** Every band on one chain, whose sections each pass and both channels share. */
 class EqModule final : public Module
 {
 public:
     explicit EqModule (const ModuleSetup& setup) : Module (setup), passes (setup.arena) {}
 
-    void update() noexcept override;
+    // Part 0 is the whole EQ's; part 1 + b is band b's.
+    int numParts() const noexcept override { return 1 + numEqBands; }
+    void updatePart (int part) noexcept override;
+
+    void update() noexcept override
+    {
+        for (int part = 0; part < numParts(); ++part)
+            updatePart (part);
+    }
+
     Stereo process (Stereo) noexcept override;
     void reset() noexcept override { passes.reset(); }
 
 private:
+    static constexpr auto sectionsPerBand = EqBandCoefficients::maxChainSections;
+
     struct Pass
     {
-        explicit Pass (Arena& arena) : bands (makeArray<EqBandState, numEqBands> (arena)) {}
+        explicit Pass (Arena& arena) : chain (arena, numEqBands * sectionsPerBand) {}
 
-        void reset() noexcept
-        {
-            for (auto& band : bands)
-                band.reset();
-        }
+        void reset() noexcept { chain.reset(); }
 
-        std::array<EqBandState, numEqBands> bands;
+        BiquadChain chain;
     };
 
-    EqBandSettings readBand (int band, bool isEasy, float gainOffsetDb) const noexcept;
+    struct BandPlace
+    {
+        std::size_t first = 0, count = 0;
+        std::uint32_t shape = 0;
+        bool isActive = false;
+    };
 
+    void readWhole() noexcept;
+    void designBand (std::size_t band) noexcept;
+    EqBandSettings readBand (int band) const noexcept;
+    void placeSections() noexcept;
+
+    bool isEasy = false;
+    float gainOffsetDb = 0.0f;
     Memo<&semitonesToRatio> frequencyFactor;
     Memo<&dbToGain> outputGain;
-    std::array<std::size_t, numEqBands> activeBands {};
-    std::size_t numActiveBands = 0;
     std::array<Memo<&EqBandCoefficients::make>, numEqBands> designs;
+    std::array<BandPlace, numEqBands> places {};
+
+    std::array<ChainSection, numEqBands * sectionsPerBand> sections {};
+    std::size_t numSections = 0;
+    std::uint64_t layout = 0; // moves whenever the sections take other states
+    bool isPlaced = false;
     PassStack<Pass> passes;
 };
 

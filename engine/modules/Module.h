@@ -34,6 +34,14 @@ public:
     */
     virtual void update() noexcept = 0;
 
+    /** `update` may fall into parts, each reading parameters of its own, but for part 0, which the others may build
+        on. Within a run, the slot reads again only the parts that read a value that the matrix moves.
+    */
+    virtual int numParts() const noexcept { return 1; }
+
+    /** One part of `update`, in order of their numbers when all are read. */
+    virtual void updatePart (int) noexcept { update(); }
+
     /** One frame. The input is finite; the slot adds the wet mix, the guard against NaN and the clamp. */
     virtual Stereo process (Stereo input) noexcept = 0;
 

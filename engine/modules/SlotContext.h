@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/ModTarget.h"
+
+#include <bitset>
 
 namespace Thudmesh
 {
@@ -28,6 +31,19 @@ public:
     /** The value, moved by the matrix if the parameter is one of its destinations. */
     float modulated (Param param) const noexcept;
 
+    /** Takes the destination rows that the matrix moves in this block. */
+    void follow (std::span<const ModTarget> targets) noexcept
+    {
+        moved.reset();
+
+        for (const auto& target : targets)
+            moved[(std::size_t) (target.offset - offsets.data())] = true;
+    }
+
+    /** Starts to watch whether the reads from here on include a value that the matrix moves. */
+    void watchReads() const noexcept { hasReadMoved = false; }
+    bool hasReadMovedValue() const noexcept { return hasReadMoved; }
+
     // These two stay valid until the next block's `update`. An empty curve is nullptr.
     const CurveTable* curve (CurveKind kind) const noexcept { return engine.curves->at (kind, slot).get(); }
     const LoadedSample& sample() const noexcept { return (*engine.samples)[(std::size_t) slot]; }
@@ -53,6 +69,8 @@ public:
 private:
     int slot;
     const SlotOffsets& offsets;
+    std::bitset<numModDestinations> moved; // of this block
+    mutable bool hasReadMoved = false;
 };
 
 /** Moves a value by a share of its way to the top (+) or the bottom (-) of the parameter's normalised range. */
@@ -61,7 +79,12 @@ float modulatedValue (const juce::RangedAudioParameter&, float value, float offs
 inline float SlotContext::modulated (Param param) const noexcept
 {
     const auto row = modRowOf (param);
-    const auto offset = row < 0 ? 0.0f : offsets[(std::size_t) row].load();
+
+    if (row < 0 || ! moved[(std::size_t) row])
+        return plain (param);
+
+    hasReadMoved = true;
+    const auto offset = offsets[(std::size_t) row].load();
 
     return offset == 0.0f ? plain (param)
                           : modulatedValue (engine.params->object ({ slot, param }), plain (param), offset);

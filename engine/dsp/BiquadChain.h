@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/dsp/Arena.h"
+#include "engine/dsp/Biquad.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+namespace Thudmesh
+{
+
+/** One section of a chain and the state that it runs on. */
+struct ChainSection
+{
+    BiquadCoefficients coefficients;
+    std::uint32_t state;
+};
+
+/** Stereo biquads in series, each on a state of its own choosing, so that a section keeps its state while those
+    before it come and go. The series is shared by every channel and pass that runs it.
+
+    As in BiquadCascade, a section's last inputs are kept only as the last outputs of the one before. Only for two
+    frames after the series has taken other states does each section go by its own.
+*/
+class BiquadChain
+{
+public:
+    BiquadChain (Arena& arena, std::size_t capacity)
+        : states (arena.take<StereoBiquadState> (capacity)), lastSeries (arena.take<std::uint32_t> (capacity))
+    {}
+
+    BiquadChain (const BiquadChain&) = delete;
+    BiquadChain& operator= (const BiquadChain&) = delete;
+
+    void reset() noexcept
+    {
+        std::ranges::fill (states.first (numUsed), StereoBiquadState {});
+        numUsed = 0;
+        framesApart = 0;
+
+        for (const auto state : lastSeries.first (numLast))
+            numUsed = std::max (numUsed, (std::size_t) state + 1);
+    }
+
+    /** `layout` names the states that the series takes, in order: it must differ whenever they do. */
+    Stereo process (Stereo input, std::span<const ChainSection> series, std::uint64_t layout) noexcept
+    {
+        if (layout != lastLayout) [[unlikely]]
+            follow (series, layout);
+
+        if (series.empty())
+            return finiteOrZero (input);
+
+        auto x = widen (input);
+
+        if (framesApart > 0) [[unlikely]]
+        {
+            for (const auto& section : series)
+                x = states[section.state].advance (x, section.coefficients);
+
+            --framesApart;
+        }
+        else
+        {
+            auto& first = states[series.front().state];
+            auto x1 = std::exchange (first.x1, x);
+            auto x2 = std::exchange (first.x2, x1);
+
+            for (const auto& section : series)
+            {
+                auto& state = states[section.state];
+                const StereoBiquadState before { x1, x2, state.y1, state.y2 };
+                state.y1 = x = before.respond (x, section.coefficients);
+                state.y2 = x1 = before.y1;
+                x2 = before.y2;
+            }
+        }
+
+        // What is not finite in one section reaches the output in the same frame, so one check serves them all.
+        const auto y = narrow (x);
+        return isFinite (y) ? y : recover (y, series);
+    }
+
+private:
+    using Wide = StereoBiquadState::Wide;
+
+    /** Gives each state of the old series its own inputs back before the sections move. */
+    void follow (std::span<const ChainSection> series, std::uint64_t layout) noexcept
+    {
+        constexpr int framesRemembered = 2;
+
+        for (std::size_t i = 1; i < numLast && framesApart == 0; ++i)
+        {
+            states[lastSeries[i]].x1 = states[lastSeries[i - 1]].y1;
+            states[lastSeries[i]].x2 = states[lastSeries[i - 1]].y2;
+        }
+
+        numLast = series.size();
+
+        for (std::size_t i = 0; i < numLast; ++i)
+        {
+            lastSeries[i] = series[i].state;
+            numUsed = std::max (numUsed, (std::size_t) series[i].state + 1);
+        }
+
+        lastLayout = layout;
+        framesApart = framesRemembered;
+    }
+
+    Stereo recover (Stereo y, std::span<const ChainSection> series) noexcept
+    {
+        for (const auto& section : series)
+        {
+            auto watched = y;
+            auto& state = states[section.state];
+            recoverIfNotFinite (watched, state.x1, state.x2, state.y1, state.y2);
+        }
+
+        return finiteOrZero (y);
+    }
+
+    std::span<StereoBiquadState> states;
+    std::span<std::uint32_t> lastSeries;
+    std::size_t numLast = 0, numUsed = 0;
+    std::uint64_t lastLayout = ~std::uint64_t {};
+    int framesApart = 0;
+};
+
+} // namespace Thudmesh
