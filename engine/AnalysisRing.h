@@ -23,6 +23,21 @@ struct AnalysisRing
         writeIndex = (index + 1) & (size - 1);
     }
 
+    /** Many values at once, the index published once after them. */
+    template <typename Values>
+    void pushAll (const Values& newValues) noexcept
+    {
+        auto index = (int) writeIndex;
+
+        for (const auto value : newValues)
+        {
+            values[wrap (index)] = value;
+            ++index;
+        }
+
+        writeIndex = index & (size - 1);
+    }
+
     /** Fills `destination` with the newest values, the oldest of them first. */
     void copyLatest (std::span<float> destination) const noexcept
     {

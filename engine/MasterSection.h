@@ -51,9 +51,17 @@ public:
 private:
     void applyGain (std::span<Stereo> frames) const noexcept
     {
+        if (gainOffsets == nullptr)
+        {
+            for (auto& frame : frames)
+                frame = eachSample (frame * gain, [] (float y) { return finiteOrZero (y); });
+
+            return;
+        }
+
         for (std::size_t i = 0; i < frames.size(); ++i)
         {
-            const auto offset = gainOffsets != nullptr ? (*gainOffsets)[i] : 0.0f;
+            const auto offset = (*gainOffsets)[i];
             frames[i] = finiteOrZero (frames[i] * (offset == 0.0f ? gain : modulatedGain (offset)));
         }
     }

@@ -50,6 +50,10 @@ void ModuleSlotState::select (ModuleType newType) noexcept
 
 bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<const ModTarget> targets) noexcept
 {
+    // Most slots are empty and fed by nothing, and stay so.
+    if (! isActive && module == nullptr && routesIn.empty() && context.plain (Param::kind) < 1.0f)
+        return false;
+
     if (const auto held = context.engine.params->moduleTypeOf (index); held != type)
         select (held);
 

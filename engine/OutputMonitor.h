@@ -2,6 +2,8 @@
 
 #include "engine/EngineContext.h"
 
+#include <ranges>
+
 namespace Thudmesh
 {
 
@@ -30,10 +32,10 @@ public:
         Stereo peak { display.outputPeak[0], display.outputPeak[1] };
 
         for (const auto frame : frames)
-        {
             peak = { follow (peak.left, frame.left), follow (peak.right, frame.right) };
-            push (display.outputRing, frame);
-        }
+
+        display.outputRing[0].pushAll (frames | std::views::transform (&Stereo::left));
+        display.outputRing[1].pushAll (frames | std::views::transform (&Stereo::right));
 
         display.outputPeak[0] = peak.left;
         display.outputPeak[1] = peak.right;

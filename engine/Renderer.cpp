@@ -63,9 +63,8 @@ void Renderer::updateModulation (std::span<const Stereo> input) noexcept
 
 void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept
 {
-    for (const auto frame : input)
-        if (silence.hasJustElapsed (frame))
-            rack->reset();
+    if (silence.elapsesWithin (input))
+        rack->reset();
 
     updateModulation (input);
     rack->process (input, output);
@@ -89,7 +88,7 @@ void Renderer::render (float* left, float* right, int startFrame, int endFrame) 
         const auto numFrames = std::min ({ end - start, maxRunLength, (std::size_t) silence.safeRunLength() });
 
         for (std::size_t i = 0; i < numFrames; ++i)
-            input[i] = finiteOrZero (Stereo { left[start + i], right[start + i] });
+            input[i] = { finiteOrZero (left[start + i]), finiteOrZero (right[start + i]) };
 
         processRun (std::span (input).first (numFrames), std::span (output).first (numFrames));
 

@@ -3,6 +3,9 @@
 #include "engine/dsp/Math.h"
 #include "model/Limits.h"
 
+#include <algorithm>
+#include <span>
+
 namespace Thudmesh
 {
 
@@ -21,20 +24,42 @@ public:
         return std::max (1, (framesLeft > 0 ? framesLeft : silenceLimit) - 1);
     }
 
-    bool hasJustElapsed (Stereo input) noexcept
-    {
-        if (std::abs (input.left) >= threshold || std::abs (input.right) >= threshold)
-        {
-            silenceCount = 0;
-            return false;
-        }
+    bool hasJustElapsed (Stereo input) noexcept { return elapsesWithin ({ &input, 1 }); }
 
-        return silenceCount < silenceLimit && ++silenceCount == silenceLimit;
+    /** As frame by frame: true if the silence elapses in any frame of the run, which is shorter than the limit. */
+    bool elapsesWithin (std::span<const Stereo> run) noexcept
+    {
+        const auto lastLoud = std::find_if (run.rbegin(), run.rend(), isLoud);
+
+        if (lastLoud == run.rend())
+            return countSilent (run.size());
+
+        // Only the silent frames before the first loud one can end a silence that has been going on.
+        const auto firstLoud = (std::size_t) (std::ranges::find_if (run, isLoud) - run.begin());
+        const auto elapsed = countSilent (firstLoud);
+        silenceCount = 0;
+        return countSilent ((std::size_t) (lastLoud - run.rbegin())) || elapsed;
     }
 
     bool operator== (const SilenceDetector&) const = default;
 
 private:
+    static bool isLoud (Stereo input) noexcept
+    {
+        return std::abs (input.left) >= threshold || std::abs (input.right) >= threshold;
+    }
+
+    /** Counts silent frames in a row; true if the limit falls among them. */
+    bool countSilent (std::size_t numFrames) noexcept
+    {
+        if (silenceCount >= silenceLimit || numFrames == 0)
+            return false;
+
+        const auto framesLeft = (std::size_t) (silenceLimit - silenceCount);
+        silenceCount = (int) std::min ((std::size_t) silenceLimit, (std::size_t) silenceCount + numFrames);
+        return numFrames >= framesLeft;
+    }
+
     static constexpr double seconds = 3.0;
     static constexpr float threshold = 1.0e-6f; // -120 dB
 
