@@ -1,5 +1,7 @@
 #include "engine/ModuleSlotState.h"
 
+#include <bit>
+
 namespace Thudmesh
 {
 
@@ -121,9 +123,8 @@ void ModuleSlotState::updateMovingParts() noexcept
 
     wet = fromPercent (context.modulated (Param::wet));
 
-    for (int part = 1; part < module->numParts(); ++part)
-        if ((movingParts & 1u << part) != 0)
-            module->updatePart (part);
+    for (auto parts = movingParts; parts != 0; parts &= parts - 1)
+        module->updatePart (std::countr_zero (parts));
 }
 
 Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexcept

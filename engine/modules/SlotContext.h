@@ -17,7 +17,12 @@ public:
         : engine (context), display (slotDisplay), slot (slotIndex), offsets (slotOffsets)
     {}
 
-    float plain (Param param) const noexcept { return engine.read ({ slot, param }); }
+    float plain (Param param) const noexcept
+    {
+        const auto& range = specOf (param).range;
+        return limit (engine.params->get (ParamRef (slot, param)), range.start, range.end);
+    }
+
     int index (Param param) const noexcept { return (int) plain (param); }
     bool isOn (Param param) const noexcept { return engine.params->isOn ({ slot, param }); }
     int passes() const noexcept { return index (Param::stack); }
@@ -35,9 +40,14 @@ public:
     void follow (std::span<const ModTarget> targets) noexcept
     {
         moved.reset();
+        numMovedRows = 0;
 
         for (const auto& target : targets)
-            moved[(std::size_t) (target.offset - offsets.data())] = true;
+        {
+            const auto row = (std::size_t) (target.offset - offsets.data());
+            moved[row] = true;
+            movedRows[numMovedRows++] = { (int) row };
+        }
     }
 
     /** Starts to watch whether the reads from here on include a value that the matrix moves. */
@@ -69,12 +79,20 @@ public:
 private:
     int slot;
     const SlotOffsets& offsets;
+    /** A value that the matrix moves, and where it lies in its normalised range. */
+    struct MovedRow
+    {
+        int row;
+        float value = std::numeric_limits<float>::quiet_NaN(), position = 0.0f;
+    };
+
+    float moveValue (int row, float value, float offset) const noexcept;
+
     std::bitset<numModDestinations> moved; // of this block
+    mutable std::array<MovedRow, numModRows> movedRows {};
+    std::size_t numMovedRows = 0;
     mutable bool hasReadMoved = false;
 };
-
-/** Moves a value by a share of its way to the top (+) or the bottom (-) of the parameter's normalised range. */
-float modulatedValue (const juce::RangedAudioParameter&, float value, float offset) noexcept;
 
 inline float SlotContext::modulated (Param param) const noexcept
 {
@@ -85,9 +103,7 @@ inline float SlotContext::modulated (Param param) const noexcept
 
     hasReadMoved = true;
     const auto offset = offsets[(std::size_t) row].load();
-
-    return offset == 0.0f ? plain (param)
-                          : modulatedValue (engine.params->object ({ slot, param }), plain (param), offset);
+    return offset == 0.0f ? plain (param) : moveValue (row, plain (param), offset);
 }
 
 } // namespace Thudmesh
