@@ -157,12 +157,33 @@ inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t fr
     return wet < 1.0f ? crossfade (input, y, wet) : y;
 }
 
+/** Nothing moves within the run, so the module may take it whole. */
+void ModuleSlotState::processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+{
+    if (isStale)
+        update();
+
+    PerFrame<Stereo> dry;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        dry[i] = frames[i] = finiteOrZero (frames[i]);
+
+    context.frame = firstFrame;
+    module->processRun (frames, firstFrame);
+
+    if (wet < 1.0f)
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = crossfade (dry[i], frames[i], wet);
+}
+
 void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) noexcept
 {
     const auto frames = std::span (out).subspan (firstFrame, numFrames);
     sumRoutes (routes, signals, firstFrame, frames);
 
-    if (isRunning)
+    if (isRunning && modulation.empty() && ! hasPorts)
+        processUnmoved (frames, firstFrame);
+    else if (isRunning)
         for (std::size_t i = 0; i < numFrames; ++i)
             frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
 

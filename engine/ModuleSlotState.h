@@ -30,6 +30,7 @@ public:
 
 private:
     Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
+    void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
     void updateMovingParts() noexcept;
     Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;

@@ -27,6 +27,9 @@ struct ChainSection
 class BiquadChain
 {
 public:
+    /** The longest series that `processRun` takes whole: every section of every EQ band. */
+    static constexpr std::size_t maxRunSections = 16 * 18;
+
     BiquadChain (Arena& arena, std::size_t capacity)
         : states (arena.take<StereoBiquadState> (capacity)), lastSeries (arena.take<std::uint32_t> (capacity))
     {}
@@ -82,6 +85,11 @@ public:
         const auto y = narrow (x);
         return isFinite (y) ? y : recover (y, series);
     }
+
+    /** A run of frames in place, with the sums of `process` frame by frame. A few sections at a time go through the
+        whole run, so that the processor can work on them side by side instead of waiting on one after another.
+    */
+    void processRun (std::span<Stereo> frames, std::span<const ChainSection> series, std::uint64_t layout) noexcept;
 
 private:
     using Wide = StereoBiquadState::Wide;

@@ -1,5 +1,7 @@
 #include "engine/modules/EqModule.h"
 
+#include <ranges>
+
 namespace Thudmesh
 {
 
@@ -97,6 +99,25 @@ Stereo EqModule::process (Stereo x) noexcept
     const auto y = finiteOrZero (x * *outputGain);
     push (slot.display.eqAnalysisRings.output, y);
     return y;
+}
+
+void EqModule::processRun (std::span<Stereo> frames, std::size_t) noexcept
+{
+    if (! isPlaced) [[unlikely]]
+        placeSections();
+
+    auto& rings = slot.display.eqAnalysisRings;
+    rings.input[0].pushAll (frames | std::views::transform (&Stereo::left));
+    rings.input[1].pushAll (frames | std::views::transform (&Stereo::right));
+
+    for (auto& pass : passes)
+        pass.chain.processRun (frames, std::span (sections).first (numSections), layout);
+
+    for (auto& frame : frames)
+        frame = finiteOrZero (frame * *outputGain);
+
+    rings.output[0].pushAll (frames | std::views::transform (&Stereo::left));
+    rings.output[1].pushAll (frames | std::views::transform (&Stereo::right));
 }
 
 } // namespace Thudmesh

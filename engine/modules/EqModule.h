@@ -25,6 +25,7 @@ public:
     }
 
     Stereo process (Stereo) noexcept override;
+    void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept override;
     void reset() noexcept override { passes.reset(); }
 
 private:
@@ -58,6 +59,7 @@ private:
     std::array<Memo<&EqBandCoefficients::make>, numEqBands> designs;
     std::array<BandPlace, numEqBands> places {};
 
+    static_assert (numEqBands * sectionsPerBand <= BiquadChain::maxRunSections);
     std::array<ChainSection, numEqBands * sectionsPerBand> sections {};
     std::size_t numSections = 0;
     std::uint64_t layout = 0; // moves whenever the sections take other states

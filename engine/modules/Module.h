@@ -45,6 +45,20 @@ public:
     /** One frame. The input is finite; the slot adds the wet mix, the guard against NaN and the clamp. */
     virtual Stereo process (Stereo input) noexcept = 0;
 
+    /** Frames of a run in place, from `firstFrame` of it, while nothing moves the parameters: the same as `process`
+        frame by frame, which is what it does unless a module knows a cheaper road.
+    */
+    virtual void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+    {
+        for (auto& frame : frames)
+        {
+            frame = process (frame);
+            ++slot.frame;
+        }
+
+        slot.frame = firstFrame + frames.size() - 1;
+    }
+
     /** Forgets every tail after a long silence. `process` may follow at once, with no `update` in between. */
     virtual void reset() noexcept = 0;
 
