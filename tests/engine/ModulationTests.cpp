@@ -147,6 +147,32 @@ TEST (Lfo, NoteOnRestartsItUnlessItIsFree)
     expectTrace (withNote (LfoTrigger::oneShot), { { 400, 1 }, { 900, 0 }, { 1000, -1 }, { 1400, 1 }, { 1900, 0 } });
 }
 
+TEST (Lfo, IsWhereItWouldHaveBeenWhenARowStartsToReadIt)
+{
+    for (const auto shape : { LfoShape::sine, LfoShape::square, LfoShape::random })
+        for (const auto trigger : { LfoTrigger::free, LfoTrigger::oneShot })
+        {
+            const auto read = [&] (bool fromTheStart)
+            {
+                Patch patch = Patch::transparent().cable (inputNode, outputNode).rate (8000);
+                patch.set (Global::lfo1Amount, 100).set (Global::lfo1Rate, 3).set (Global::lfo1Phase, 40);
+                patch.set (Global::lfo1Shape, shape).set (Global::lfo1Trigger, trigger);
+
+                if (fromTheStart)
+                    patch.modulate (ModSource::lfo1, Global::outputGain, 50);
+
+                patch.render (steady (1.0f, 4100)); // past the end of the first cycle
+
+                if (! fromTheStart)
+                    patch.modulate (ModSource::lfo1, Global::outputGain, 50);
+
+                return trace (patch, 6000);
+            };
+
+            EXPECT_EQ (read (false), read (true)) << (int) shape << ", " << (int) trigger;
+        }
+}
+
 TEST (Lfo, HistoryIsKeptEvenWhileNoRowUsesIt)
 {
     Patch patch = Patch::transparent().set (lfoParam (Global::lfo1Rate, 1), 10).rate (6400);
