@@ -45,6 +45,9 @@ public:
             input, sections.size(), [sections](std::size_t i) -> auto& { return sections[i]; });
     }
 
+    /** A run of frames in place, with the sums of `process` frame by frame. */
+    void processRun (std::span<Stereo> frames, std::span<const BiquadCoefficients> sections) noexcept;
+
     /** The same section `count` times. */
     Stereo process (Stereo input, BiquadCoefficients section, std::size_t count) noexcept
     {

@@ -27,9 +27,6 @@ struct ChainSection
 class BiquadChain
 {
 public:
-    /** The longest series that `processRun` takes whole: every section of every EQ band. */
-    static constexpr std::size_t maxRunSections = 16 * 18;
-
     BiquadChain (Arena& arena, std::size_t capacity)
         : states (arena.take<StereoBiquadState> (capacity)), lastSeries (arena.take<std::uint32_t> (capacity))
     {}

@@ -30,6 +30,24 @@ void FilterVoice::clearCascades() noexcept
     phaserFeedback = {};
 }
 
+void FilterVoice::processRun (std::span<Stereo> frames, const FilterDesign& design) noexcept
+{
+    switch (design.settings.type)
+    {
+        case FilterType::combPlus:
+        case FilterType::combMinus: comb.processRun (frames, design.peaks); break;
+        case FilterType::flangerPlus:
+        case FilterType::flangerMinus: flanger.processRun (frames, design.peaks); break;
+        default:
+            for (auto& frame : frames)
+                frame = processType (frame, design);
+            break;
+    }
+
+    for (auto& frame : frames)
+        frame = applyFilterDrive (frame, design.drive);
+}
+
 Stereo FilterVoice::processType (Stereo x, const FilterDesign& design) noexcept
 {
     switch (design.settings.type)

@@ -64,6 +64,9 @@ public:
         return applyFilterDrive (processType (x, design), design.drive);
     }
 
+    /** A run of frames in place, as `process` frame by frame. The cascades of peaks take it whole. */
+    void processRun (std::span<Stereo> frames, const FilterDesign& design) noexcept;
+
     void reset() noexcept;
 
     /** Empties the comb, flanger and phaser cascades, which would otherwise ring on into the next note. */

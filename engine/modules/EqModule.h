@@ -59,7 +59,6 @@ private:
     std::array<Memo<&EqBandCoefficients::make>, numEqBands> designs;
     std::array<BandPlace, numEqBands> places {};
 
-    static_assert (numEqBands * sectionsPerBand <= BiquadChain::maxRunSections);
     std::array<ChainSection, numEqBands * sectionsPerBand> sections {};
     std::size_t numSections = 0;
     std::uint64_t layout = 0; // moves whenever the sections take other states

@@ -37,6 +37,13 @@ public:
         return x;
     }
 
+    /** Each pass through the whole run: a pass depends on the one before only within a frame. */
+    void processRun (std::span<Stereo> frames, std::size_t) noexcept override
+    {
+        for (auto& voice : voices)
+            voice.processRun (frames, design);
+    }
+
     void reset() noexcept override { voices.reset(); }
 
     void noteOn() noexcept override

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "engine/Run.h"
+#include "engine/dsp/Biquad.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define THUDMESH_PAIRS_IN_REGISTERS 1
+#else
+#define THUDMESH_PAIRS_IN_REGISTERS 0
+#endif
+
+// Stereo biquads in series over a run of frames, with the sums of going frame by frame through all of them. A few
+// sections at a time go through the whole run, so that the processor can work on them side by side instead of waiting
+// on one after another. As in BiquadCascade and BiquadChain, a section's last inputs are the last outputs of the one
+// before; only the first section keeps its own.
+
+namespace Thudmesh::LinkedRun
+{
+
+using Wide = StereoBiquadState::Wide;
+
+/** The longest series taken whole: every section of every band of the EQ. */
+inline constexpr std::size_t maxSections = 16 * 18;
+
+#if THUDMESH_PAIRS_IN_REGISTERS
+/** Both channels of a frame in one register: every x86-64 processor has SSE2. */
+struct Pair
+{
+    static Pair of (const Wide& frame) noexcept { return { _mm_loadu_pd (&frame.left) }; }
+    static Pair all (double value) noexcept { return { _mm_set1_pd (value) }; }
+    void store (Wide& frame) const noexcept { _mm_storeu_pd (&frame.left, v); }
+
+    friend Pair operator+ (Pair a, Pair b) noexcept { return { _mm_add_pd (a.v, b.v) }; }
+    friend Pair operator- (Pair a, Pair b) noexcept { return { _mm_sub_pd (a.v, b.v) }; }
+    friend Pair operator* (Pair a, Pair b) noexcept { return { _mm_mul_pd (a.v, b.v) }; }
+
+    __m128d v;
+};
+#else
+struct Pair
+{
+    static Pair of (const Wide& frame) noexcept { return { frame }; }
+    static Pair all (double value) noexcept { return { Wide::both (value) }; }
+    void store (Wide& frame) const noexcept { frame = v; }
+
+    friend Pair operator+ (Pair a, Pair b) noexcept { return { a.v + b.v }; }
+    friend Pair operator- (Pair a, Pair b) noexcept { return { a.v - b.v }; }
+    friend Pair operator* (Pair a, Pair b) noexcept { return { a.v * b.v }; }
+
+    Wide v;
+};
+#endif
+
+struct PairCoefficients
+{
+    PairCoefficients() = default;
+
+    explicit PairCoefficients (const BiquadCoefficients& c) noexcept
+        : b0 (Pair::all (c.b0)), b1 (Pair::all (c.b1)), b2 (Pair::all (c.b2)), a1 (Pair::all (c.a1)),
+          a2 (Pair::all (c.a2))
+    {}
+
+    Pair b0, b1, b2, a1, a2;
+};
+
+inline constexpr std::size_t sectionsAtOnce = 4;
+
+/** `count` sections from `first` on through the run, each frame through all of them before the next. `x1` and `x2`
+    are the last two inputs of the first of them.
+*/
+template <std::size_t count, typename CoefficientsAt, typename StateAt>
+void runSections (std::span<Wide> run, std::size_t first, CoefficientsAt coefficientsAt, StateAt stateAt, Pair& x1,
+                  Pair& x2) noexcept
+{
+    std::array<PairCoefficients, count> c;
+    std::array<Pair, count> y1, y2;
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        c[k] = PairCoefficients (coefficientsAt (first + k));
+        y1[k] = Pair::of (stateAt (first + k).y1);
+        y2[k] = Pair::of (stateAt (first + k).y2);
+    }
+
+    for (auto& frame : run)
+    {
+        const auto input = Pair::of (frame);
+        auto x = input, h1 = x1, h2 = x2;
+
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            // In the order of `BiquadState::respond`, so that the sums are the same.
+            const auto y = (((c[k].b1 * h1 + c[k].b2 * h2) - c[k].a2 * y2[k]) - c[k].a1 * y1[k]) + c[k].b0 * x;
+            h1 = y1[k];
+            h2 = y2[k];
+            y2[k] = y1[k];
+            y1[k] = x = y;
+        }
+
+        x2 = x1;
+        x1 = input;
+        x.store (frame);
+    }
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        y1[k].store (stateAt (first + k).y1);
+        y2[k].store (stateAt (first + k).y2);
+    }
+}
+
+/** `count` linked sections, at most `maxSections`, over the frames in place. `frameByFrame (frame)` is the road one
+    frame at a time, which the whole run takes again if a frame comes out not finite, to recover as that does.
+*/
+template <typename CoefficientsAt, typename StateAt, typename FrameByFrame>
+void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coefficientsAt, StateAt stateAt,
+              FrameByFrame frameByFrame) noexcept
+{
+    auto& first = stateAt (0);
+    const auto firstInputs = std::pair { first.x1, first.x2 };
+    std::array<std::pair<Wide, Wide>, maxSections> outputs;
+    PerFrame<Stereo> input;
+    PerFrame<Wide> run;
+
+    for (std::size_t i = 0; i < count; ++i)
+        outputs[i] = { stateAt (i).y1, stateAt (i).y2 };
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        run[i] = widen (input[i] = frames[i]);
+
+    const auto runFrames = std::span (run).first (frames.size());
+    auto x1 = Pair::of (first.x1), x2 = Pair::of (first.x2);
+
+    for (std::size_t start = 0; start < count; start += sectionsAtOnce)
+    {
+        const auto numHere = std::min (sectionsAtOnce, count - start);
+
+        // The next sections' last inputs are these sections' last outputs from before the run.
+        const auto& last = stateAt (start + numHere - 1);
+        const auto nextX1 = Pair::of (last.y1), nextX2 = Pair::of (last.y2);
+
+        switch (numHere)
+        {
+            case 1: runSections<1> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+            case 2: runSections<2> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+            case 3: runSections<3> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+            default: runSections<sectionsAtOnce> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+        }
+
+        if (start == 0)
+        {
+            x1.store (first.x1);
+            x2.store (first.x2);
+        }
+
+        x1 = nextX1;
+        x2 = nextX2;
+    }
+
+    auto isAllFinite = true;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        frames[i] = narrow (run[i]);
+        isAllFinite &= isFinite (frames[i]);
+    }
+
+    if (isAllFinite) [[likely]]
+        return;
+
+    std::tie (first.x1, first.x2) = firstInputs;
+
+    for (std::size_t i = 0; i < count; ++i)
+        std::tie (stateAt (i).y1, stateAt (i).y2) = outputs[i];
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = frameByFrame (input[i]);
+}
+
+} // namespace Thudmesh::LinkedRun
