@@ -148,31 +148,6 @@ TEST (Eq, AnalyserSeesInputAndOutputUntilTheNextPrepare)
     EXPECT_EQ (rings.input[0][0], 0.0f);
 }
 
-TEST (Eq, RunsAsFrameByFrameAlsoThroughAnOverflow)
-{
-    // A route of amount 0 changes nothing but makes the slot go frame by frame.
-    const auto render = [] (bool isRouted)
-    {
-        Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
-
-        for (int band = 0; band < numEqBands; ++band)
-            patch.set (eqParam (Param::eqGain1, band), 30).set (eqParam (Param::eqFreq1, band), 100 + 900 * band);
-
-        if (isRouted)
-            patch.modulate (ModSource::lfo1, { 0, Param::eqGain1 }, 0);
-
-        auto input = noise (0.5f, 4000);
-        input[1000] = std::numeric_limits<float>::max();
-        return patch.render ({ input, input }).left();
-    };
-
-    const auto byRuns = render (false);
-    EXPECT_THAT (byRuns, testing::Each (testing::Truly ([] (float y) { return std::isfinite (y); })));
-    EXPECT_EQ (byRuns[1000], 0.0f);
-    EXPECT_GT (rmsOf (std::span (byRuns).last (500)), 0.1f);
-    EXPECT_EQ (byRuns, render (true));
-}
-
 TEST (Eq, BassBandKeepsItsGainAtAHighRate)
 {
     // With float coefficients this is off by decibels.

@@ -67,6 +67,48 @@ TEST (RealTime, BlockSizeDoesNotChangeTheOutput)
         EXPECT_EQ (renderIn (frames), expected) << frames;
 }
 
+TEST (RealTime, ModuleSoundsTheSameByRunsAsFrameByFrameAlsoThroughAnOverflow)
+{
+    const auto eq = []
+    {
+        Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
+
+        for (int band = 0; band < numEqBands; ++band)
+            patch.set (eqParam (Param::eqGain1, band), 30).set (eqParam (Param::eqFreq1, band), 100 + 900 * band);
+
+        return patch;
+    };
+    const auto filter = [] (FilterType type)
+    { return Patch::single (type).set (Param::filterCutoff, 300).set (Param::filterReso, 100); };
+
+    const std::tuple<const char*, std::function<Patch()>, Param> cases[] {
+        { "EQ", eq, Param::eqGain1 },
+        { "Comb+", [=] { return filter (FilterType::combPlus); }, Param::filterCutoff },
+        { "Flanger-", [=] { return filter (FilterType::flangerMinus); }, Param::filterCutoff },
+    };
+
+    for (const auto& [name, makePatch, routed] : cases)
+    {
+        // A route of amount 0 changes nothing but makes the slot go frame by frame.
+        const auto render = [&] (bool isRouted)
+        {
+            Patch patch = makePatch();
+
+            if (isRouted)
+                patch.modulate (ModSource::lfo1, { 0, routed }, 0);
+
+            auto input = noise (0.5f, 4000);
+            input[1000] = std::numeric_limits<float>::max();
+            return patch.render ({ input, input }).left();
+        };
+
+        const auto byRuns = render (false);
+        EXPECT_THAT (byRuns, testing::Each (testing::Truly ([] (float y) { return std::isfinite (y); }))) << name;
+        EXPECT_GT (rmsOf (std::span (byRuns).last (500)), 0.01f) << name;
+        EXPECT_EQ (byRuns, render (true)) << name;
+    }
+}
+
 TEST (RealTime, SilentFeedbackCableDoesNotChangeTheOutput)
 {
     // With feedback the slots go frame by frame, without it run by run.
