@@ -38,6 +38,14 @@ void FilterVoice::processRun (std::span<Stereo> frames, const FilterDesign& desi
         case FilterType::combMinus: comb.processRun (frames, design.peaks); break;
         case FilterType::flangerPlus:
         case FilterType::flangerMinus: flanger.processRun (frames, design.peaks); break;
+        case FilterType::lowpass:
+        case FilterType::highpass:
+        case FilterType::bandpass:
+        case FilterType::notch:
+        case FilterType::peak:
+            for (auto& frame : frames)
+                frame = processClassicFilter (classic, frame, design.classic);
+            break;
         default:
             for (auto& frame : frames)
                 frame = processType (frame, design);

@@ -43,6 +43,12 @@ public:
         return x;
     }
 
+    void processRun (std::span<Stereo> frames, std::size_t) noexcept override
+    {
+        for (auto& frame : frames)
+            frame = DistortionModule::process (frame);
+    }
+
     void reset() noexcept override { voices.reset(); }
 
 private:
