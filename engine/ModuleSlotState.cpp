@@ -163,17 +163,20 @@ void ModuleSlotState::processUnmoved (std::span<Stereo> frames, std::size_t firs
     if (isStale)
         update();
 
-    PerFrame<Stereo> dry;
-
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        dry[i] = frames[i] = finiteOrZero (frames[i]);
+    for (auto& frame : frames)
+        frame = finiteOrZero (frame);
 
     context.frame = firstFrame;
+
+    if (wet >= 1.0f)
+        return module->processRun (frames, firstFrame);
+
+    PerFrame<Stereo> dry;
+    std::ranges::copy (frames, dry.begin());
     module->processRun (frames, firstFrame);
 
-    if (wet < 1.0f)
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            frames[i] = crossfade (dry[i], frames[i], wet);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = crossfade (dry[i], frames[i], wet);
 }
 
 void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) noexcept
