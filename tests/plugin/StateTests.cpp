@@ -1,3 +1,4 @@
+#include "platform/SafeReaders.h"
 #include "tests/support/StateTrees.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +114,46 @@ TEST_F (State, DamagedNumbersBecomeSoundOnes)
     const juce::ValueTree reals { "C", { { "src", 1e30 }, { "dest", std::nan ("") }, { "port", 2.0 } } };
     processor.loadStateTree ({ "THUDMESH_STATE", {}, { { "CONNECTIONS", {}, { reals } } } }, true, false);
     EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { -1, 0, 100, 2 }));
+}
+
+TEST_F (State, ANodeWithFarMorePropertiesThanAPatchHasIsRefusedWhole)
+{
+    const auto stateOf = [] (size_t numProperties)
+    {
+        juce::ValueTree layout (StateIds::layout);
+
+        for (size_t i = 0; i < numProperties; ++i)
+            layout.setProperty ("unknown" + juce::String (i), (int) i, nullptr);
+
+        return juce::ValueTree (StateIds::root, {}, { layout });
+    };
+
+    using Load = std::function<void (const juce::ValueTree&)>;
+
+    const Load asHostState = [&] (const juce::ValueTree& state)
+    {
+        juce::MemoryOutputStream stream;
+        state.writeToStream (stream);
+        processor.setStateInformation (stream.getData(), (int) stream.getDataSize());
+    };
+
+    const Load asPreset = [&] (const juce::ValueTree& state)
+    {
+        if (const auto xml = parseXmlSafely (state.toXmlString()))
+            processor.loadStateTree (treeFromXmlSafely (*xml), true, true);
+    };
+
+    for (const auto& [form, load] : { std::pair { "host state", asHostState }, { "preset", asPreset } })
+    {
+        for (const auto& [numStored, isKept] :
+             { std::pair { maxTreeProperties, true }, { maxTreeProperties + 1, false } })
+        {
+            const auto before = freshProcessor().layoutTree.createCopy();
+            load (stateOf (numStored));
+            EXPECT_EQ ((size_t) processor.layoutTree.getNumProperties(), isKept ? numStored : before.getNumProperties())
+                << form << " of " << numStored;
+        }
+    }
 }
 
 TEST_F (State, TheFirstEditOfAParameterThatTheFileLackedCanBeUndone)
