@@ -55,6 +55,37 @@ TEST_F (Samples, ALoadKeepsOneCopyThatOutlivesTheOriginal)
     EXPECT_TRUE (processor.importSampleFile (wav ("#@.wav", { 1 })).startsWith ("sample_"));
 }
 
+TEST_F (Samples, AProjectPlaysWhatItsPathNamesWhenACopyOfThatNameHoldsOtherAudio)
+{
+    const auto stem = "kick_" + juce::MD5 (kick).toHexString().substring (0, 8);
+    const auto edited = writeWav (getSamplesFolder().getChildFile (stem + ".wav"), monoBuffer ({ -0.75f, 0.25f }));
+    const juce::MD5 editedContent (edited);
+    setModule (processor, 0, { ModuleKind::utility, (int) UtilityType::sample });
+
+    const auto render = [] (ThudmeshAudioProcessor& instance)
+    {
+        instance.prepareToPlay (48000, 64);
+        juce::AudioBuffer<float> block (2, 64);
+        block.clear();
+        juce::MidiBuffer midi;
+        instance.processBlock (block, midi);
+        return std::vector (block.getReadPointer (0), block.getReadPointer (0) + 64);
+    };
+
+    ASSERT_TRUE (processor.loadSample (0, kick));
+    const auto heard = render (processor);
+    EXPECT_EQ (processor.layoutTree["samplePath0"].toString(), stem + "_2.wav");
+    EXPECT_EQ (juce::MD5 (edited), editedContent) << "the user's file is left alone";
+
+    const auto reopened = std::make_unique<ThudmeshAudioProcessor>();
+    loadState (*reopened, savedState (processor));
+    EXPECT_EQ (render (*reopened), heard);
+    EXPECT_NE (heard, std::vector (64, 0.0f));
+
+    ASSERT_TRUE (processor.loadSample (1, kick));
+    EXPECT_EQ (processor.layoutTree["samplePath1"].toString(), stem + "_2.wav") << "a copy of the same audio is reused";
+}
+
 TEST_F (Samples, OnlyTwoChannelsAreKeptAndAFileWithoutAudioChangesNothing)
 {
     juce::AudioBuffer<float> surround (6, 10);
