@@ -116,6 +116,30 @@ TEST_F (State, DamagedNumbersBecomeSoundOnes)
     EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { -1, 0, 100, 2 }));
 }
 
+TEST_F (State, NumbersTooLongForTheFrameworksReaderCountAsDamagedOnes)
+{
+    const juce::String huge = "1e99999999999", long20 = "55555555555555555555";
+    const auto curve = huge + "," + juce::String::repeatedString ("0.5,", 127) + "-2E5555555555";
+    const auto xml = parametersXml ({ { "m0_filterCutoff", huge.toRawUTF8() }, { "mix", long20.toRawUTF8() } })
+                     + "<LAYOUT distCurve2='" + curve + "' distCurveNodes2='2,0,0,1," + huge + ",1e-99999999999'/>"
+                     + "<CONNECTIONS><C src='" + long20 + "' dest='64' amt='" + huge + "' port='-" + long20
+                     + "'/></CONNECTIONS>";
+    processor.loadStateTree (stateWith (xml), true, false);
+
+    EXPECT_EQ (params.get ({ 0, Param::filterCutoff }), 8000);
+    EXPECT_EQ (params.get (Global::mix), 100) << "a long number that fits a float is clamped like any other";
+    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { -1, 64, 0, 0 }));
+
+    EXPECT_EQ (processor.getDistCurve (2)->front(), 0);
+    EXPECT_EQ (processor.getDistCurve (2)->back(), 0);
+
+    CurveNodes nodes;
+    std::vector<float> bends;
+    ASSERT_TRUE (processor.getCurveNodes ("distCurveNodes2", nodes, bends));
+    EXPECT_EQ (nodes[1], juce::Point (1.0f, 0.0f));
+    EXPECT_THAT (bends, ElementsAre (0));
+}
+
 TEST_F (State, ANodeWithFarMorePropertiesThanAPatchHasIsRefusedWhole)
 {
     const auto stateOf = [] (size_t numProperties)
