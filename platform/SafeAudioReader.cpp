@@ -67,7 +67,7 @@ WatchedReader openWatched (juce::AudioFormatManager& formats, const juce::File& 
             auto* stream = new WatchedStream (std::move (input));
 
             if (std::unique_ptr<juce::AudioFormatReader> reader { format->createReaderFor (stream, true) })
-                return { isPlausible (*reader) ? std::move (reader) : nullptr, stream };
+                return isPlausible (*reader) ? WatchedReader { std::move (reader), stream } : WatchedReader {};
         }
     }
 

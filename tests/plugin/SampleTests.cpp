@@ -118,22 +118,25 @@ TEST_F (Samples, HoldOnlyTheAudioThatTheFileHoldsWhateverItsHeaderDeclares)
         quiet.copyFrom (channel, 0, values.data(), 48000);
     }
 
-    const auto writeFlac = [] (const juce::String& name, const juce::AudioBuffer<float>& audio)
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+
+    const auto write = [&] (const juce::String& name, const juce::AudioBuffer<float>& audio)
     {
         const auto file = getSamplesFolder().getChildFile (name);
         std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
         const auto options =
             juce::AudioFormatWriterOptions().withSampleRate (48000).withNumChannels (2).withBitsPerSample (16);
-        juce::FlacAudioFormat()
-            .createWriterFor (stream, options)
+        formats.findFormatForFileExtension (file.getFileExtension())
+            ->createWriterFor (stream, options)
             ->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
         return file;
     };
 
     juce::MemoryBlock bytes;
-    writeFlac ("whole.flac", noisy).loadFileAsData (bytes);
+    write ("whole.flac", noisy).loadFileAsData (bytes);
     getSamplesFolder().getChildFile ("cut.flac").replaceWithData (bytes.getData(), bytes.getSize() / 2);
-    writeFlac ("long.flac", quiet);
+    write ("long.flac", quiet);
     writeHollowFlac (getSamplesFolder().getChildFile ("hollow.flac"), 14'400'000);
 
     const auto framesOf = [&] (const char* name)
@@ -145,6 +148,15 @@ TEST_F (Samples, HoldOnlyTheAudioThatTheFileHoldsWhateverItsHeaderDeclares)
 
     EXPECT_EQ (framesOf ("long.flac"), fiveMinutes);
     EXPECT_NEAR (processor.getSample (1).buffer->getSample (1, 47999), quiet.getSample (1, 47999), 1.0f / 32768);
+
+    // The readers of every format still end where the file does, after a second of silence.
+    const juce::AudioBuffer<float> twoSeconds (quiet.getArrayOfWritePointers(), 2, 96000);
+
+    for (const auto* name : { "short.wav", "short.aiff", "short.flac", "short.ogg" })
+    {
+        write (name, twoSeconds);
+        EXPECT_EQ (framesOf (name), 96000) << name;
+    }
 
     EXPECT_EQ (framesOf ("hollow.flac"), 0);
     EXPECT_EQ (processor.getMissingSamplePath (1), "hollow.flac");
