@@ -36,6 +36,8 @@ constexpr KnobTable compressorTable {
 };
 
 constexpr int graphHeight = 110;
+constexpr auto curveLabel = "IN dB / OUT dB";
+constexpr float curveLabelFontHeight = 8.0f;
 constexpr float floorDb = -60.0f; // both axes of the curve run from here to 0
 
 void drawHistoryBox (juce::Graphics& g, juce::Rectangle<int> box, const StereoRing& history, const char* label)
@@ -142,8 +144,14 @@ void CompressorEditorOverlay::drawTransferCurve (juce::Graphics& g, float inputL
     const float level = std::isfinite (inputLevel) ? std::abs (inputLevel) : 0.0f;
     fillDisc (g, getTransferPoint (juce::Decibels::gainToDecibels (level)), 6.0f, white());
 
-    drawText (g, "IN dB / OUT dB", curveBox.reduced (4).removeFromBottom (12), ThemeColours::textDim, plainFont (8.0f),
+    drawText (g, curveLabel, getCurveLabelBounds(), ThemeColours::textDim, plainFont (curveLabelFontHeight),
               juce::Justification::centredLeft);
+}
+
+juce::Rectangle<int> CompressorEditorOverlay::getCurveLabelBounds() const
+{
+    const int width = juce::GlyphArrangement::getStringWidthInt (plainFont (curveLabelFontHeight), curveLabel) + 1;
+    return curveBox.reduced (4).withSize (std::min (width, std::max (curveBox.getWidth() - 8, 0)), 12);
 }
 
 } // namespace Thudmesh

@@ -17,6 +17,9 @@ public:
     /** Where an input level lies on the drawn curve of the Normal mode. */
     juce::Point<float> getTransferPoint (float inputDb) const;
 
+    /** The axes' label, in the corner above the unity line, where the curve never goes. */
+    juce::Rectangle<int> getCurveLabelBounds() const;
+
 private:
     void placeKnobs() override;
     void refresh() override;
