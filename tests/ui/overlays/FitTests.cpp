@@ -1,6 +1,7 @@
 #include "model/LayoutKeys.h"
 #include "tests/support/Patch.h"
 #include "tests/support/Window.h"
+#include "ui/common/Theme.h"
 #include "ui/shell/ThudmeshAudioProcessorEditor.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +139,11 @@ void addKnobTableMarks (Layout& layout, const KnobTableOverlay& overlay)
 
     for (const auto& box : overlay.getSectionBounds())
         layout.boxes.push_back ({ "section " + box.toString(), box });
+
+    const auto helpWidth = juce::GlyphArrangement::getStringWidth (plainFont (table.helpFontHeight), table.helpText);
+
+    if (helpWidth > (float) overlay.getHelpLineBounds().getWidth())
+        layout.faults.add ("the help line is cut short");
 }
 
 void addOwnMarks (Layout& layout, OverlayPanel& overlay)
@@ -181,7 +187,9 @@ void addOwnMarks (Layout& layout, OverlayPanel& overlay)
         marks.push_back ({ "waveform", sample->getWaveBounds() });
     }
 
-    if (auto* curve = dynamic_cast<CurveDrawOverlay*> (&overlay))
+    auto* curve = dynamic_cast<CurveDrawOverlay*> (&overlay);
+
+    if (curve != nullptr)
     {
         for (int button = 0; button <= (int) CurveDrawOverlay::Button::snap; ++button)
             marks.push_back (
@@ -189,6 +197,14 @@ void addOwnMarks (Layout& layout, OverlayPanel& overlay)
 
         marks.push_back ({ "plot", curve->getPlot().bounds });
     }
+
+    // The rows of the title and of the help line overlap, but their texts do not.
+    if (curve != nullptr)
+        marks.push_back ({ "title", curve->getTitleBandBounds() });
+    else if (dynamic_cast<SampleEditorOverlay*> (&overlay) != nullptr)
+        marks.push_back ({ "title", overlay.getTitleBounds() });
+    else
+        marks.push_back ({ "title and help", overlay.getTitleBounds().getUnion (overlay.getHelpLineBounds()) });
 
     marks.push_back ({ "close box", overlay.getCloseButtonBounds() });
 }
