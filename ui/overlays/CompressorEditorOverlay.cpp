@@ -88,6 +88,9 @@ void CompressorEditorOverlay::placeKnobs()
     outputBox = graphs;
     laidOutForOtt = isOttMode();
 
+    const int labelWidth = juce::GlyphArrangement::getStringWidthInt (plainFont (curveLabelFontHeight), curveLabel) + 1;
+    curveLabelBounds = curveBox.reduced (4).withSize (std::min (labelWidth, std::max (curveBox.getWidth() - 8, 0)), 12);
+
     if (laidOutForOtt)
         placeInSection ("OTT", getAccent(), area,
                         { dynAdvMode, dynAttack, dynOttDepth, dynOttLowGain, dynOttMidGain, dynOttHighGain,
@@ -144,14 +147,8 @@ void CompressorEditorOverlay::drawTransferCurve (juce::Graphics& g, float inputL
     const float level = std::isfinite (inputLevel) ? std::abs (inputLevel) : 0.0f;
     fillDisc (g, getTransferPoint (juce::Decibels::gainToDecibels (level)), 6.0f, white());
 
-    drawText (g, curveLabel, getCurveLabelBounds(), ThemeColours::textDim, plainFont (curveLabelFontHeight),
+    drawText (g, curveLabel, curveLabelBounds, ThemeColours::textDim, plainFont (curveLabelFontHeight),
               juce::Justification::centredLeft);
-}
-
-juce::Rectangle<int> CompressorEditorOverlay::getCurveLabelBounds() const
-{
-    const int width = juce::GlyphArrangement::getStringWidthInt (plainFont (curveLabelFontHeight), curveLabel) + 1;
-    return curveBox.reduced (4).withSize (std::min (width, std::max (curveBox.getWidth() - 8, 0)), 12);
 }
 
 } // namespace Thudmesh

@@ -18,7 +18,7 @@ public:
     juce::Point<float> getTransferPoint (float inputDb) const;
 
     /** The axes' label, in the corner above the unity line, where the curve never goes. */
-    juce::Rectangle<int> getCurveLabelBounds() const;
+    juce::Rectangle<int> getCurveLabelBounds() const { return curveLabelBounds; }
 
 private:
     void placeKnobs() override;
@@ -26,7 +26,7 @@ private:
     void paintExtras (juce::Graphics&) override;
     void drawTransferCurve (juce::Graphics&, float inputLevel) const;
 
-    juce::Rectangle<int> inputBox, curveBox, outputBox;
+    juce::Rectangle<int> inputBox, curveBox, outputBox, curveLabelBounds;
     bool laidOutForOtt = false;
 };
 
