@@ -40,15 +40,22 @@ constexpr auto curveLabel = "IN dB / OUT dB";
 constexpr float curveLabelFontHeight = 8.0f;
 constexpr float floorDb = -60.0f; // both axes of the curve run from here to 0
 
+juce::Rectangle<int> historyLabelArea (juce::Rectangle<int> box)
+{
+    return box.reduced (6, 4).withHeight (14);
+}
+
 void drawHistoryBox (juce::Graphics& g, juce::Rectangle<int> box, const StereoRing& history, const char* label)
 {
-    const auto area = box.toFloat().reduced (0.0f, 0.06f * (float) box.getHeight());
+    // A full-scale trace stays below the label, and as far from the bottom.
+    const float clearance = std::max (0.06f * (float) box.getHeight(),
+                                      (float) historyLabelArea (box).getBottom() + 1.0f - (float) box.getY());
+    const auto area = box.toFloat().reduced (0.0f, clearance);
 
     drawGraphBoxWithZeroLine (g, box);
     strokeTrace (g, makeTracePath (readTrace (history[0]), area), ThemeColours::accentCyan);
     strokeTrace (g, makeTracePath (readTrace (history[1]), area), ThemeColours::accentCyan.withAlpha (0.5f));
-    drawText (g, label, box.reduced (6, 4).withHeight (14), ThemeColours::textDim, boldFont (9.5f),
-              juce::Justification::topLeft);
+    drawText (g, label, historyLabelArea (box), ThemeColours::textDim, boldFont (9.5f), juce::Justification::topLeft);
 }
 } // namespace
 
@@ -115,6 +122,11 @@ void CompressorEditorOverlay::paintExtras (juce::Graphics& g)
                         plainFont (9.5f), juce::Justification::centred, 3);
     else
         drawTransferCurve (g, display.compressorInputLevel);
+}
+
+juce::Rectangle<int> CompressorEditorOverlay::getHistoryLabelBounds (bool output) const
+{
+    return historyLabelArea (output ? outputBox : inputBox);
 }
 
 juce::Point<float> CompressorEditorOverlay::getTransferPoint (float inputDb) const

@@ -1,3 +1,4 @@
+#include "tests/support/Patch.h"
 #include "tests/ui/overlays/OverlayRig.h"
 #include "ui/overlays/CompressorEditorOverlay.h"
 
@@ -86,6 +87,32 @@ TEST_F (CompressorEditor, TheCurveAndItsDotNeverCrossTheAxesLabel)
             const auto dot = juce::Rectangle (6.0f, 6.0f).withCentre (overlay.getTransferPoint (inputDb));
             ASSERT_FALSE (dot.intersects (label)) << threshold << " " << ratio << " " << knee << " at " << inputDb;
         }
+    }
+}
+TEST (CompressorSignals, AFullScaleSignalLeavesTheirLabelsClear)
+{
+    OverlayRig<CompressorEditorOverlay> rig;
+    Patch::transparent()
+        .module (rig.slot, DynamicsType::advancedCompressor)
+        .set ({ rig.slot, dynMakeup }, 24)
+        .cable (inputNode, rig.slot)
+        .cable (rig.slot, outputNode)
+        .render (steady (1.0f, 8192));
+
+    rig.overlay.open (rig.slot);
+    const auto image = snapshotOf (rig.overlay);
+
+    for (const bool output : { false, true })
+    {
+        const auto label = rig.overlay.getHistoryLabelBounds (output);
+        int tracePixels = 0;
+
+        for (int y = label.getY(); y < label.getBottom(); ++y)
+            for (int x = label.getX(); x < label.getRight(); ++x)
+                if (const auto pixel = image.getPixelAt (x, y); pixel.getBlue() > pixel.getRed() + 40)
+                    ++tracePixels;
+
+        EXPECT_EQ (tracePixels, 0) << (output ? "OUT" : "IN");
     }
 }
 } // namespace
