@@ -79,6 +79,9 @@ struct Layout
         {
             const auto& mark = marks[i];
 
+            if (mark.area.isEmpty())
+                continue;
+
             if (! inside.contains (mark.area))
                 faults.add (mark.name + " " + mark.area.toString() + " spills out of " + inside.toString());
 
@@ -196,6 +199,7 @@ void addOwnMarks (Layout& layout, OverlayPanel& overlay)
                 { "button " + juce::String (button), curve->getButtonBounds (CurveDrawOverlay::Button (button)) });
 
         marks.push_back ({ "plot", curve->getPlot().bounds });
+        marks.push_back ({ "legend", curve->getLegendBounds() });
     }
 
     // The rows of the title and of the help line overlap, but their texts do not.
@@ -276,11 +280,11 @@ const Case cases[] {
       } },
     { "EasyEq", { ModuleKind::eq, (int) EqMode::easy }, opening<EqEditorOverlay>() },
     { "Sample", utility (UtilityType::sample), opening<SampleEditorOverlay>() },
-    { "Curve", utility (UtilityType::waveshaper),
+    { "VolumeShape", utility (UtilityType::volumeShaper),
       [] (ThudmeshAudioProcessorEditor& editor, Patch&, int slot) -> OverlayPanel&
       {
           auto& overlay = overlayOf<CurveDrawOverlay> (editor);
-          overlay.open (CurveKind::waveshaperCurve, slot);
+          overlay.open (CurveKind::volShaperCurve, slot);
           return overlay;
       } },
 };
