@@ -125,13 +125,11 @@ double readNumber (const juce::String& whole) noexcept
     if (exponent > largestExponent)
         return isNegative ? -infinity : infinity;
 
-    const auto exponentText = "e" + std::to_string (exponent);
-    std::copy (exponentText.begin(), exponentText.end(), digits.begin() + (ptrdiff_t) length);
-    length += exponentText.size();
-
+    digits[length++] = 'e';
+    const auto* end = std::to_chars (digits.data() + length, digits.data() + digits.size(), exponent).ptr;
     double value = 0;
 
-    if (std::from_chars (digits.data(), digits.data() + length, value).ec != std::errc::result_out_of_range)
+    if (std::from_chars (digits.data(), end, value).ec != std::errc::result_out_of_range)
         return value;
 
     const double magnitude = exponent > 0 ? infinity : 0.0;
@@ -174,5 +172,4 @@ int wholeNumberIn (const juce::var& stored, int fallback) noexcept
 
     return stored;
 }
-
 } // namespace Thudmesh
