@@ -16,8 +16,8 @@ public:
 
     void saveScreenshot (const juce::File& png);
 
-    // The plug-in decides what it takes.
-    bool isInterestedInFileDrag (const juce::StringArray&) override { return true; }
+    // The plug-in decides which files it takes.
+    bool isInterestedInFileDrag (const juce::StringArray&) override { return dropRelay.isWorking(); }
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
 private:

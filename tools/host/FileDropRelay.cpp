@@ -39,6 +39,8 @@ public:
         XCloseDisplay (display);
     }
 
+    bool isOpen() const { return display != nullptr; }
+
     void drop (::Window top, juce::Point<int> rootPosition, const juce::StringArray& files)
     {
         if (display == nullptr)
@@ -171,6 +173,11 @@ FileDropRelay::FileDropRelay() : connection (std::make_unique<Connection>()) {}
 
 FileDropRelay::~FileDropRelay() = default;
 
+bool FileDropRelay::isWorking() const
+{
+    return connection->isOpen();
+}
+
 void FileDropRelay::drop (const juce::Component& window, juce::Point<int> screenPosition,
                           const juce::StringArray& files)
 {
@@ -184,6 +191,11 @@ class FileDropRelay::Connection
 FileDropRelay::FileDropRelay() = default;
 
 FileDropRelay::~FileDropRelay() = default;
+
+bool FileDropRelay::isWorking() const
+{
+    return false;
+}
 
 void FileDropRelay::drop (const juce::Component&, juce::Point<int>, const juce::StringArray&) {}
 #endif

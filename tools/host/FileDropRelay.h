@@ -16,6 +16,9 @@ public:
     FileDropRelay();
     ~FileDropRelay();
 
+    /** False where the window system needs no help, or this could not reach it. */
+    bool isWorking() const;
+
     /** At a point of the screen, in the framework's logical pixels. */
     void drop (const juce::Component& window, juce::Point<int> screenPosition, const juce::StringArray& files);
 
