@@ -143,6 +143,7 @@ TEST_F (UpdateNotice, OffersNoVisitWithoutAnAddress)
     ASSERT_TRUE (dialogOpens());
     EXPECT_EQ (openAlert()->getButton ("Visit website"), nullptr);
     EXPECT_NE (openAlert()->getButton ("Skip this version"), nullptr);
+    saveScreenshot (*openAlert(), "dialog-update-without-address");
 }
 
 TEST_F (UpdateNotice, SkippingTheVersionHidesTheButtonAndIsRemembered)
