@@ -65,7 +65,7 @@ class CountingDisplay
 public:
     CountingDisplay() { EXPECT_TRUE (listener.createListener (0, "127.0.0.1")); }
 
-    // Display n of a host listens on the TCP port 6000 + n.
+    // An X server listens for its display n on the TCP port 6000 + n.
     juce::StringArray launcher() const
     {
         return { "env", "DISPLAY=127.0.0.1:" + juce::String (listener.getBoundPort() - 6000) };
