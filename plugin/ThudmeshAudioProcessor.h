@@ -48,8 +48,10 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** The name of the preset last loaded or saved, which hosts show as the one program. */
+    const juce::String getProgramName (int) override { return presetName; }
     void changeProgramName (int, const juce::String&) override {}
+    void setPresetName (const juce::String& name) { presetName = name; }
 
     //== ProcessorState.cpp ============================================================================================
     void getStateInformation (juce::MemoryBlock&) override;
@@ -226,6 +228,7 @@ private:
     /** While set, LAYOUT writes are not recorded and its listener is idle. */
     bool loadingState = false;
     juce::uint32 restoreCount = 0;
+    juce::String presetName { "Init" };
 
     ParameterTree parameterTree { apvts, params };
     std::atomic<int> lastChangedParameterIndex { -1 };

@@ -5,6 +5,8 @@
 #include "tools/host/HostedPlugin.h"
 
 #include <gmock/gmock.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 namespace Thudmesh::Host
 {
@@ -59,6 +61,19 @@ TEST (Bundle, TellsAHostWhoItIsAndTakesOnlyStereo)
     EXPECT_TRUE (plugin->checkBusesLayoutSupported ({ { stereo }, { stereo } }));
     EXPECT_FALSE (plugin->checkBusesLayoutSupported ({ { mono }, { stereo } }));
     EXPECT_FALSE (plugin->checkBusesLayoutSupported ({ { stereo }, { mono } }));
+
+    // The framework's hosting lists programs only of a plug-in with more than one, so ask as other hosts do.
+    Steinberg::Vst::IUnitInfo* units = nullptr;
+    plugin->getVST3Client()->getIComponentPtr()->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units);
+    ASSERT_NE (units, nullptr);
+    Steinberg::Vst::ProgramListInfo programs {};
+    ASSERT_EQ (units->getProgramListCount(), 1);
+    units->getProgramListInfo (0, programs);
+    EXPECT_EQ (programs.programCount, 1);
+    Steinberg::Vst::String128 name {};
+    units->getProgramName (programs.id, 0, name);
+    EXPECT_EQ (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)), "Init");
+    units->release();
 }
 
 TEST (Bundle, APatchSurvivesTheProjectFileAndTwoInstancesKeepApart)
