@@ -8,9 +8,10 @@ constexpr const char* unnamedStep = "Edit";
 constexpr int longestParameterName = 64;
 } // namespace
 
-void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float)
+void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     // This may be the audio thread.
+    hostReadBack.noteSent (parameterIndex, newValue);
     parameterTree.noteChange (parameterIndex);
     lastChangedParameterIndex = parameterIndex;
     transactionNamePending = true;

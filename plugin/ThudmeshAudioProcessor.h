@@ -4,6 +4,7 @@
 #include "model/CurveText.h"
 #include "model/LiveParameters.h"
 #include "platform/UpdateChecker.h"
+#include "plugin/HostReadBack.h"
 #include "plugin/ParameterTree.h"
 #include "plugin/SampleStore.h"
 
@@ -244,12 +245,17 @@ private:
 
     UpdateChecker updateChecker;
 
+    HostReadBack hostReadBack { *this };
+
+    /** What the audio thread leaves to the message thread. */
     std::atomic<bool> roomReverbsWanted { false };
-    juce::TimedCallback roomReverbBuilder { [this]
-                                            {
-                                                if (roomReverbsWanted.exchange (false))
-                                                    provideRoomReverbs();
-                                            } };
+    juce::TimedCallback followUp { [this]
+                                   {
+                                       if (roomReverbsWanted.exchange (false))
+                                           provideRoomReverbs();
+
+                                       hostReadBack.report();
+                                   } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThudmeshAudioProcessor)
 };

@@ -1,6 +1,7 @@
 #include "platform/SafeReaders.h"
 #include "tests/support/StateTrees.h"
 #include "tests/support/TemporaryUser.h"
+#include "tests/support/Window.h"
 #include "tools/host/AudioFiles.h"
 #include "tools/host/HostedPlugin.h"
 
@@ -97,6 +98,70 @@ TEST (Bundle, APatchSurvivesTheProjectFileAndTwoInstancesKeepApart)
 
     loadState (*second, savedState (*first));
     EXPECT_TRUE (stateOf (second).isEquivalentTo (source.createStateTree()));
+}
+
+TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
+{
+    const HostedPlugin plugin;
+    const auto& parameters = plugin->getParameters();
+    juce::Random random (13);
+
+    // The host hears of a snapped value from the plug-in's next timer tick.
+    const auto setAll = [&]
+    {
+        for (int index = 0; index < numParameters; ++index)
+            parameters[index]->setValue (random.nextFloat());
+
+        pumpMessages (200);
+    };
+
+    const auto readAll = [&]
+    {
+        std::vector<float> values;
+
+        for (int index = 0; index < numParameters; ++index)
+            values.push_back (parameters[index]->getValue());
+
+        return values;
+    };
+
+    const std::tuple<ParamRef, float, float> snaps[] {
+        { { 0, Param::bypass }, 0.72f, 1.0f },   { { 0, Param::bypass }, 0.27f, 0.0f },
+        { { 0, Param::kind }, 0.11f, 1.0f / 5 }, { { 0, Param::stack }, 0.52f, 8.0f / 15 },
+        { { 0, Param::wet }, 0.123f, 0.12f },
+    };
+
+    for (const auto& [ref, sent, held] : snaps)
+    {
+        parameters[ref.index()]->setValue (sent);
+        pumpMessages (200);
+        EXPECT_FLOAT_EQ (parameters[ref.index()]->getValue(), held) << ref.id() << " " << sent;
+    }
+
+    setAll();
+    const auto held = readAll();
+    const auto saved = plugin.getState();
+    setAll();
+    plugin.setState (saved);
+    pumpMessages (200);
+    const auto restored = readAll();
+
+    // A continuous value goes from 0..1 to a plain number and back, which may land a rounding away.
+    constexpr float rounding = 1.0e-6f;
+    int mismatches = 0;
+
+    for (int index = 0; index < numParameters; ++index)
+    {
+        const auto ref = ParamRef::fromIndex (index);
+        const auto isContinuous = ref.spec().type == ParamSpec::Type::number && ref.spec().range.step == 0;
+        const auto before = held[(size_t) index], after = restored[(size_t) index];
+
+        if (! (isContinuous ? std::abs (after - before) <= rounding : juce::exactlyEqual (after, before))
+            && ++mismatches <= 5)
+            ADD_FAILURE() << ref.id() << " held " << before << " but reads " << after;
+    }
+
+    EXPECT_EQ (mismatches, 0);
 }
 
 TEST (HostProgram, RendersAFileThroughAPreset)
