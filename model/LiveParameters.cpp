@@ -25,6 +25,7 @@ ModuleType LiveParameters::moduleTypeOf (int slot) const noexcept
 
 void LiveParameters::set (ParamRef ref, float value) const
 {
+    const Edit edit;
     auto& parameter = object (ref);
     parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 }

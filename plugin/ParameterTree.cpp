@@ -12,11 +12,21 @@ juce::ValueTree::Listener* treeListenerOf (juce::AudioProcessorValueTreeState& a
     static_assert (std::is_base_of_v<juce::ValueTree::Listener, juce::AudioProcessorValueTreeState>);
     return (juce::ValueTree::Listener*) &apvts;
 }
+
+/** The framework's timer copies every change into the tree as an undo step; this class does that job instead. */
+juce::Timer& timerOf (juce::AudioProcessorValueTreeState& apvts)
+{
+    static_assert (std::is_base_of_v<juce::Timer, juce::AudioProcessorValueTreeState>);
+    return *(juce::Timer*) &apvts;
+}
 } // namespace
 
 ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& owner, const LiveParameters& liveParameters)
-    : apvts (owner), params (liveParameters), nodes (numParameters), changed (numParameters)
+    : apvts (owner), params (liveParameters), nodes (numParameters), changes (numParameters),
+      openGestures (numParameters)
 {
+    timerOf (apvts).stopTimer();
+
     for (const auto& node : apvts.state)
         nodes[(size_t) ParamRef::fromId (node[StateIds::id])->index()] = node;
 
@@ -56,7 +66,7 @@ void ParameterTree::load (const ParameterValues& values)
         // The tree may hold this value already while the parameter has moved on, so both are set.
         nodes[index].setProperty (StateIds::value, value, nullptr);
 
-        if (changed[index].exchange (false))
+        if (changes[index].exchange (0) != 0)
             if (! juce::approximatelyEqual (params.get (ref), value))
                 params.set (ref, value);
 
@@ -64,19 +74,30 @@ void ParameterTree::load (const ParameterValues& values)
     }
 }
 
-void ParameterTree::noteChange (int index) noexcept
+bool ParameterTree::noteChange (int index) noexcept
 {
-    changed[(size_t) index] = true;
+    const bool isEdit = LiveParameters::Edit::isOpen()
+                        || (juce::MessageManager::existsAndIsCurrentThread() && openGestures[(size_t) index] > 0);
+
+    changes[(size_t) index].fetch_or (isEdit ? moved | edited : moved);
     anyChanged = true;
+    return isEdit;
+}
+
+void ParameterTree::noteGesture (int index, bool isStarting)
+{
+    auto& open = openGestures[(size_t) index];
+    open = isStarting ? (std::uint8_t) (open + 1) : (std::uint8_t) std::max (open - 1, 0);
 }
 
 template <typename Visitor>
 void ParameterTree::forEachChange (Visitor visit)
 {
     if (anyChanged.exchange (false))
-        for (size_t index = 0; index < changed.size(); ++index)
-            if (changed[index].load (std::memory_order_relaxed) && changed[index].exchange (false))
-                visit (ParamRef::fromIndex ((int) index), nodes[index]);
+        for (size_t index = 0; index < changes.size(); ++index)
+            if (changes[index].load (std::memory_order_relaxed) != 0)
+                if (const auto change = changes[index].exchange (0); change != 0)
+                    visit (ParamRef::fromIndex ((int) index), nodes[index], (change & edited) != 0);
 }
 
 void ParameterTree::recordChanges()
@@ -86,7 +107,7 @@ void ParameterTree::recordChanges()
     const juce::ScopeGuard listenAgain { [this] { apvts.state.addListener (treeListenerOf (apvts)); } };
 
     forEachChange (
-        [this] (ParamRef ref, juce::ValueTree& node)
+        [this] (ParamRef ref, juce::ValueTree& node, bool isEdit)
         {
             auto value = params.get (ref);
             const float stored = node[StateIds::value];
@@ -96,7 +117,7 @@ void ParameterTree::recordChanges()
             if (juce::approximatelyEqual (value, stored))
                 params.raw (ref).compare_exchange_strong (value, stored);
             else
-                node.setProperty (StateIds::value, value, apvts.undoManager);
+                node.setProperty (StateIds::value, value, isEdit ? apvts.undoManager : nullptr);
         });
 }
 
@@ -105,7 +126,7 @@ void ParameterTree::absorbRounding()
     static constexpr float largestRounding = 1.0e-5f; // of the normalised value
 
     forEachChange (
-        [this] (ParamRef ref, const juce::ValueTree& node)
+        [this] (ParamRef ref, const juce::ValueTree& node, bool)
         {
             const auto& parameter = params.object (ref);
             const float stored = node[StateIds::value];

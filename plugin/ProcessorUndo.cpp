@@ -12,9 +12,12 @@ void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float ne
 {
     // This may be the audio thread.
     hostReadBack.noteSent (parameterIndex, newValue);
-    parameterTree.noteChange (parameterIndex);
-    lastChangedParameterIndex = parameterIndex;
-    transactionNamePending = true;
+
+    if (parameterTree.noteChange (parameterIndex))
+    {
+        lastChangedParameterIndex = parameterIndex;
+        transactionNamePending = true;
+    }
 
     if (const auto ref = ParamRef::fromIndex (parameterIndex);
         ! ref.isGlobal() && (ref.param() == Param::kind || ref.param() == Param::utilKind))
@@ -23,8 +26,13 @@ void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float ne
 
 void ThudmeshAudioProcessor::parameterGestureChanged (int parameterIndex, bool gestureIsStarting)
 {
-    if (gestureIsStarting && juce::MessageManager::existsAndIsCurrentThread())
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    if (gestureIsStarting)
         beginTransaction (describeParameterForHistory (getParameters()[parameterIndex]));
+
+    parameterTree.noteGesture (parameterIndex, gestureIsStarting);
 }
 
 /** Completes the open step, and names it after the last changed parameter if nobody else has named it. */
