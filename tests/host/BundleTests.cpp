@@ -164,6 +164,52 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
     EXPECT_EQ (mismatches, 0);
 }
 
+TEST (Bundle, AllNotesOffAndAllSoundOffReachTheEngineOnAnyChannel)
+{
+    // A Sub Generator sounds while a note is held; its release of 120 ms takes it 40 dB down well within the 0.8 s
+    // left.
+    auto& source = freshProcessor();
+    source.removeModuleCables (1);
+    source.addCable (0, outputNode, 100, 0);
+    setModule (source, 0, { ModuleKind::utility, (int) UtilityType::subGenerator });
+    const auto patch = source.createStateTree();
+
+    const auto tailAfter = [&] (std::optional<juce::MidiMessage> controller)
+    {
+        const HostedPlugin plugin;
+        plugin.setState (patch);
+        constexpr int rate = 48000, frames = 512;
+        plugin->setRateAndBufferSizeDetails (rate, frames);
+        plugin->prepareToPlay (rate, frames);
+        juce::AudioBuffer<float> block (2, frames);
+        juce::MidiBuffer midi;
+        float tail = 0;
+
+        for (int index = 0; index < rate / frames; ++index)
+        {
+            block.clear();
+            midi.clear();
+
+            if (index == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 45, 0.8f), 0);
+            else if (index == 20 && controller)
+                midi.addEvent (*controller, 0);
+
+            plugin->processBlock (block, midi);
+            tail = block.getRMSLevel (0, 0, frames);
+        }
+
+        plugin->releaseResources();
+        return tail;
+    };
+
+    const auto held = tailAfter ({});
+    EXPECT_GT (held, 0.05f);
+
+    for (const auto& controller : { juce::MidiMessage::allNotesOff (9), juce::MidiMessage::allSoundOff (16) })
+        EXPECT_LT (tailAfter (controller), held / 100) << controller.getDescription();
+}
+
 TEST (HostProgram, RendersAFileThroughAPreset)
 {
     auto& source = freshProcessor();
