@@ -126,12 +126,6 @@ void silenceResetAgainstOrdinaryBlock (benchmark::State& state)
 }
 
 #if JUCE_LINUX
-double residentMegabytes()
-{
-    const auto status = juce::File ("/proc/self/status").loadFileAsString();
-    return status.fromFirstOccurrenceOf ("VmRSS:", false, false).getDoubleValue() / 1024;
-}
-
 void residentMegabytesOfAPlayingInstance (benchmark::State& state)
 {
     for (auto _ : state)
