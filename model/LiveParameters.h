@@ -48,6 +48,11 @@ public:
 
     void set (ParamRef, float value) const;
 
+    /** Like `set`, but takes exactly the value where a normalised one leads to it, as the framework rounds. A value
+        saved and restored then reports to the host what it did before.
+    */
+    void restore (ParamRef, float value) const;
+
     template <typename Choice>
     void setChoice (ParamRef ref, Choice item) const
     {

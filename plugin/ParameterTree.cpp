@@ -22,7 +22,7 @@ juce::Timer& timerOf (juce::AudioProcessorValueTreeState& apvts)
 } // namespace
 
 ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& owner, const LiveParameters& liveParameters)
-    : apvts (owner), params (liveParameters), nodes (numParameters), changes (numParameters),
+    : apvts (owner), params (liveParameters), nodes (numParameters), changes (numParameters), arrivals (numParameters),
       openGestures (numParameters)
 {
     timerOf (apvts).stopTimer();
@@ -68,20 +68,28 @@ void ParameterTree::load (const ParameterValues& values)
 
         if (changes[index].exchange (0) != 0)
             if (! juce::approximatelyEqual (params.get (ref), value))
-                params.set (ref, value);
+                params.restore (ref, value);
 
         params.raw (ref).store (value);
     }
 }
 
-bool ParameterTree::noteChange (int index) noexcept
+bool ParameterTree::noteChange (int index, float normalised) noexcept
 {
+    arrivals[(size_t) index].store (params.object (ParamRef::fromIndex (index)).convertFrom0to1 (normalised),
+                                    std::memory_order_relaxed);
+
     const bool isEdit = LiveParameters::Edit::isOpen()
                         || (juce::MessageManager::existsAndIsCurrentThread() && openGestures[(size_t) index] > 0);
 
-    changes[(size_t) index].fetch_or (isEdit ? moved | edited : moved);
-    anyChanged = true;
+    mark (index, isEdit ? moved | edited : moved);
     return isEdit;
+}
+
+void ParameterTree::mark (int index, std::uint8_t change) noexcept
+{
+    changes[(size_t) index].fetch_or (change);
+    anyChanged = true;
 }
 
 void ParameterTree::noteGesture (int index, bool isStarting)
@@ -109,15 +117,24 @@ void ParameterTree::recordChanges()
     forEachChange (
         [this] (ParamRef ref, juce::ValueTree& node, bool isEdit)
         {
-            auto value = params.get (ref);
+            auto live = params.get (ref);
             const float stored = node[StateIds::value];
+
+            // What the host sent is kept as it arrived, so that a state saved and restored reports to the host what
+            // it did: the framework's own copy comes from the normalised value that the parameter reports.
+            const auto value = isEdit ? live : arrivals[(size_t) ref.index()].load (std::memory_order_relaxed);
 
             // The framework's own tree ignores a change this small, so the live value takes the tree's instead:
             // otherwise the saved state and a redo would differ by the rounding of a normalised value.
             if (juce::approximatelyEqual (value, stored))
-                params.raw (ref).compare_exchange_strong (value, stored);
+            {
+                params.raw (ref).compare_exchange_strong (live, stored);
+            }
             else
+            {
                 node.setProperty (StateIds::value, value, isEdit ? apvts.undoManager : nullptr);
+                params.raw (ref).compare_exchange_strong (live, value);
+            }
         });
 }
 
@@ -134,7 +151,7 @@ void ParameterTree::absorbRounding()
 
             if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) > largestRounding
                 || ! params.raw (ref).compare_exchange_strong (live, stored))
-                noteChange (ref.index()); // The host has moved it meanwhile.
+                mark (ref.index(), moved); // The host has moved it meanwhile.
         });
 }
 } // namespace Thudmesh

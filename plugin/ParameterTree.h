@@ -24,10 +24,11 @@ public:
     /** Sets every parameter and records nothing. */
     void load (const ParameterValues&);
 
-    /** Any thread. Gives whether the change is an edit: made inside a `LiveParameters::Edit`, or on the message thread
-        during a gesture on the parameter. Anything else comes from the host, or from undo.
+    /** Any thread, with the normalised value that the parameter was sent. Gives whether the change is an edit: made
+        inside a `LiveParameters::Edit`, or on the message thread during a gesture on the parameter. Anything else comes
+        from the host, or from undo.
     */
-    bool noteChange (int index) noexcept;
+    bool noteChange (int index, float normalised) noexcept;
 
     /** Message thread. */
     void noteGesture (int index, bool isStarting);
@@ -45,6 +46,8 @@ private:
         edited = 2
     };
 
+    void mark (int index, std::uint8_t change) noexcept;
+
     template <typename Visitor>
     void forEachChange (Visitor);
 
@@ -53,6 +56,9 @@ private:
 
     std::vector<juce::ValueTree> nodes;
     std::vector<std::atomic<std::uint8_t>> changes;
+
+    // The plain value that each parameter took from what it was last sent.
+    std::vector<std::atomic<float>> arrivals;
     std::atomic<bool> anyChanged { false };
     std::vector<std::uint8_t> openGestures;
 };

@@ -13,7 +13,7 @@ void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float ne
     // This may be the audio thread.
     hostReadBack.noteSent (parameterIndex, newValue);
 
-    if (parameterTree.noteChange (parameterIndex))
+    if (parameterTree.noteChange (parameterIndex, newValue))
     {
         lastChangedParameterIndex = parameterIndex;
         transactionNamePending = true;

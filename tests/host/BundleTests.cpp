@@ -146,20 +146,12 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
     pumpMessages (200);
     const auto restored = readAll();
 
-    // A continuous value goes from 0..1 to a plain number and back, which may land a rounding away.
-    constexpr float rounding = 1.0e-6f;
     int mismatches = 0;
 
     for (int index = 0; index < numParameters; ++index)
-    {
-        const auto ref = ParamRef::fromIndex (index);
-        const auto isContinuous = ref.spec().type == ParamSpec::Type::number && ref.spec().range.step == 0;
-        const auto before = held[(size_t) index], after = restored[(size_t) index];
-
-        if (! (isContinuous ? std::abs (after - before) <= rounding : juce::exactlyEqual (after, before))
-            && ++mismatches <= 5)
-            ADD_FAILURE() << ref.id() << " held " << before << " but reads " << after;
-    }
+        if (! juce::exactlyEqual (restored[(size_t) index], held[(size_t) index]) && ++mismatches <= 5)
+            ADD_FAILURE() << ParamRef::fromIndex (index).id() << " held " << held[(size_t) index] << " but reads "
+                          << restored[(size_t) index];
 
     EXPECT_EQ (mismatches, 0);
 }
