@@ -100,6 +100,42 @@ TEST (Bundle, APatchSurvivesTheProjectFileAndTwoInstancesKeepApart)
     EXPECT_TRUE (stateOf (second).isEquivalentTo (source.createStateTree()));
 }
 
+TEST (Bundle, ShowsAHostEveryParameterInTheTablesOrderWithItsIdNameStepsAndDefault)
+{
+    const HostedPlugin plugin;
+    const auto& parameters = plugin->getParameters();
+    ASSERT_GT (parameters.size(), numParameters);
+    int mismatches = 0;
+
+    for (int index = 0; index < numParameters; ++index)
+    {
+        const auto ref = ParamRef::fromIndex (index);
+        const auto& spec = ref.spec();
+        const auto& [start, end, step, skew] = spec.range;
+        const auto* hosted = plugin->getHostedParameter (index);
+
+        const auto id = juce::String ((juce::uint32) ref.id().hashCode() & 0x7fffffff);
+        // The framework gives a host the steps only of a switch or a choice.
+        const auto steps = spec.type == ParamSpec::Type::toggle   ? 2
+                           : spec.type == ParamSpec::Type::choice ? (int) spec.items.size()
+                                                                  : juce::AudioProcessor::getDefaultNumParameterSteps();
+        const auto defaultValue =
+            spec.type == ParamSpec::Type::number
+                ? juce::NormalisableRange (start, end, step, skew).convertTo0to1 (ref.defaultValue())
+                : (ref.defaultValue() - start) / (end - start);
+
+        const bool matches = hosted->getParameterID() == id && hosted->getName (128) == ref.displayName()
+                             && hosted->getNumSteps() == steps
+                             && std::abs (hosted->getDefaultValue() - defaultValue) < 1.0e-6f;
+
+        if (! matches && ++mismatches <= 5)
+            ADD_FAILURE() << ref.id() << ": " << hosted->getParameterID() << " " << hosted->getName (128) << " "
+                          << hosted->getNumSteps() << " steps, default " << hosted->getDefaultValue();
+    }
+
+    EXPECT_EQ (mismatches, 0);
+}
+
 TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
 {
     const HostedPlugin plugin;
