@@ -1,12 +1,9 @@
 #include "benchmarks/BareLoops.h"
 #include "benchmarks/Player.h"
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Resident.h"
 
 #include <chrono>
-
-#if JUCE_LINUX
-#include <malloc.h>
-#endif
 
 namespace Thudmesh
 {
@@ -130,7 +127,7 @@ void residentMegabytesOfAPlayingInstance (benchmark::State& state)
 {
     for (auto _ : state)
     {
-        malloc_trim (0); // or the instance would live in pages that earlier rows have freed
+        releaseFreedMemory();
         const auto before = residentMegabytes();
         const auto processor = std::make_unique<ThudmeshAudioProcessor>();
         processor->prepareToPlay (testRate, blockSize);
