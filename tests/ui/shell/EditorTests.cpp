@@ -1,4 +1,5 @@
 #include "tests/ui/shell/ShellFixtures.h"
+#include "ui/common/BoundKnob.h"
 
 namespace Thudmesh
 {
@@ -154,6 +155,27 @@ TEST_F (Editor, ShortcutsAndButtonsUndoAndRedo)
     EXPECT_EQ (processor.getModuleName (0), "");
     click ("redoButton");
     EXPECT_EQ (processor.getModuleName (0), "Kick");
+}
+
+TEST_F (Editor, KeysWorkRightAfterAValueIsTyped)
+{
+    constexpr ParamRef cutoff { 0, Param::filterCutoff };
+    openEditor();
+    const auto before = processor.params.get (cutoff);
+    auto* knob = findChild<BoundKnob> (*editor, [&] (BoundKnob& k) { return k.getParam() == cutoff; });
+    ASSERT_NE (knob, nullptr);
+
+    window->tripleClick (*knob);
+    ASSERT_EQ (alertTitle(), "Enter value");
+    pumpMessages(); // the field takes its first text from the message loop, as the user reaches for the keys
+    window->type ("1.5k\n");
+    ASSERT_TRUE (pumpUntil ([] { return openAlert() == nullptr; }));
+    EXPECT_NEAR (processor.params.get (cutoff), 1500, 0.01);
+
+    EXPECT_TRUE (window->pressKey ('z', TestWindow::ctrl));
+    EXPECT_NEAR (processor.params.get (cutoff), before, 0.01);
+    EXPECT_TRUE (window->pressKey ('y', TestWindow::ctrl));
+    EXPECT_NEAR (processor.params.get (cutoff), 1500, 0.01);
 }
 
 TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)
