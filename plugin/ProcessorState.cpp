@@ -71,6 +71,7 @@ bool ThudmeshAudioProcessor::loadStateTree (const juce::ValueTree& tree, bool re
     }
 
     engine.resetRequested = true;
+    ++loadCount;
     afterRestore();
     return true;
 }
