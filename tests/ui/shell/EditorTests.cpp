@@ -1,3 +1,4 @@
+#include "tests/support/FakeDisplay.h"
 #include "tests/ui/shell/ShellFixtures.h"
 #include "ui/common/BoundKnob.h"
 
@@ -83,6 +84,38 @@ TEST_F (Editor, ZoomScalesTheContentAndGrowsTheWindow)
     saveScreenshot (*editor, "editor-150");
 }
 
+TEST_F (Editor, NoZoomRunsOffTheDisplayAndEachComesBackAtItsOwnSize)
+{
+    const OneDisplay display ({ 1920, 1200 });
+    openEditor();
+    const auto onScreen = [this] { return screen().contains (editor->getScreenBounds()); };
+    const auto room = screen().getBottomRight() - editor->getScreenPosition();
+    const auto fittedScale = (float) room.y / 925; // below 1.5: the content scales down to fit
+
+    const std::tuple<const char*, Area, float> zooms[] {
+        { "125%", Area (1600, 1156), 1.25f },
+        { "150%", Area (room.x, room.y), fittedScale },
+        { "100%", Area (1500, 1065), 1.0f },
+        { "75%", Area (1500, 1065), 0.75f },
+        { "150%", Area (room.x, room.y), fittedScale },
+    };
+
+    for (const auto& [zoom, size, scale] : zooms)
+    {
+        choose ("zoomBox", zoom);
+        EXPECT_EQ (editor->getLocalBounds(), size) << zoom;
+        EXPECT_TRUE (onScreen()) << zoom;
+        EXPECT_NEAR (boundsOf (box ("bankBox")).getHeight(), 28 * scale, 1.0f) << zoom;
+        saveScreenshot (*editor,
+                        juce::String ("fitted-") + juce::String (zoom).upToFirstOccurrenceOf ("%", false, false));
+    }
+
+    EXPECT_EQ ((double) processor.layoutTree[LayoutKeys::uiScale], 1.5) << "the chosen zoom, not the one drawn";
+    click ("fitButton");
+    EXPECT_TRUE (onScreen());
+    EXPECT_EQ (editor->getLocalBounds(), Area (room.x, room.y));
+}
+
 TEST_F (Editor, PanelsCollapseOutsideUndoAndStayCollapsed)
 {
     openEditor();
@@ -110,8 +143,10 @@ TEST_F (Editor, FitsTheScreenAndComesBack)
 {
     openEditor();
     click ("fitButton");
-    EXPECT_EQ (editor->getLocalBounds(),
-               Area (std::min (screen().getWidth(), 2780), std::min (screen().getHeight(), 1600)));
+    const auto fitted = editor->getScreenBounds();
+    EXPECT_TRUE (screen().contains (fitted)) << fitted.toString();
+    EXPECT_EQ (fitted.getRight(), screen().getRight()) << "a host's window is filled out from where it stands";
+    EXPECT_EQ (fitted.getHeight(), std::min (screen().getBottom() - fitted.getY(), 1600));
     EXPECT_EQ (control ("fitButton").getButtonText(), "Restore");
 
     click ("fitButton");
