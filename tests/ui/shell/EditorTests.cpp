@@ -1,6 +1,8 @@
 #include "tests/support/FakeDisplay.h"
 #include "tests/ui/shell/ShellFixtures.h"
+#include "ui/canvas/PatchCanvasComponent.h"
 #include "ui/common/BoundKnob.h"
+#include "ui/overlays/ClipperEditorOverlay.h"
 
 namespace Thudmesh
 {
@@ -194,23 +196,37 @@ TEST_F (Editor, ShortcutsAndButtonsUndoAndRedo)
 
 TEST_F (Editor, KeysWorkRightAfterAValueIsTyped)
 {
-    constexpr ParamRef cutoff { 0, Param::filterCutoff };
+    constexpr ParamRef cutoff { 0, Param::filterCutoff }, drive { 2, Param::utilClipDrive };
+    setModule (processor, drive.slot(), { ModuleKind::utility, (int) UtilityType::clipDistortion });
     openEditor();
-    const auto before = processor.params.get (cutoff);
-    auto* knob = findChild<BoundKnob> (*editor, [&] (BoundKnob& k) { return k.getParam() == cutoff; });
-    ASSERT_NE (knob, nullptr);
 
-    window->tripleClick (*knob);
-    ASSERT_EQ (alertTitle(), "Enter value");
-    pumpMessages(); // the field takes its first text from the message loop, as the user reaches for the keys
-    window->type ("1.5k\n");
-    ASSERT_TRUE (pumpUntil ([] { return openAlert() == nullptr; }));
+    const auto typeInto = [this] (ParamRef param, const juce::String& text)
+    {
+        auto* knob =
+            findChild<BoundKnob> (*editor, [&] (BoundKnob& k) { return k.getParam() == param && k.isShowing(); });
+        ASSERT_NE (knob, nullptr);
+        window->tripleClick (*knob);
+        ASSERT_EQ (alertTitle(), "Enter value");
+        pumpMessages(); // the field takes its first text from the message loop, as the user reaches for the keys
+        window->type (text + "\n");
+        ASSERT_TRUE (pumpUntil ([] { return openAlert() == nullptr; }));
+    };
+
+    const auto before = processor.params.get (cutoff);
+    typeInto (cutoff, "1.5k");
     EXPECT_NEAR (processor.params.get (cutoff), 1500, 0.01);
 
     EXPECT_TRUE (window->pressKey ('z', TestWindow::ctrl));
     EXPECT_NEAR (processor.params.get (cutoff), before, 0.01);
     EXPECT_TRUE (window->pressKey ('y', TestWindow::ctrl));
     EXPECT_NEAR (processor.params.get (cutoff), 1500, 0.01);
+
+    auto& overlay = *findChild<ClipperEditorOverlay> (*editor);
+    findChild<PatchCanvasComponent> (*editor)->openEditorForSlot (drive.slot());
+    typeInto (drive, "40 %");
+    EXPECT_NEAR (processor.params.get (drive), 40, 0.01);
+    EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey));
+    EXPECT_FALSE (overlay.isOpen());
 }
 
 TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)
