@@ -110,6 +110,12 @@ juce::File PresetStore::getPresetFile (const juce::String& name) const
     return presetAt (address.isEmpty() ? "Untitled" : address);
 }
 
+bool PresetStore::hasFile (const juce::String& name) const
+{
+    const auto address = addressPreset (name);
+    return address.isNotEmpty() && presetAt (address).existsAsFile();
+}
+
 juce::File PresetStore::getBankFolder (const juce::String& bank) const
 {
     return isFolderBank (bank) ? folderAt (addressFolder (bank)) : presetsRoot;
