@@ -41,8 +41,18 @@ void OwnerBound::answerAndGiveBackFocus (OwnerBound& answered, const std::functi
     }
 
     // Not while another dialog is open: that one gives the focus back when it ends.
-    if (focus != nullptr && focus->isShowing() && juce::Component::getCurrentlyModalComponent() == nullptr)
-        focus->grabKeyboardFocus();
+    if (juce::Component::getCurrentlyModalComponent() != nullptr)
+        return;
+
+    // Where the answer has hidden that component, the nearest one around it that takes keys.
+    for (auto* taker = focus.getComponent(); taker != nullptr; taker = taker->getParentComponent())
+    {
+        if (taker->isShowing() && taker->getWantsKeyboardFocus())
+        {
+            taker->grabKeyboardFocus();
+            return;
+        }
+    }
 }
 
 std::shared_ptr<OwnerBound> OwnerBound::release()

@@ -166,6 +166,13 @@ TEST_F (Dialogs, GiveTheKeysBackToTheComponentThatHadThem)
         EXPECT_TRUE (window.pressKey ('z', TestWindow::ctrl));
         EXPECT_EQ (taker.keys, 1);
     }
+
+    // An answer that hides the component leaves the keys with the nearest one around it that takes them.
+    owner->setWantsKeyboardFocus (true);
+    window.click (taker);
+    askForName (*owner, "Rename", "old", [&] (auto&&) { taker.setVisible (false); });
+    closeAlertByKey (juce::KeyPress::returnKey);
+    EXPECT_TRUE (owner->hasKeyboardFocus (false));
 }
 
 TEST_F (Dialogs, AMenuReportsTheChosenItem)
