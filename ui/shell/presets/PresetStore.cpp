@@ -19,12 +19,12 @@ juce::Array<juce::File> findBelow (const juce::File& folder, int whatToFind, con
 template <typename IsTaken>
 juce::String firstFreeName (const juce::String& wanted, IsTaken isTaken)
 {
-    auto name = wanted;
+    int number = 1;
 
-    for (int number = 2; isTaken (name); ++number)
-        name = wanted + " (" + juce::String (number) + ")";
+    while (isTaken (numberedName (wanted, number)))
+        ++number;
 
-    return name;
+    return numberedName (wanted, number);
 }
 } // namespace
 
