@@ -1,6 +1,7 @@
 #include "ui/common/ValueText.h"
 
 #include "engine/dsp/Quantiser.h"
+#include "model/StoredNumbers.h"
 
 namespace Thudmesh
 {
@@ -91,7 +92,7 @@ std::optional<float> parseValueText (const juce::String& text)
     if (std::none_of (knownUnits.begin(), knownUnits.end(), [&unit] (const char* known) { return unit == known; }))
         return {};
 
-    return (float) (trimmed.substring (0, length).getDoubleValue() * factor);
+    return (float) (readNumber (trimmed.substring (0, length)) * factor);
 }
 
 float parseNoteFrequency (const juce::String& text)

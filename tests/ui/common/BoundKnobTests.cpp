@@ -147,6 +147,7 @@ TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
         { cutoff, "8K", 8000 },
         { cutoff, " 250 Hz", 250 },
         { cutoff, "99999", 20000 },
+        { cutoff, "1e99999999999 Hz", 20000 },
         { gain, "-3 dB", -3 },
         { gain, "-3dB", -3 },
         { shift, "+2 st", 2 },
