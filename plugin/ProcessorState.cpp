@@ -74,6 +74,7 @@ bool ThudmeshAudioProcessor::loadStateTree (const juce::ValueTree& tree, bool re
     }
 
     engine.resetRequested = true;
+    ++loadCount;
     afterRestore();
     return true;
 }

@@ -68,6 +68,10 @@ public:
     /** Moves with every load, undo and redo: whatever was read from the patch before is then out of date. */
     juce::uint32 getRestoreCount() const noexcept { return restoreCount; }
 
+    /** Moves whenever a whole patch replaces the one before: a host state, a preset, a pin, or the undo or redo of a
+        pin. */
+    juce::uint32 getLoadCount() const noexcept { return loadCount; }
+
     //== ProcessorUndo.cpp =============================================================================================
     /** Begins an undo step. Use this and not the undo manager's own call, which would put parameter changes that
         the framework has not recorded yet into the new step. For the same reason give attachments no undo manager.
@@ -228,7 +232,7 @@ private:
 
     /** While set, LAYOUT writes are not recorded and its listener is idle. */
     bool loadingState = false;
-    juce::uint32 restoreCount = 0;
+    juce::uint32 restoreCount = 0, loadCount = 0;
     juce::String presetName { "Init" };
 
     ParameterTree parameterTree { apvts, params };

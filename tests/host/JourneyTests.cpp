@@ -277,8 +277,7 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     answerDialog ("Save", "Mine");
     ASSERT_TRUE (eventually ([&] { return preset.existsAsFile(); }));
 
-    // Undo by key, close and reopen the window, then undo the rest by button.
-    click ({ canvas, 300, 450 });
+    // Undo by key straight after the dialog, close and reopen the window, then undo the rest by button.
     xdotool ("key ctrl+z");
     ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipOutputGain }) == 0; }));
     EXPECT_EQ (sound(), modulated);
