@@ -1,4 +1,5 @@
 #include "engine/dsp/Biquad.h"
+#include "engine/dsp/SinCos.h"
 
 #include <algorithm>
 
@@ -17,9 +18,9 @@ struct Prototype
 {
     Prototype (float hz, float q, double sampleRate) noexcept
     {
-        const auto w = 2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate;
-        cosW = std::cos (w);
-        alpha = std::sin (w) / (2.0 * limit (q, lowestQ, highestQ));
+        const auto w = sinCos (2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate);
+        cosW = w.cos;
+        alpha = w.sin / (2.0 * limit (q, lowestQ, highestQ));
     }
 
     /** The poles that lowpass, highpass, band-pass and allpass share, under the given zeros. */
