@@ -13,6 +13,17 @@ struct BiquadCoefficients
     double b0, b1, b2, a1, a2;
 };
 
+/** A design of each channel's own, side by side. */
+struct StereoBiquadCoefficients
+{
+    static StereoBiquadCoefficients of (const BiquadCoefficients& l, const BiquadCoefficients& r) noexcept
+    {
+        return { { l.b0, r.b0 }, { l.b1, r.b1 }, { l.b2, r.b2 }, { l.a1, r.a1 }, { l.a2, r.a2 } };
+    }
+
+    BasicStereo<double> b0, b1, b2, a1, a2;
+};
+
 enum class BiquadType
 {
     peaking,
@@ -43,14 +54,16 @@ struct BasicBiquadState
     void reset() noexcept { *this = {}; }
 
     /** The next output; the state stays as it is. */
-    Wide respond (Wide x, const BiquadCoefficients& c) const noexcept
+    template <typename Coefficients = BiquadCoefficients>
+    Wide respond (Wide x, const Coefficients& c) const noexcept
     {
         // The input enters last: in a cascade, only that one product has to wait for the section before.
         return (c.b1 * x1 + c.b2 * x2 - c.a2 * y2 - c.a1 * y1) + c.b0 * x;
     }
 
     /** One step with no guard against values that are not finite. */
-    Wide advance (Wide x, const BiquadCoefficients& c) noexcept
+    template <typename Coefficients = BiquadCoefficients>
+    Wide advance (Wide x, const Coefficients& c) noexcept
     {
         const auto y = respond (x, c);
         *this = { x, x1, y, y1 };
@@ -63,8 +76,8 @@ struct BasicBiquadState
 using BiquadState = BasicBiquadState<float>;
 using StereoBiquadState = BasicBiquadState<Stereo>;
 
-template <typename Sample>
-inline Sample processBiquadDf1 (BasicBiquadState<Sample>& state, Sample x, const BiquadCoefficients& c) noexcept
+template <typename Sample, typename Coefficients = BiquadCoefficients>
+inline Sample processBiquadDf1 (BasicBiquadState<Sample>& state, Sample x, const Coefficients& c) noexcept
 {
     auto y = narrow (state.advance (widen (x), c));
     recoverIfNotFinite (y, state.x1, state.x2, state.y1, state.y2);

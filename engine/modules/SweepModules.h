@@ -46,11 +46,8 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto sweep = depth * nextSweep (phase, timing, slot.ppq());
-        const Stereo shifted { processPhaserStage (phaserState[0], x.left, sweep.left),
-                               processPhaserStage (phaserState[1], x.right, sweep.right) };
-
-        return crossfade (x, shifted, mix);
+        const auto& allpass = design.get (depth * nextSweep (phase, timing, slot.ppq()), sampleRate);
+        return crossfade (x, processPhaserStage (phaserState, x, allpass), mix);
     }
 
     void reset() noexcept override
@@ -60,34 +57,37 @@ public:
     }
 
 private:
-    static BiquadCoefficients designStage (float sweep, double rate) noexcept
+    /** Both channels' stages, side by side: the sweeps differ, so the designs do too. */
+    static StereoBiquadCoefficients designStages (Stereo sweep, double rate) noexcept
     {
         constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
-        return computeAllpassCoefficients (centreHz * std::exp2 (octaves * sweep), q, rate);
+        const auto stage = [rate] (float position)
+        { return computeAllpassCoefficients (centreHz * std::exp2 (octaves * position), q, rate); };
+
+        return StereoBiquadCoefficients::of (stage (sweep.left), stage (sweep.right));
     }
 
-    struct Channel
+    struct Channels
     {
-        Memo<&designStage> design;
-        std::array<BiquadState, 4> stages;
-        float phaserFeedback = 0.0f;
+        std::array<StereoBiquadState, 4> stages;
+        Stereo phaserFeedback {};
     };
 
-    float processPhaserStage (Channel& channel, float x, float sweep) const noexcept
+    Stereo processPhaserStage (Channels& channels, Stereo x, const StereoBiquadCoefficients& allpass) const noexcept
     {
-        const auto allpass = channel.design.get (sweep, sampleRate);
-        x += feedback * channel.phaserFeedback;
+        x += feedback * channels.phaserFeedback;
 
-        for (auto& stage : channel.stages)
+        for (auto& stage : channels.stages)
             x = processBiquadDf1 (stage, x, allpass);
 
-        return channel.phaserFeedback = x;
+        return channels.phaserFeedback = x;
     }
 
+    Memo<&designStages> design;
     LfoTiming timing;
     float depth = 0.0f, feedback = 0.0f, mix = 0.0f;
     LfoPhase phase;
-    PerChannel<Channel> phaserState;
+    Channels phaserState;
 };
 
 class ChorusModule final : public Module
