@@ -16,11 +16,6 @@ struct BiquadCoefficients
 /** A design of each channel's own, side by side. */
 struct StereoBiquadCoefficients
 {
-    static StereoBiquadCoefficients of (const BiquadCoefficients& l, const BiquadCoefficients& r) noexcept
-    {
-        return { { l.b0, r.b0 }, { l.b1, r.b1 }, { l.b2, r.b2 }, { l.a1, r.a1 }, { l.a2, r.a2 } };
-    }
-
     BasicStereo<double> b0, b1, b2, a1, a2;
 };
 
@@ -35,6 +30,9 @@ enum class BiquadType
 BiquadCoefficients computeBiquadCoefficients (BiquadType, float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
+
+/** The designs of two channels at once: the same as one for each. */
+StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double sampleRate) noexcept;
 
 /** The band-pass whose peak is at 0 dB. */
 BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;

@@ -5,15 +5,17 @@
 namespace Thudmesh
 {
 
+template <typename Real>
 struct SinCos
 {
-    double sin, cos;
+    Real sin, cos;
 };
 
 /** Both at once, for an angle in -pi..pi, within a few units in the last place of a double: a fraction of the cost of
-    the two library calls, for designs that are made again in every frame.
+    the two library calls, for designs that are made again in every frame. `Real` is a double or a pair of them.
 */
-constexpr SinCos sinCos (double angle) noexcept
+template <typename Real>
+constexpr SinCos<Real> sinCos (Real angle) noexcept
 {
     // Taylor series of a quarter of the angle (at most pi/4, where the first term left out is below 1e-16), then the
     // double-angle formulas twice.
@@ -25,7 +27,7 @@ constexpr SinCos sinCos (double angle) noexcept
     };
 
     const auto t = 0.25 * angle, t2 = t * t;
-    double s = 0.0, c = 0.0;
+    Real s {}, c {};
 
     for (auto k = sinTerms.size(); k-- > 0;)
         s = (s + sinTerms[k]) * t2;

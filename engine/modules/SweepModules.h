@@ -61,10 +61,8 @@ private:
     static StereoBiquadCoefficients designStages (Stereo sweep, double rate) noexcept
     {
         constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
-        const auto stage = [rate] (float position)
-        { return computeAllpassCoefficients (centreHz * std::exp2 (octaves * position), q, rate); };
-
-        return StereoBiquadCoefficients::of (stage (sweep.left), stage (sweep.right));
+        const auto hz = eachSample (sweep, [] (float position) { return centreHz * std::exp2 (octaves * position); });
+        return computeAllpassCoefficients (hz, q, rate);
     }
 
     struct Channels
