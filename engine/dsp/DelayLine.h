@@ -41,21 +41,29 @@ public:
     {
         auto index = writeIndex - limit (age, 0, length);
         index += index < 0 ? length : 0;
-        return index < numWritten ? cells[index] : 0.0f;
+        return cellAt (index);
     }
 
-    /** `tap` with linear interpolation. The delay is held within `shortest` and `size()` less `margin`; NaN takes
-        `shortest`. It is split before it meets the write index, so no rounding can reach past the end.
+    /** `tap` with linear interpolation. The delay is held within `shortest` (0 or more) and `size()` less `margin`
+        (1 or more); NaN takes `shortest`. It is split before it meets the write index, so no rounding can reach past
+        the end.
     */
     template <std::floating_point Real>
     float read (Real delay, Real shortest = 1, int margin = 2) const noexcept
     {
         const auto held = limit (delay, shortest, (Real) (length - margin));
         const auto age = (int) held;
-        return crossfade (tap (age), tap (age + 1), (float) (held - (Real) age));
+
+        // The age lies within the line, so each cell takes one wrap at most.
+        auto newer = writeIndex - age;
+        newer += newer < 0 ? length : 0;
+        const auto older = (newer == 0 ? length : newer) - 1;
+        return crossfade (cellAt (newer), cellAt (older), (float) (held - (Real) age));
     }
 
 private:
+    float cellAt (int index) const noexcept { return index < numWritten ? cells[index] : 0.0f; }
+
     int length;
     float* cells;
     int writeIndex = 0;
