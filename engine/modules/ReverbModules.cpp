@@ -44,7 +44,7 @@ Stereo ReverbModule::process (Stereo x) noexcept
     if (modeFade.detectReverbModeChange ((int) mode))
         clearTail();
 
-    return crossfade (x, mode == ReverbMode::spring ? processSpringReverb (x) : processRoom (x), modeFade.nextGain());
+    return modeFade.fadeIn (x, mode == ReverbMode::spring ? processSpringReverb (x) : processRoom (x));
 }
 
 Stereo ReverbModule::processRoom (Stereo x) noexcept
