@@ -112,7 +112,7 @@ class FlangerModule final : public Module
 {
 public:
     explicit FlangerModule (const ModuleSetup& setup)
-        : Module (setup), flangerLine (makeArray<DelayLineState, numChannels> (setup.arena, sampleRate, lineSeconds))
+        : Module (setup), flangerLine (setup.arena, sampleRate, lineSeconds)
     {}
 
     void update() noexcept override
@@ -126,14 +126,12 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto sweep = nextSweep (phase, timing, slot.ppq());
-        return { processFlangerLine (flangerLine[0], x.left, sweep.left),
-                 processFlangerLine (flangerLine[1], x.right, sweep.right) };
+        return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()));
     }
 
     void reset() noexcept override
     {
-        resetEach (flangerLine);
+        flangerLine.reset();
         phase.reset();
     }
 
@@ -141,10 +139,13 @@ private:
     static constexpr double lineSeconds = 0.02;
     static constexpr float shortestMs = 1.0f, widestSpanMs = 9.0f;
 
-    float processFlangerLine (DelayLineState& line, float x, float sweep) const noexcept
+    Stereo processFlangerLine (Stereo x, Stereo sweep) noexcept
     {
-        const auto delayed = line.read (shortestDelay + span * (0.5f * sweep + 0.5f));
-        line.write (finiteOrZero (x + feedback * delayed));
+        const auto delayed =
+            eachChannel (sweep, [this] (std::size_t channel, float position)
+                         { return flangerLine.readLine (channel, shortestDelay + span * (0.5f * position + 0.5f)); });
+        const auto fedBack = finiteOrZero (x + feedback * delayed);
+        flangerLine.write ({ fedBack.left, fedBack.right });
         return crossfade (x, delayed, mix);
     }
 
@@ -152,7 +153,7 @@ private:
     LfoTiming timing;
     float span = 0.0f, feedback = 0.0f, mix = 0.0f;
     LfoPhase phase;
-    PerChannel<DelayLineState> flangerLine;
+    BasicDelayLine<numChannels> flangerLine; // the channels side by side, as they are written together
 };
 
 } // namespace Thudmesh
