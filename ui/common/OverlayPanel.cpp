@@ -119,6 +119,18 @@ juce::Rectangle<int> OverlayPanel::getTitleBandBounds() const
     return getPanelBounds().removeFromTop (frame.titleBandHeight);
 }
 
+juce::Rectangle<int> OverlayPanel::getTitleBounds() const
+{
+    // A long name ends in an ellipsis rather than under the close box.
+    const auto panel = getPanelBounds();
+    return panel.withTrimmedLeft (textIndent).translated (0, 8).withHeight (28).withRight (getHeaderControlsX() - 8);
+}
+
+juce::Rectangle<int> OverlayPanel::getHelpLineBounds() const
+{
+    return getTitleBounds().translated (0, 20).withHeight (16);
+}
+
 void OverlayPanel::resized()
 {
     if (opened)
@@ -154,14 +166,13 @@ void OverlayPanel::paintCloseBox (juce::Graphics& g) const
 
 void OverlayPanel::drawTitle (juce::Graphics& g, const juce::String& text) const
 {
-    const auto area = getPanelBounds().withTrimmedLeft (textIndent).translated (0, 8).withHeight (28);
-    drawText (g, text, area, ThemeColours::textPrimary, boldFont (15.0f), juce::Justification::centredLeft);
+    drawText (g, text, getTitleBounds(), ThemeColours::textPrimary, boldFont (15.0f), juce::Justification::centredLeft);
 }
 
 void OverlayPanel::drawHelpLine (juce::Graphics& g, const juce::String& text, float fontHeight) const
 {
-    const auto area = getPanelBounds().withTrimmedLeft (textIndent).translated (0, 28).withHeight (16);
-    drawText (g, text, area, ThemeColours::textDim, plainFont (fontHeight), juce::Justification::centredLeft);
+    drawText (g, text, getHelpLineBounds(), ThemeColours::textDim, plainFont (fontHeight),
+              juce::Justification::centredLeft);
 }
 
 void OverlayPanel::drawFooterLine (juce::Graphics& g, const juce::String& text) const

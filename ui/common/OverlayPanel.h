@@ -45,6 +45,10 @@ public:
     /** Where a press starts moving the panel. */
     virtual juce::Rectangle<int> getTitleBandBounds() const;
 
+    // Where the title and the help line below it are written, left of what stands at the right of the title band.
+    juce::Rectangle<int> getTitleBounds() const;
+    juce::Rectangle<int> getHelpLineBounds() const;
+
     void paint (juce::Graphics&) final;
     void resized() final;
     void mouseDown (const juce::MouseEvent&) final;
@@ -55,6 +59,9 @@ public:
 protected:
     /** Lays the overlay out and shows it in front with the keyboard focus. An open panel stays in place. */
     void show();
+
+    /** The left edge of the controls at the right of the title band, before which its texts end. */
+    virtual int getHeaderControlsX() const { return getCloseButtonBounds().getX(); }
 
     juce::Colour getAccent() const noexcept { return frame.accent; }
     void setAccent (juce::Colour);

@@ -151,8 +151,9 @@ void AutoFilterEditorOverlay::placeEnvelopeKnobs (juce::Rectangle<int> area)
 {
     auto upper = area.removeFromTop (shareOf (area.getHeight(), 0.58f));
 
-    placeInTwoLines ({ utilAutoFilterThreshold }, { utilAutoFilterDynamic },
-                     upper.removeFromLeft (shareOf (upper.getWidth(), 0.3f)));
+    // Side by side: one above the other, neither would be tall enough to grab.
+    placeInGrid ({ utilAutoFilterThreshold, utilAutoFilterDynamic },
+                 upper.removeFromLeft (shareOf (upper.getWidth(), 0.3f)));
     envelopeGraph = upper.withTrimmedLeft (8);
 
     placeInGrid ({ utilAutoFilterEnvDelay, utilAutoFilterEnvDelaySync, utilAutoFilterEnvDelayDivision,
@@ -253,12 +254,16 @@ void AutoFilterEditorOverlay::drawEnvelopeGraph (juce::Graphics& g) const
     graph.draw (g, envelopeGraph);
 }
 
-void AutoFilterEditorOverlay::drawEnvelopeTarget (juce::Graphics& g, Param param) const
+juce::Rectangle<int> AutoFilterEditorOverlay::getEnvelopeTargetBounds (Param param) const
 {
     const auto badge = autoFilterTable.cellStyle.badgeArea (cellOf (param));
-    const auto area = badge.withY (badge.getBottom()).withHeight (14);
+    return badge.withY (badge.getBottom()).withHeight (14);
+}
 
-    drawFittedText (g, getEnvelopeTargetText (param), area, ThemeColours::modPink.withAlpha (0.85f), boldFont (9.5f));
+void AutoFilterEditorOverlay::drawEnvelopeTarget (juce::Graphics& g, Param param) const
+{
+    drawFittedText (g, getEnvelopeTargetText (param), getEnvelopeTargetBounds (param),
+                    ThemeColours::modPink.withAlpha (0.85f), boldFont (9.5f));
 }
 
 } // namespace Thudmesh

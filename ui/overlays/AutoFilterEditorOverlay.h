@@ -17,6 +17,7 @@ public:
 
     /** What the cutoff or the resonance reaches at the envelope's peak; empty while the envelope leaves it alone. */
     juce::String getEnvelopeTargetText (Param) const;
+    juce::Rectangle<int> getEnvelopeTargetBounds (Param) const;
 
 private:
     void placeKnobs() override;

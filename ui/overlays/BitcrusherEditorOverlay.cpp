@@ -47,7 +47,8 @@ void BitcrusherEditorOverlay::placeKnobs()
     auto area = getKnobAreaBounds();
     const int height = area.getHeight() - 3 * sectionGap;
 
-    placeInSection ("QUANTIZER", ThemeColours::accentOrange, takeSectionFromTop (area, shareOf (height, 0.18f)),
+    // The quantizer's one line of knobs is as tall as the filter's, which leaves them room to be grabbed.
+    placeInSection ("QUANTIZER", ThemeColours::accentOrange, takeSectionFromTop (area, shareOf (height, 0.22f)),
                     { utilCrushBits, utilCrushDcShift, utilCrushDither });
     placeInSection ("RESAMPLER", ThemeColours::accentViolet, takeSectionFromTop (area, shareOf (height, 0.34f)),
                     { utilCrushFreq, utilCrushJitter, utilCrushApproxOn, utilCrushApproxDeviation, utilCrushImagesOn,

@@ -36,17 +36,26 @@ constexpr KnobTable compressorTable {
 };
 
 constexpr int graphHeight = 110;
+constexpr auto curveLabel = "IN dB / OUT dB";
+constexpr float curveLabelFontHeight = 8.0f;
 constexpr float floorDb = -60.0f; // both axes of the curve run from here to 0
+
+juce::Rectangle<int> historyLabelArea (juce::Rectangle<int> box)
+{
+    return box.reduced (6, 4).withHeight (14);
+}
 
 void drawHistoryBox (juce::Graphics& g, juce::Rectangle<int> box, const StereoRing& history, const char* label)
 {
-    const auto area = box.toFloat().reduced (0.0f, 0.06f * (float) box.getHeight());
+    // A full-scale trace stays below the label, and as far from the bottom.
+    const float clearance = std::max (0.06f * (float) box.getHeight(),
+                                      (float) historyLabelArea (box).getBottom() + 1.0f - (float) box.getY());
+    const auto area = box.toFloat().reduced (0.0f, clearance);
 
     drawGraphBoxWithZeroLine (g, box);
     strokeTrace (g, makeTracePath (readTrace (history[0]), area), ThemeColours::accentCyan);
     strokeTrace (g, makeTracePath (readTrace (history[1]), area), ThemeColours::accentCyan.withAlpha (0.5f));
-    drawText (g, label, box.reduced (6, 4).withHeight (14), ThemeColours::textDim, boldFont (9.5f),
-              juce::Justification::topLeft);
+    drawText (g, label, historyLabelArea (box), ThemeColours::textDim, boldFont (9.5f), juce::Justification::topLeft);
 }
 } // namespace
 
@@ -86,6 +95,9 @@ void CompressorEditorOverlay::placeKnobs()
     outputBox = graphs;
     laidOutForOtt = isOttMode();
 
+    const int labelWidth = juce::GlyphArrangement::getStringWidthInt (plainFont (curveLabelFontHeight), curveLabel) + 1;
+    curveLabelBounds = curveBox.reduced (4).withSize (std::min (labelWidth, std::max (curveBox.getWidth() - 8, 0)), 12);
+
     if (laidOutForOtt)
         placeInSection ("OTT", getAccent(), area,
                         { dynAdvMode, dynAttack, dynOttDepth, dynOttLowGain, dynOttMidGain, dynOttHighGain,
@@ -110,6 +122,11 @@ void CompressorEditorOverlay::paintExtras (juce::Graphics& g)
                         plainFont (9.5f), juce::Justification::centred, 3);
     else
         drawTransferCurve (g, display.compressorInputLevel);
+}
+
+juce::Rectangle<int> CompressorEditorOverlay::getHistoryLabelBounds (bool output) const
+{
+    return historyLabelArea (output ? outputBox : inputBox);
 }
 
 juce::Point<float> CompressorEditorOverlay::getTransferPoint (float inputDb) const
@@ -142,7 +159,7 @@ void CompressorEditorOverlay::drawTransferCurve (juce::Graphics& g, float inputL
     const float level = std::isfinite (inputLevel) ? std::abs (inputLevel) : 0.0f;
     fillDisc (g, getTransferPoint (juce::Decibels::gainToDecibels (level)), 6.0f, white());
 
-    drawText (g, "IN dB / OUT dB", curveBox.reduced (4).removeFromBottom (12), ThemeColours::textDim, plainFont (8.0f),
+    drawText (g, curveLabel, curveLabelBounds, ThemeColours::textDim, plainFont (curveLabelFontHeight),
               juce::Justification::centredLeft);
 }
 

@@ -17,13 +17,19 @@ public:
     /** Where an input level lies on the drawn curve of the Normal mode. */
     juce::Point<float> getTransferPoint (float inputDb) const;
 
+    /** The "IN" or "OUT" over a box of signal, which the signal keeps clear of. */
+    juce::Rectangle<int> getHistoryLabelBounds (bool output) const;
+
+    /** The axes' label, in the corner above the unity line, where the curve never goes. */
+    juce::Rectangle<int> getCurveLabelBounds() const { return curveLabelBounds; }
+
 private:
     void placeKnobs() override;
     void refresh() override;
     void paintExtras (juce::Graphics&) override;
     void drawTransferCurve (juce::Graphics&, float inputLevel) const;
 
-    juce::Rectangle<int> inputBox, curveBox, outputBox;
+    juce::Rectangle<int> inputBox, curveBox, outputBox, curveLabelBounds;
     bool laidOutForOtt = false;
 };
 

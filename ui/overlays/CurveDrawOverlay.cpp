@@ -50,6 +50,16 @@ CurvePlot CurveDrawOverlay::getPlot() const
     return { getPanelBounds().reduced (18).withTrimmedTop (36).withTrimmedBottom (26) };
 }
 
+juce::Rectangle<int> CurveDrawOverlay::getLegendBounds() const
+{
+    if (kind != CurveKind::volShaperCurve)
+        return {};
+
+    // Between the buttons and the plot, clear of the nodes on its top edge.
+    const auto plot = getPlot().bounds;
+    return { plot.getX(), plot.getY() - 19, std::min (plot.getWidth(), 140), 14 };
+}
+
 juce::Rectangle<int> CurveDrawOverlay::getButtonBounds (Button button) const
 {
     const auto panel = getPanelBounds();

@@ -38,6 +38,11 @@ public:
     Mode getMode() const noexcept { return mode; }
     CurvePlot getPlot() const;
     juce::Rectangle<int> getButtonBounds (Button) const;
+
+    /** The key to the input and output traces of a volume shape, in a row above the plot that nothing drawn crosses.
+        Empty for the other kinds.
+    */
+    juce::Rectangle<int> getLegendBounds() const;
     juce::Rectangle<int> getTitleBandBounds() const override;
 
 private:

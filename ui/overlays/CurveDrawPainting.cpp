@@ -157,8 +157,9 @@ void CurveDrawOverlay::drawLiveSignal (juce::Graphics& g) const
         return;
 
     drawSignalTrace (g, display.curveOutputRings, plot.toFloat(), ThemeColours::modPink.withAlpha (0.5f), 1.4f);
-    drawLegendEntry (g, plot.getPosition().translated (6, 4), "Input", white (0.7f));
-    drawLegendEntry (g, plot.getPosition().translated (6, 18), "Output", ThemeColours::modPink.withAlpha (0.9f));
+    const auto legend = getLegendBounds().getPosition();
+    drawLegendEntry (g, legend, "Input", white (0.7f));
+    drawLegendEntry (g, legend.translated (70, 0), "Output", ThemeColours::modPink.withAlpha (0.9f));
 }
 
 void CurveDrawOverlay::drawCurve (juce::Graphics& g) const

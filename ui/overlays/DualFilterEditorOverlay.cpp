@@ -168,7 +168,8 @@ void DualFilterEditorOverlay::placeKnobs()
     auto area = getKnobAreaBounds();
     responseGraph = takeSectionFromTop (area, graphHeight);
 
-    const int height = shareOf (area.getHeight(), 0.34f);
+    // Three sections of one height share what is left, so that the last one ends inside the panel.
+    const int height = std::max (0, area.getHeight() - 2 * sectionGap) / 3;
 
     const auto placeFilter = [&] (const char* title, juce::Colour accent, const FilterParams& f)
     {
@@ -180,9 +181,7 @@ void DualFilterEditorOverlay::placeKnobs()
     placeFilter ("FILTER A", ThemeColours::accentGrey, filterA);
     filterBBox = placeFilter ("FILTER B", ThemeColours::accentOrange, filterB);
 
-    // As tall as the filters' sections, though the box then ends a little below the panel.
-    const auto routing =
-        addSection ("ROUTING", ThemeColours::accentCyan, area.withHeight (std::max (area.getHeight(), height)));
+    const auto routing = addSection ("ROUTING", ThemeColours::accentCyan, area);
     const auto column = [routing] (int index) { return gridCell (routing, index, 4); };
 
     place (dualFilterRouting, column (0));

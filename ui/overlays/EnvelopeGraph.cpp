@@ -10,6 +10,8 @@ namespace Thudmesh
 namespace
 {
 constexpr int plotInset = 10;
+constexpr int labelInset = 3, labelHeight = 15;
+constexpr float dotDiameter = 5.0f;
 
 bool hasDelay (const EnvelopeGraph& envelope)
 {
@@ -37,15 +39,14 @@ void drawShape (juce::Graphics& g, const EnvelopeGraph& envelope, juce::Rectangl
     }
 
     for (const auto corner : corners)
-        fillDisc (g, corner, 5.0f, ThemeColours::accentCyan);
+        fillDisc (g, corner, dotDiameter, ThemeColours::accentCyan);
 }
 
 void drawLabels (juce::Graphics& g, const EnvelopeGraph& envelope, juce::Rectangle<int> box)
 {
     using Align = juce::Justification;
 
-    auto area = box.reduced (plotInset, 3);
-    const auto top = area.withHeight (15), bottom = area.removeFromBottom (15);
+    const auto [top, bottom] = EnvelopeGraph::getLabelRows (box);
     const auto font = plainFont (10.5f);
     const auto dim = ThemeColours::textDim;
     const auto whole = [] (float value) { return juce::String ((int) value); };
@@ -85,11 +86,24 @@ std::array<juce::Point<float>, 6> EnvelopeGraph::getCorners (juce::Rectangle<flo
     return corners;
 }
 
+juce::Rectangle<int> EnvelopeGraph::getPlot (juce::Rectangle<int> box)
+{
+    // The dots stand out of the plot by their radius, and must not touch the labels.
+    const int labelRow = labelInset + labelHeight + (int) std::ceil (dotDiameter / 2) + 1;
+    return box.reduced (plotInset, std::max (plotInset, labelRow));
+}
+
+std::array<juce::Rectangle<int>, 2> EnvelopeGraph::getLabelRows (juce::Rectangle<int> box)
+{
+    auto area = box.reduced (plotInset, labelInset);
+    return { area.removeFromTop (labelHeight), area.removeFromBottom (labelHeight) };
+}
+
 void EnvelopeGraph::draw (juce::Graphics& g, juce::Rectangle<int> box) const
 {
     fillRounded (g, box.toFloat(), 5.0f, black (0.35f));
 
-    if (const auto plot = box.reduced (plotInset); ! plot.isEmpty())
+    if (const auto plot = getPlot (box); ! plot.isEmpty())
     {
         drawShape (g, *this, plot.toFloat());
         drawLabels (g, *this, box);

@@ -143,6 +143,16 @@ juce::Rectangle<int> KnobTableOverlay::getKnobAreaBounds() const
     return getPanelBounds().reduced (table.border).withTrimmedTop (getTitleBandBounds().getHeight());
 }
 
+std::vector<juce::Rectangle<int>> KnobTableOverlay::getSectionBounds() const
+{
+    std::vector<juce::Rectangle<int>> boxes;
+
+    for (const auto& section : sections)
+        boxes.push_back (section.box);
+
+    return boxes;
+}
+
 juce::Rectangle<int> KnobTableOverlay::getKnobCellBounds (int row) const
 {
     return juce::isPositiveAndBelow (row, rows.size()) ? rows[(size_t) row].cell.value_or (juce::Rectangle<int>())

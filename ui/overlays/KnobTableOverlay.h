@@ -39,6 +39,9 @@ public:
     /** The panel less its border and title band. */
     juce::Rectangle<int> getKnobAreaBounds() const;
 
+    /** The titled boxes that group the knobs, while the overlay is open. */
+    std::vector<juce::Rectangle<int>> getSectionBounds() const;
+
     /** Null if the table has no slider for the parameter. */
     BoundKnob* findKnob (Param) const;
 

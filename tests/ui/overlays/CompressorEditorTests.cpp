@@ -1,3 +1,4 @@
+#include "tests/support/Patch.h"
 #include "tests/ui/overlays/OverlayRig.h"
 #include "ui/overlays/CompressorEditorOverlay.h"
 
@@ -64,6 +65,55 @@ TEST_F (CompressorEditor, TheCurveFollowsThresholdAndRatio)
     EXPECT_LT (distanceTo (-120, 0.0f, 1.0f), 0.1f);
     EXPECT_LT (distanceTo (-30, 0.5f, 0.5f), 0.1f);
     EXPECT_LT (distanceTo (0, 1.0f, 15.0f / 60.0f), 0.1f);
+}
+TEST_F (CompressorEditor, TheCurveAndItsDotNeverCrossTheAxesLabel)
+{
+    const auto label = overlay.getCurveLabelBounds().toFloat();
+    ASSERT_FALSE (label.isEmpty());
+
+    // Threshold, ratio, knee: the unity line itself, and the hardest and softest curves.
+    for (const auto& [threshold, ratio, knee] : { std::tuple { 0.0f, 1.0f, 0.0f },
+                                                  { -20.0f, 4.0f, 0.0f },
+                                                  { -60.0f, 20.0f, 0.0f },
+                                                  { -40.0f, 8.0f, 24.0f },
+                                                  { -1.0f, 1.5f, 24.0f } })
+    {
+        set (dynThreshold, threshold);
+        set (dynRatio, ratio);
+        set (dynAdvKnee, knee);
+
+        for (float inputDb = -60; inputDb <= 0; inputDb += 0.25f)
+        {
+            const auto dot = juce::Rectangle (6.0f, 6.0f).withCentre (overlay.getTransferPoint (inputDb));
+            ASSERT_FALSE (dot.intersects (label)) << threshold << " " << ratio << " " << knee << " at " << inputDb;
+        }
+    }
+}
+TEST (CompressorSignals, AFullScaleSignalLeavesTheirLabelsClear)
+{
+    OverlayRig<CompressorEditorOverlay> rig;
+    Patch::transparent()
+        .module (rig.slot, DynamicsType::advancedCompressor)
+        .set ({ rig.slot, dynMakeup }, 24)
+        .cable (inputNode, rig.slot)
+        .cable (rig.slot, outputNode)
+        .render (steady (1.0f, 8192));
+
+    rig.overlay.open (rig.slot);
+    const auto image = snapshotOf (rig.overlay);
+
+    for (const bool output : { false, true })
+    {
+        const auto label = rig.overlay.getHistoryLabelBounds (output);
+        int tracePixels = 0;
+
+        for (int y = label.getY(); y < label.getBottom(); ++y)
+            for (int x = label.getX(); x < label.getRight(); ++x)
+                if (const auto pixel = image.getPixelAt (x, y); pixel.getBlue() > pixel.getRed() + 40)
+                    ++tracePixels;
+
+        EXPECT_EQ (tracePixels, 0) << (output ? "OUT" : "IN");
+    }
 }
 } // namespace
 } // namespace Thudmesh

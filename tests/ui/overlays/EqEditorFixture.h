@@ -35,7 +35,7 @@ struct EqEditor : testing::Test
 
     float valueOf (Param first, int band = 0) const { return processor.params.get ({ 0, eqParam (first, band) }); }
 
-    /** The plot is 810 x 383 px: 270 px per decade. */
+    /** The plot is 810 x 375 px: 270 px per decade. */
     juce::Point<int> pointAt (double hz, double db) const
     {
         const auto plot = editor.getPlotBounds();

@@ -8,20 +8,21 @@ namespace Thudmesh
 TEST_F (EqEditor, ADotIsDraggedUnderTheOffsetsAndSlowlyWithShift)
 {
     patch.set (Param::eqFreq1, 100).set (Param::eqFreqOffset, 12).set (Param::eqOffset, 6);
+    const float onePixelDb = 60.0f / (float) editor.getPlotBounds().getHeight();
 
     window.press (at (200, 6).moved (0, 9));
     window.dragTo (at (2000, 18).moved (0, 9));
     EXPECT_NEAR (valueOf (Param::eqFreq1), 1000, 1);
-    EXPECT_NEAR (valueOf (Param::eqGain1), 12, 0.15f);
+    EXPECT_NEAR (valueOf (Param::eqGain1), 12, onePixelDb);
 
     window.dragTo (at (2000, -6).moved (0, 9), TestWindow::shift);
     window.release();
-    EXPECT_NEAR (valueOf (Param::eqGain1), 6, 0.15f);
+    EXPECT_NEAR (valueOf (Param::eqGain1), 6, onePixelDb);
 
     patch.set (Param::eqType1, EqBandType::lowPass);
     window.drag (at (2000), at (200, 20));
     EXPECT_NEAR (valueOf (Param::eqFreq1), 100, 0.1f);
-    EXPECT_NEAR (valueOf (Param::eqGain1), 6, 0.15f) << "a pass filter keeps its gain";
+    EXPECT_NEAR (valueOf (Param::eqGain1), 6, onePixelDb) << "a pass filter keeps its gain";
 }
 
 TEST_F (EqEditor, ADoubleClickAddsABandOrRemovesOneAndLeavesNoDragBehind)

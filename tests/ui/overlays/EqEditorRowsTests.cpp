@@ -35,7 +35,7 @@ std::vector<int> topsOfShownControls (const EqBandRow& row)
 
 TEST_F (EqEditor, ARowHasTheControlsOfItsBandsType)
 {
-    EXPECT_EQ (editor.getPlotBounds(), juce::Rectangle (36, 80, 810, 383));
+    EXPECT_EQ (editor.getPlotBounds(), juce::Rectangle (36, 80, 810, 375));
     EXPECT_THAT (topsOfShownControls (row (0)), ElementsAre (30, 30, 30, 102, 102));
 
     patch.set (Param::eqType1, EqBandType::mResonator).set (eqParam (Param::eqType1, 1), EqBandType::mShape);
@@ -60,8 +60,8 @@ TEST_F (EqEditor, AnEasyEqHasThreeColumnsWithFixedRolesAndNoDrive)
     patch.set ({ 1, eqParam (Param::eqType1, 1) }, EqBandType::mShape);
     editor.open (1);
 
-    EXPECT_EQ (editor.getPlotBounds(), juce::Rectangle (36, 80, 1028, 233));
-    EXPECT_EQ (editor.getLocalArea (&row (2), row (2).getLocalBounds()), juce::Rectangle (36 + 2 * 342, 369, 342, 128));
+    EXPECT_EQ (editor.getPlotBounds(), juce::Rectangle (36, 80, 1028, 225));
+    EXPECT_EQ (editor.getLocalArea (&row (2), row (2).getLocalBounds()), juce::Rectangle (36 + 2 * 342, 361, 342, 128));
     EXPECT_FALSE (row (3).isVisible());
 
     EXPECT_THAT (offeredTypes (row (0)), ElementsAre ("Bell", "Low shelf", "High pass"));

@@ -346,5 +346,23 @@ TEST (EnvelopeGraph, SegmentsKeepWithinReadableWidths)
     EXPECT_THAT (cornersOf ({ .delayMs = 2000, .attackMs = 2000, .decayMs = 2000, .sustainPercent = 100 }, 120),
                  testing::ElementsAre ("0, 100", "30, 100", "64, 0", "94, 0", "110, 0", "120, 100"));
 }
+TEST (EnvelopeGraph, ItsLabelsLieClearOfTheCurveAndItsDots)
+{
+    const juce::Rectangle box (0, 0, 400, 110); // as the editor has it at full size
+    const auto [top, bottom] = EnvelopeGraph::getLabelRows (box);
+    const auto plot = EnvelopeGraph::getPlot (box).toFloat();
+
+    for (const auto& graph : { EnvelopeGraph { .attackMs = 5, .decayMs = 150, .sustainPercent = 0 },
+                               EnvelopeGraph { .delayMs = 200, .attackMs = 500, .sustainPercent = 100 } })
+    {
+        for (const auto corner : graph.getCorners (plot))
+        {
+            const auto dot = juce::Rectangle (5.0f, 5.0f).withCentre (corner);
+            EXPECT_FALSE (dot.intersects (top.toFloat()) || dot.intersects (bottom.toFloat())) << corner.toString();
+        }
+    }
+
+    EXPECT_GT (plot.getHeight(), 60);
+}
 } // namespace
 } // namespace Thudmesh

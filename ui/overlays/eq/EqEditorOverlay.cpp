@@ -9,6 +9,7 @@ namespace Thudmesh
 namespace
 {
 constexpr int headerHeight = 50, sideMargin = 6;
+constexpr int bottomMargin = 8; // keeps the main badges off the panel's outline
 constexpr int rulerHeight = 44, mainStripHeight = 93;
 constexpr int bandColumnWidth = 210, bandColumnGap = 8;
 constexpr int numCurveSegments = 128;
@@ -140,7 +141,7 @@ juce::Rectangle<int> EqEditorOverlay::getSpectrumSourceBounds() const
 
 juce::Rectangle<int> EqEditorOverlay::getPlotBounds() const
 {
-    const int belowRuler = mainStripHeight + (eq.easy ? 160 : 10);
+    const int belowRuler = mainStripHeight + bottomMargin + (eq.easy ? 160 : 10);
 
     return getPanelBounds()
         .reduced (sideMargin, 0)
@@ -157,7 +158,7 @@ juce::Rectangle<int> EqEditorOverlay::getRulerBounds() const
 
 juce::Rectangle<int> EqEditorOverlay::getMainStripBounds() const
 {
-    return getPanelBounds().reduced (sideMargin, 0).removeFromBottom (mainStripHeight);
+    return getPanelBounds().reduced (sideMargin, 0).withTrimmedBottom (bottomMargin).removeFromBottom (mainStripHeight);
 }
 
 void EqEditorOverlay::layOutContent()

@@ -44,6 +44,7 @@ public:
 private:
     static constexpr int numSpectrumSources = 3;
 
+    int getHeaderControlsX() const override { return getSpectrumSourceBounds().getX(); }
     void refresh() override;
     void closing() override;
     void layOutContent() override;
