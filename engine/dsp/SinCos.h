@@ -18,22 +18,23 @@ template <typename Real>
 constexpr SinCos<Real> sinCos (Real angle) noexcept
 {
     // Taylor series of a quarter of the angle (at most pi/4, where the first term left out is below 1e-16), then the
-    // double-angle formulas twice.
-    constexpr std::array<double, 7> sinTerms { -1.0 / 6,        1.0 / 120,        -1.0 / 5040,         1.0 / 362880,
-                                               -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000 };
+    // double-angle formulas twice. The series go in pairs of terms, which halves the chain of dependent sums.
+    constexpr std::array<double, 8> sinTerms { -1.0 / 6,        1.0 / 120,        -1.0 / 5040,          1.0 / 362880,
+                                               -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000, 0.0 };
     constexpr std::array<double, 8> cosTerms {
         -1.0 / 2,       1.0 / 24,        -1.0 / 720,         1.0 / 40320,
         -1.0 / 3628800, 1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000
     };
 
-    const auto t = 0.25 * angle, t2 = t * t;
-    Real s {}, c {};
+    const auto t = 0.25 * angle, t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
+    const auto series = [&] (const std::array<double, 8>& a)
+    {
+        const auto low = (a[0] + a[1] * t2) + t4 * (a[2] + a[3] * t2);
+        const auto high = (a[4] + a[5] * t2) + t4 * (a[6] + a[7] * t2);
+        return t2 * (low + t8 * high);
+    };
 
-    for (auto k = sinTerms.size(); k-- > 0;)
-        s = (s + sinTerms[k]) * t2;
-
-    for (auto k = cosTerms.size(); k-- > 0;)
-        c = (c + cosTerms[k]) * t2;
+    auto s = series (sinTerms), c = series (cosTerms);
 
     s = t + s * t;
     c = 1.0 + c;
