@@ -2,6 +2,7 @@
 #include "engine/dsp/SinCos.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Thudmesh
 {
