@@ -1,12 +1,9 @@
 #include "benchmarks/BareLoops.h"
 #include "benchmarks/Player.h"
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Resident.h"
 
 #include <chrono>
-
-#if JUCE_LINUX
-#include <malloc.h>
-#endif
 
 namespace Thudmesh
 {
@@ -126,17 +123,11 @@ void silenceResetAgainstOrdinaryBlock (benchmark::State& state)
 }
 
 #if JUCE_LINUX
-double residentMegabytes()
-{
-    const auto status = juce::File ("/proc/self/status").loadFileAsString();
-    return status.fromFirstOccurrenceOf ("VmRSS:", false, false).getDoubleValue() / 1024;
-}
-
 void residentMegabytesOfAPlayingInstance (benchmark::State& state)
 {
     for (auto _ : state)
     {
-        malloc_trim (0); // or the instance would live in pages that earlier rows have freed
+        releaseFreedMemory();
         const auto before = residentMegabytes();
         const auto processor = std::make_unique<ThudmeshAudioProcessor>();
         processor->prepareToPlay (testRate, blockSize);

@@ -1,5 +1,6 @@
 #include "benchmarks/Ratio.h"
 #include "tests/support/TemporaryUser.h"
+#include "tools/host/WindowSystem.h"
 
 #include <juce_events/juce_events.h>
 
@@ -47,6 +48,7 @@ int main (int argc, char** argv)
     benchmark::Initialize (&argc, argv);
 
     const Thudmesh::TemporaryUser user;
+    Thudmesh::Host::prepareDesktop();
     const juce::ScopedJuceInitialiser_GUI framework;
 
     TableReporter table;

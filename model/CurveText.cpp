@@ -1,5 +1,7 @@
 #include "model/CurveText.h"
 
+#include "model/StoredNumbers.h"
+
 namespace Thudmesh
 {
 namespace
@@ -24,8 +26,8 @@ juce::StringArray splitFields (const juce::String& text)
 
 float parseField (const juce::String& field)
 {
-    const auto value = field.getFloatValue();
-    return std::isfinite (value) ? value : 0.0f;
+    const auto value = readNumber (field);
+    return std::abs (value) <= std::numeric_limits<float>::max() ? (float) value : 0.0f;
 }
 } // namespace
 
@@ -108,7 +110,7 @@ bool parseCurveNodes (const juce::String& text, CurveNodes& nodes, std::vector<f
     const auto fields = splitFields (text);
     const int count = fields.size() / 3;
 
-    if (count < 2 || fields.size() % 3 != 0 || fields[0].getIntValue() != count)
+    if (count < 2 || fields.size() % 3 != 0 || readWholeNumber (fields[0], 0) != count)
         return false;
 
     nodes.clear();

@@ -19,8 +19,9 @@ public:
 
     bool skipTree (int depth = 0)
     {
-        return depth < maxDepth && skipName() && skipList ([this] { return skipName() && skipValue(); })
-               && skipList ([this, depth] { return skipTree (depth + 1); });
+        return depth < maxDepth && skipName()
+               && skipList (maxTreeProperties, [this] { return skipName() && skipValue(); })
+               && skipList (std::numeric_limits<size_t>::max(), [this, depth] { return skipTree (depth + 1); });
     }
 
     /** The values passed so far that should be UTF-8 and are not. */
@@ -54,9 +55,12 @@ private:
     }
 
     template <typename SkipItem>
-    bool skipList (SkipItem skipItem)
+    bool skipList (size_t maxCount, SkipItem skipItem)
     {
         auto count = readCount();
+
+        if (! count || *count > maxCount)
+            return false;
 
         while (count > 0u && skipItem())
             --*count;
@@ -203,7 +207,7 @@ std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File& file)
 
 juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
 {
-    if (xml.isTextElement())
+    if (xml.isTextElement() || (size_t) xml.getNumAttributes() > maxTreeProperties)
         return {};
 
     juce::ValueTree tree (xml.getTagName());
@@ -212,8 +216,17 @@ juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
         tree.setProperty (name, value, nullptr);
 
     for (const auto* child : xml.getChildIterator())
-        if (! child->isTextElement())
-            tree.appendChild (treeFromXmlSafely (*child), nullptr);
+    {
+        if (child->isTextElement())
+            continue;
+
+        const auto converted = treeFromXmlSafely (*child);
+
+        if (! converted.isValid())
+            return {};
+
+        tree.appendChild (converted, nullptr);
+    }
 
     return tree;
 }

@@ -7,8 +7,13 @@
 
 namespace Thudmesh
 {
-/** Reads the binary tree format. Gives an invalid tree unless the data holds a whole one.
-    A text that is not UTF-8 keeps only its ASCII characters.
+/** The LAYOUT of 64 slots that use everything holds about 2,500. The framework searches a node's properties once
+    for each one that it adds, so building a node of many more would take minutes.
+*/
+inline constexpr size_t maxTreeProperties = 10'000;
+
+/** Reads the binary tree format. Gives an invalid tree unless the data holds a whole one, with at most
+    maxTreeProperties in each node. A text that is not UTF-8 keeps only its ASCII characters.
 */
 juce::ValueTree readTreeSafely (const void* data, size_t size);
 
@@ -16,6 +21,8 @@ juce::ValueTree readTreeSafely (const void* data, size_t size);
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text);
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File&);
 
-/** Converts elements and their attributes, all as text. Text nodes are passed over. */
+/** Converts elements and their attributes, all as text. Text nodes are passed over. Gives an invalid tree when an
+    element holds more than maxTreeProperties attributes.
+*/
 juce::ValueTree treeFromXmlSafely (const juce::XmlElement&);
 } // namespace Thudmesh

@@ -7,6 +7,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <charconv>
+
 namespace Thudmesh
 {
 
@@ -26,12 +28,97 @@ bool isSkipped (const juce::String& version)
     return skipped != nullptr && skipped->getStringAttribute (skipVersionKey) == version;
 }
 
+bool isDigit (char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/** The run of digits that starts the text, which it takes off. */
+std::string_view takeDigits (std::string_view& text)
+{
+    const auto run = text.substr (0, std::min (text.find_first_not_of ("0123456789"), text.size()));
+    text.remove_prefix (run.size());
+    return run;
+}
+
+template <typename Number>
+std::optional<Number> valueOf (std::string_view digits)
+{
+    Number value {};
+    const auto result = std::from_chars (digits.data(), digits.data() + digits.size(), value);
+    return result.ec == std::errc() ? std::optional (value) : std::nullopt;
+}
+
+/** Whether the framework's reader can read the number at the start of the text, which it takes off. It keeps the
+    digits before any point in a 64-bit integer and the exponent in an int, without a check, and the first 18
+    significant digits only, adding one to the exponent for each digit dropped before the point.
+*/
+bool isReadableNumber (std::string_view& text)
+{
+    const auto whole = takeDigits (text);
+
+    if (! valueOf<juce::int64> (whole))
+        return false;
+
+    if (text.starts_with ('.'))
+    {
+        text.remove_prefix (1);
+        takeDigits (text);
+    }
+
+    if (! text.starts_with ('e') && ! text.starts_with ('E'))
+        return true;
+
+    text.remove_prefix (1);
+    const bool isPositive = ! text.starts_with ('-');
+
+    if (text.starts_with ('-') || text.starts_with ('+'))
+        text.remove_prefix (1);
+
+    const auto significant = whole.substr (std::min (whole.find_first_not_of ('0'), whole.size()));
+    const int dropped = std::max ((int) significant.size() - 18, 0);
+    const auto exponent = takeDigits (text);
+    const auto written = exponent.empty() ? std::optional (0) : valueOf<int> (exponent);
+
+    return written && (! isPositive || *written <= std::numeric_limits<int>::max() - dropped);
+}
+
+/** Whether the framework can read every number outside the strings of a JSON text. */
+bool hasOnlyReadableNumbers (std::string_view text)
+{
+    for (char quote = 0; ! text.empty();)
+    {
+        const char c = text.front();
+
+        if (quote == 0 && isDigit (c))
+        {
+            if (! isReadableNumber (text))
+                return false;
+
+            continue;
+        }
+
+        if (quote != 0 && c == '\\')
+            text.remove_prefix (std::min<size_t> (2, text.size()) - 1);
+        else if (c == quote)
+            quote = 0;
+        else if (quote == 0 && (c == '"' || c == '\''))
+            quote = c;
+
+        text.remove_prefix (1);
+    }
+
+    return true;
+}
+
 juce::var fetchUrlAsJson (const juce::String& url, std::stop_token stop)
 {
     const auto body = fetchUrl (url, stop);
     const auto text = juce::String::createStringFromData (body.getData(), (int) body.getSize());
+    const bool isSafe = text.retainCharacters ("[{").length() <= maxReplyBrackets
+                        && hasOnlyReadableNumbers ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
 
-    return text.retainCharacters ("[{").length() <= maxReplyBrackets ? juce::JSON::parse (text) : juce::var();
+    return isSafe ? juce::JSON::parse (text) : juce::var();
 }
 
 UpdateChecker::Info interpretReply (const juce::var& reply, const juce::String& currentVersion)

@@ -53,17 +53,28 @@ juce::String ThudmeshAudioProcessor::importSampleFile (const juce::File& file)
     if (file.getParentDirectory() == getSamplesFolder())
         return file.getFileName();
 
-    const auto stem = juce::File::createLegalFileName (file.getFileNameWithoutExtension());
-    const auto name = (stem.isEmpty() ? "sample" : stem) + "_" + juce::MD5 (file).toHexString().substring (0, 8)
-                      + file.getFileExtension();
-    const auto copy = resolveSamplePath (name);
+    const auto legalStem = juce::File::createLegalFileName (file.getFileNameWithoutExtension());
+    const auto stem =
+        (legalStem.isEmpty() ? "sample" : legalStem) + "_" + juce::MD5 (file).toHexString().substring (0, 8);
 
-    if (copy.existsAsFile())
-        return name;
+    // A file of the name may hold other audio, edited by the user or brought by a bank: a project must play what its
+    // path names, so such a file is passed over.
+    for (int number = 1;; ++number)
+    {
+        const auto name = (number < 2 ? stem : stem + "_" + juce::String (number)) + file.getFileExtension();
+        const auto copy = resolveSamplePath (name);
 
-    // A copy is trusted by its name, so half of one must never carry it.
-    const juce::TemporaryFile partial (copy);
-    return file.copyFileTo (partial.getFile()) && partial.overwriteTargetFileWithTemporary() ? name : juce::String();
+        if (copy.existsAsFile() && copy.hasIdenticalContentTo (file))
+            return name;
+
+        if (copy.exists())
+            continue;
+
+        // A copy is trusted by its name, so half of one must never carry it.
+        const juce::TemporaryFile partial (copy);
+        return file.copyFileTo (partial.getFile()) && partial.overwriteTargetFileWithTemporary() ? name
+                                                                                                 : juce::String();
+    }
 }
 
 bool ThudmeshAudioProcessor::loadSample (int slot, const juce::File& file)

@@ -22,18 +22,12 @@ LoadedSample SampleStore::read (const juce::File& file)
 
 LoadedSample SampleStore::decode (const juce::File& file)
 {
-    const auto reader = openAudioSafely (formatManager, file);
+    auto [frames, rate] = decodeAudioSafely (formatManager, file, 2, maxFrames);
 
-    if (reader == nullptr)
+    if (frames.getNumSamples() == 0)
         return {};
 
-    const auto numFrames = (int) std::min<juce::int64> (reader->lengthInSamples, maxFrames);
-    auto buffer = std::make_shared<juce::AudioBuffer<float>> ((int) std::min (reader->numChannels, 2u), numFrames);
-
-    // A file that ends early keeps what it has, followed by silence.
-    buffer->clear();
-    reader->read (buffer.get(), 0, numFrames, 0, true, true);
-    return { std::move (buffer), reader->sampleRate };
+    return { std::make_shared<const juce::AudioBuffer<float>> (std::move (frames)), rate };
 }
 
 void SampleStore::remember (const juce::File& file, const LoadedSample& sample)

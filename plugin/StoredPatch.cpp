@@ -1,27 +1,17 @@
 #include "plugin/StoredPatch.h"
 
 #include "model/StateIds.h"
+#include "model/StoredNumbers.h"
 
 namespace Thudmesh
 {
 namespace
 {
+/** A number too large for a float takes the fallback, as infinity would. */
 float finiteOr (float fallback, const juce::var& stored)
 {
-    const auto value = (float) stored;
-    return std::isfinite (value) ? value : fallback;
-}
-
-/** A number that a damaged state holds as a real, which need not fit an int, takes the fallback. */
-int intOr (int fallback, const juce::var& stored)
-{
-    if (! stored.isDouble())
-        return stored;
-
-    const auto value = (double) stored;
-
-    // Not a number fails the comparison too.
-    return std::abs (value) < std::numeric_limits<int>::max() ? (int) value : fallback;
+    const auto value = numberIn (stored);
+    return std::abs (value) <= std::numeric_limits<float>::max() ? (float) value : fallback;
 }
 
 float& valueOf (ParameterValues& values, ParamRef ref)
@@ -109,11 +99,11 @@ std::vector<Connection> readConnections (const juce::ValueTree& stored, const Li
 
     for (const auto& node : stored)
     {
-        const int src = intOr (inputNode, node.getProperty (StateIds::src, inputNode));
-        const int port = intOr (-1, node.getProperty (StateIds::port, -1));
+        const int src = wholeNumberIn (node.getProperty (StateIds::src, inputNode), inputNode);
+        const int port = wholeNumberIn (node.getProperty (StateIds::port, -1), -1);
 
         cables.push_back ({ .src = src,
-                            .dest = intOr (0, node.getProperty (StateIds::dest, 0)),
+                            .dest = wholeNumberIn (node.getProperty (StateIds::dest, 0), 0),
                             .amount = finiteOr (0.0f, node.getProperty (StateIds::amount, maxCableAmount)),
                             .port = port >= 0 ? port : legacyPort (src, params) });
     }

@@ -1,4 +1,5 @@
 #include "tests/support/TemporaryUser.h"
+#include "tools/host/WindowSystem.h"
 
 #include <gmock/gmock.h>
 #include <juce_events/juce_events.h>
@@ -20,6 +21,7 @@ int main (int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append (new EmptyUserFolderForEachTest);
 
     const Thudmesh::TemporaryUser outsideTests;
+    Thudmesh::Host::prepareDesktop();
     const juce::ScopedJuceInitialiser_GUI framework;
     return RUN_ALL_TESTS();
 }

@@ -35,6 +35,58 @@ juce::String pathOf (const char* name)
 {
     return scratchFile (name).getFullPathName();
 }
+
+#if JUCE_LINUX
+/** An X server with nothing on it: no window manager, and no -noreset to keep what a client leaves behind. */
+class BareXServer
+{
+public:
+    BareXServer()
+    {
+        EXPECT_TRUE (
+            server.start ("Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp", juce::ChildProcess::wantStdOut));
+        std::array<char, 16> number {};
+        server.readProcessOutput (number.data(), (int) number.size() - 1);
+        display = ":" + juce::String (number.data()).trim();
+    }
+
+    ~BareXServer() { server.kill(); }
+
+    juce::StringArray launcher() const { return { "env", "DISPLAY=" + display }; }
+
+private:
+    juce::ChildProcess server;
+    juce::String display;
+};
+
+/** Stands where an X server would, counts the programs that connect to it, and turns each away at once. */
+class CountingDisplay
+{
+public:
+    CountingDisplay() { EXPECT_TRUE (listener.createListener (0, "127.0.0.1")); }
+
+    // An X server listens for its display n on the TCP port 6000 + n.
+    juce::StringArray launcher() const
+    {
+        return { "env", "DISPLAY=127.0.0.1:" + juce::String (listener.getBoundPort() - 6000) };
+    }
+
+    int connections() const { return count; }
+
+private:
+    void answer (const std::stop_token& stop)
+    {
+        while (! stop.stop_requested())
+            if (listener.waitUntilReady (true, 20) == 1)
+                if (const std::unique_ptr<juce::StreamingSocket> client { listener.waitForNextConnection() })
+                    ++count;
+    }
+
+    juce::StreamingSocket listener;
+    std::atomic<int> count = 0;
+    std::jthread answering { [this] (std::stop_token stop) { answer (stop); } };
+};
+#endif
 } // namespace
 
 TEST (Bundle, TellsAHostWhoItIsAndTakesOnlyStereo)
@@ -103,7 +155,12 @@ TEST (HostProgram, RendersAFileThroughAPreset)
 
 TEST (HostProgram, SavesAScreenshotOfTheEditor)
 {
+#if JUCE_LINUX
+    const BareXServer server;
+    const auto run = runHost ({ "--screenshot", pathOf ("editor.png") }, server.launcher());
+#else
     const auto run = runHost ({ "--screenshot", pathOf ("editor.png") });
+#endif
     ASSERT_EQ (run.exitCode, 0u) << run.output;
 
     const auto image = juce::ImageFileFormat::loadFrom (scratchFile ("editor.png"));
@@ -119,12 +176,28 @@ TEST (HostProgram, SavesAScreenshotOfTheEditor)
 #if JUCE_LINUX
 TEST (HostProgram, WithoutADisplayRendersItsOwnSignalAndSaysWhere)
 {
-    // Without the variable the framework would try the first display.
-    const auto run = runHost ({}, { "env", "DISPLAY=:9999" });
-    ASSERT_EQ (run.exitCode, 0u) << run.output;
+    // Without the variable the framework would try the first display; ":9999" has no server.
+    const juce::StringArray launchers[] { { "env", "-u", "DISPLAY" }, { "env", "DISPLAY=:9999" } };
 
-    const auto demo = readAudioFile (run.output.fromLastOccurrenceOf (" to ", false, false));
-    EXPECT_GT (demo.audio.getRMSLevel (0, 0, demo.audio.getNumSamples()), 0.05f);
+    for (const auto& launcher : launchers)
+    {
+        const auto run = runHost ({}, launcher);
+        ASSERT_EQ (run.exitCode, 0u) << run.output;
+
+        const auto demo = readAudioFile (run.output.fromLastOccurrenceOf (" to ", false, false));
+        EXPECT_GT (demo.audio.getRMSLevel (0, 0, demo.audio.getNumSamples()), 0.05f) << launcher[1];
+    }
+}
+
+TEST (HostProgram, RendersWithoutConnectingToTheDisplay)
+{
+    writeWav (scratchFile ("in.wav"), monoBuffer (std::vector (1000, 0.5f)), 44100);
+    const CountingDisplay display;
+
+    const auto run = runHost ({ "--render", pathOf ("in.wav"), pathOf ("out.wav") }, display.launcher());
+    ASSERT_EQ (run.exitCode, 0u) << run.output;
+    EXPECT_EQ (readAudioFile (scratchFile ("out.wav")).audio.getNumSamples(), 1000);
+    EXPECT_EQ (display.connections(), 0);
 }
 #endif
 

@@ -1,7 +1,9 @@
+#include "model/LayoutKeys.h"
 #include "model/ModDestinations.h"
 #include "platform/UserFolders.h"
 #include "tests/support/Audio.h"
 #include "tests/support/StateTrees.h"
+#include "tests/support/TemporaryUser.h"
 #include "tests/support/Window.h"
 #include "tools/host/EditorWindow.h"
 #include "tools/host/HostedPlugin.h"
@@ -174,6 +176,51 @@ struct Journey : testing::Test
     PatchCanvasComponent& canvas = *findChild<PatchCanvasComponent> (*editor);
 };
 } // namespace
+
+/** A window from which files are dragged out of the program, through the window system, as from a file manager. */
+class FileSource final : public juce::Component
+{
+public:
+    explicit FileSource (juce::StringArray filesToDrag) : files (std::move (filesToDrag))
+    {
+        setBounds (2000, 100, 200, 200);
+        addToDesktop (0);
+        setVisible (true);
+    }
+
+    ~FileSource() override { removeFromDesktop(); }
+
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::grey); }
+    void mouseDrag (const juce::MouseEvent&) override
+    {
+        if (! std::exchange (dragging, true))
+            juce::DragAndDropContainer::performExternalDragDropOfFiles (files, false, this);
+    }
+
+private:
+    const juce::StringArray files;
+    bool dragging = false;
+};
+
+TEST_F (Journey, AFileDroppedOnTheWindowReachesThePlugIn)
+{
+    const auto kick = writeWav (scratchFile ("kick.wav"), monoBuffer (std::vector (4800, 0.5f)));
+    const FileSource source ({ kick.getFullPathName() });
+    pumpMessages (300);
+
+    const auto from = source.localPointToGlobal (source.getLocalBounds().getCentre());
+    xdotool ("mousemove " + juce::String (from.x) + " " + juce::String (from.y));
+    xdotool ("mousedown 1");
+    xdotool ("mousemove_relative 5 5");
+
+    const Spot free { canvas, 700, 420 };
+    moveTo (free);
+    tremble();
+    xdotool ("mouseup 1");
+
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.moduleTypeOf (slot).is (UtilityType::sample); }));
+    EXPECT_TRUE (twin.layoutTree[LayoutKeys::samplePath[slot]].toString().startsWith ("kick_"));
+}
 
 TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
 {

@@ -130,6 +130,29 @@ TEST (UpdateChecker, StaysQuietWithoutAGoodReplyOfANewerVersion)
     EXPECT_FALSE (check ({}).updateAvailable);
 }
 
+TEST (UpdateChecker, RefusesAReplyWithANumberTooLongForTheFrameworksReader)
+{
+    const auto withNumbers = [] (const char* numbers)
+    { return R"({ "status": "ok", "version": "9.0", "sizes": [)" + juce::String (numbers) + "] }"; };
+
+    const std::pair<juce::String, bool> replies[] {
+        { "[55555555555555555555 ", false },
+        { "[2E5555555555", false },
+        { withNumbers ("1.5e99999999999"), false },
+        { withNumbers ("-9223372036854775808"), false },
+        { withNumbers ("1234567890123456789.0e2147483647"), false },
+        { withNumbers ("12345, -2.5e3, 9223372036854775807, 1e-999, 0.1e2147483647, 0"), true },
+        { withNumbers (R"("55555555555555555555", "2E5555555555 \"1e99999999999")"), true },
+    };
+
+    for (const auto& [body, isOffered] : replies)
+    {
+        const auto info = check (Server (200, body).endpoint);
+        EXPECT_TRUE (info.done);
+        EXPECT_EQ (info.updateAvailable, isOffered) << body;
+    }
+}
+
 TEST (UpdateChecker, SkipsOnlyTheVersionThatTheUserSkipped)
 {
     writeSkipVersion ("0.3.0");

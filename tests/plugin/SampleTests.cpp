@@ -1,4 +1,6 @@
 #include "platform/UserFolders.h"
+#include "tests/support/Audio.h"
+#include "tests/support/HollowFlac.h"
 #include "tests/support/StateTrees.h"
 #include "tests/support/TemporaryUser.h"
 
@@ -53,6 +55,37 @@ TEST_F (Samples, ALoadKeepsOneCopyThatOutlivesTheOriginal)
     EXPECT_TRUE (processor.importSampleFile (wav ("#@.wav", { 1 })).startsWith ("sample_"));
 }
 
+TEST_F (Samples, AProjectPlaysWhatItsPathNamesWhenACopyOfThatNameHoldsOtherAudio)
+{
+    const auto stem = "kick_" + juce::MD5 (kick).toHexString().substring (0, 8);
+    const auto edited = writeWav (getSamplesFolder().getChildFile (stem + ".wav"), monoBuffer ({ -0.75f, 0.25f }));
+    const juce::MD5 editedContent (edited);
+    setModule (processor, 0, { ModuleKind::utility, (int) UtilityType::sample });
+
+    const auto render = [] (ThudmeshAudioProcessor& instance)
+    {
+        instance.prepareToPlay (48000, 64);
+        juce::AudioBuffer<float> block (2, 64);
+        block.clear();
+        juce::MidiBuffer midi;
+        instance.processBlock (block, midi);
+        return std::vector (block.getReadPointer (0), block.getReadPointer (0) + 64);
+    };
+
+    ASSERT_TRUE (processor.loadSample (0, kick));
+    const auto heard = render (processor);
+    EXPECT_EQ (processor.layoutTree["samplePath0"].toString(), stem + "_2.wav");
+    EXPECT_EQ (juce::MD5 (edited), editedContent) << "the user's file is left alone";
+
+    const auto reopened = std::make_unique<ThudmeshAudioProcessor>();
+    loadState (*reopened, savedState (processor));
+    EXPECT_EQ (render (*reopened), heard);
+    EXPECT_NE (heard, std::vector (64, 0.0f));
+
+    ASSERT_TRUE (processor.loadSample (1, kick));
+    EXPECT_EQ (processor.layoutTree["samplePath1"].toString(), stem + "_2.wav") << "a copy of the same audio is reused";
+}
+
 TEST_F (Samples, OnlyTwoChannelsAreKeptAndAFileWithoutAudioChangesNothing)
 {
     juce::AudioBuffer<float> surround (6, 10);
@@ -68,6 +101,75 @@ TEST_F (Samples, OnlyTwoChannelsAreKeptAndAFileWithoutAudioChangesNothing)
 
     EXPECT_TRUE (processor.layoutTree.isEquivalentTo (before));
     EXPECT_NE (processor.getSample (0).buffer, nullptr);
+}
+
+TEST_F (Samples, HoldOnlyTheAudioThatTheFileHoldsWhateverItsHeaderDeclares)
+{
+    constexpr int fiveMinutes = 300 * 48000, fiveSeconds = 5 * 48000;
+
+    // Noise, so that no stretch of it is silent; the long file ends in silence, which is audio too.
+    juce::AudioBuffer<float> noisy (2, fiveSeconds), quiet (2, fiveMinutes);
+    quiet.clear();
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto values = noise (0.5f, fiveSeconds, channel + 1);
+        noisy.copyFrom (channel, 0, values.data(), fiveSeconds);
+        quiet.copyFrom (channel, 0, values.data(), 48000);
+    }
+
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+
+    const auto write = [&] (const juce::String& name, const juce::AudioBuffer<float>& audio)
+    {
+        const auto file = getSamplesFolder().getChildFile (name);
+        std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
+        const auto options =
+            juce::AudioFormatWriterOptions().withSampleRate (48000).withNumChannels (2).withBitsPerSample (16);
+        formats.findFormatForFileExtension (file.getFileExtension())
+            ->createWriterFor (stream, options)
+            ->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+        return file;
+    };
+
+    juce::MemoryBlock bytes;
+    write ("whole.flac", noisy).loadFileAsData (bytes);
+    getSamplesFolder().getChildFile ("cut.flac").replaceWithData (bytes.getData(), bytes.getSize() / 2);
+    write ("long.flac", quiet);
+    writeHollowFlac (getSamplesFolder().getChildFile ("hollow.flac"), 14'400'000);
+
+    const auto framesOf = [&] (const char* name)
+    {
+        loadLayout ("samplePath1='" + juce::String (name) + "'");
+        const auto buffer = processor.getSample (1).buffer;
+        return buffer != nullptr ? buffer->getNumSamples() : 0;
+    };
+
+    EXPECT_EQ (framesOf ("long.flac"), fiveMinutes);
+    EXPECT_NEAR (processor.getSample (1).buffer->getSample (1, 47999), quiet.getSample (1, 47999), 1.0f / 32768);
+
+    // The readers of every format still end where the file does, after a second of silence.
+    const juce::AudioBuffer<float> twoSeconds (quiet.getArrayOfWritePointers(), 2, 96000);
+
+    for (const auto* name : { "short.wav", "short.aiff", "short.flac", "short.ogg" })
+    {
+        write (name, twoSeconds);
+        EXPECT_EQ (framesOf (name), 96000) << name;
+    }
+
+    EXPECT_EQ (framesOf ("hollow.flac"), 0);
+    EXPECT_EQ (processor.getMissingSamplePath (1), "hollow.flac");
+
+    // Half the bytes hold about half the frames, every one as it was written.
+    const int numCut = framesOf ("cut.flac");
+    ASSERT_GT (numCut, fiveSeconds / 4);
+    ASSERT_LT (numCut, fiveSeconds * 3 / 4);
+    const auto& cut = *processor.getSample (1).buffer;
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int frame = 0; frame < numCut; frame += 997)
+            ASSERT_NEAR (cut.getSample (channel, frame), noisy.getSample (channel, frame), 1.0f / 32768) << frame;
 }
 
 TEST_F (Samples, TheUsersNameAndTheAudioTravelTogether)

@@ -1,3 +1,4 @@
+#include "platform/SafeReaders.h"
 #include "tests/support/StateTrees.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +114,70 @@ TEST_F (State, DamagedNumbersBecomeSoundOnes)
     const juce::ValueTree reals { "C", { { "src", 1e30 }, { "dest", std::nan ("") }, { "port", 2.0 } } };
     processor.loadStateTree ({ "THUDMESH_STATE", {}, { { "CONNECTIONS", {}, { reals } } } }, true, false);
     EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { -1, 0, 100, 2 }));
+}
+
+TEST_F (State, NumbersTooLongForTheFrameworksReaderCountAsDamagedOnes)
+{
+    const juce::String huge = "1e99999999999", long20 = "55555555555555555555";
+    const auto curve = huge + "," + juce::String::repeatedString ("0.5,", 127) + "-2E5555555555";
+    const auto xml = parametersXml ({ { "m0_filterCutoff", huge.toRawUTF8() }, { "mix", long20.toRawUTF8() } })
+                     + "<LAYOUT distCurve2='" + curve + "' distCurveNodes2='2,0,0,1," + huge + ",1e-99999999999'/>"
+                     + "<CONNECTIONS><C src='" + long20 + "' dest='64' amt='" + huge + "' port='-" + long20
+                     + "'/></CONNECTIONS>";
+    processor.loadStateTree (stateWith (xml), true, false);
+
+    EXPECT_EQ (params.get ({ 0, Param::filterCutoff }), 8000);
+    EXPECT_EQ (params.get (Global::mix), 100) << "a long number that fits a float is clamped like any other";
+    EXPECT_THAT (processor.getConnections(), ElementsAre (Connection { -1, 64, 0, 0 }));
+
+    EXPECT_EQ (processor.getDistCurve (2)->front(), 0);
+    EXPECT_EQ (processor.getDistCurve (2)->back(), 0);
+
+    CurveNodes nodes;
+    std::vector<float> bends;
+    ASSERT_TRUE (processor.getCurveNodes ("distCurveNodes2", nodes, bends));
+    EXPECT_EQ (nodes[1], juce::Point (1.0f, 0.0f));
+    EXPECT_THAT (bends, ElementsAre (0));
+}
+
+TEST_F (State, ANodeWithFarMorePropertiesThanAPatchHasIsRefusedWhole)
+{
+    const auto stateOf = [] (size_t numProperties)
+    {
+        juce::ValueTree layout (StateIds::layout);
+
+        for (size_t i = 0; i < numProperties; ++i)
+            layout.setProperty ("unknown" + juce::String (i), (int) i, nullptr);
+
+        return juce::ValueTree (StateIds::root, {}, { layout });
+    };
+
+    using Load = std::function<void (const juce::ValueTree&)>;
+
+    const Load asHostState = [&] (const juce::ValueTree& state)
+    {
+        juce::MemoryOutputStream stream;
+        state.writeToStream (stream);
+        processor.setStateInformation (stream.getData(), (int) stream.getDataSize());
+    };
+
+    const Load asPreset = [&] (const juce::ValueTree& state)
+    {
+        if (const auto xml = parseXmlSafely (state.toXmlString()))
+            processor.loadStateTree (treeFromXmlSafely (*xml), true, true);
+    };
+
+    for (const auto& [form, load] : { std::pair { "host state", asHostState }, { "preset", asPreset } })
+    {
+        for (const auto& [numStored, isKept] :
+             { std::pair { maxTreeProperties, true }, { maxTreeProperties + 1, false } })
+        {
+            const auto before = freshProcessor().layoutTree.createCopy();
+            load (stateOf (numStored));
+            EXPECT_EQ ((size_t) processor.layoutTree.getNumProperties(), isKept ? numStored : before.getNumProperties())
+                << form << " of " << numStored;
+        }
+    }
 }
 
 TEST_F (State, TheFirstEditOfAParameterThatTheFileLackedCanBeUndone)

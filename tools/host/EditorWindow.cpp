@@ -20,6 +20,11 @@ EditorWindow::EditorWindow (juce::AudioProcessor& plugin)
     setVisible (true);
 }
 
+void EditorWindow::filesDropped (const juce::StringArray& files, int x, int y)
+{
+    dropRelay.drop (*this, localPointToGlobal (juce::Point { x, y }), files);
+}
+
 void EditorWindow::saveScreenshot (const juce::File& png)
 {
     const auto image = captureWindow (*this);

@@ -2,6 +2,7 @@
 #include "tools/host/HostError.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Player.h"
+#include "tools/host/WindowSystem.h"
 
 #include <iostream>
 #include <span>
@@ -83,6 +84,12 @@ void showEditor (const HostedPlugin& plugin, const std::optional<juce::File>& sc
 
 void run (const Options& options)
 {
+    // A render needs no display, and must not die with one that goes away.
+    const auto mayShowWindow = ! options.renderFrom && prepareDesktop();
+
+    if (! mayShowWindow)
+        stayOffDesktop();
+
     const juce::ScopedJuceInitialiser_GUI framework;
     const HostedPlugin plugin;
 
@@ -91,7 +98,7 @@ void run (const Options& options)
 
     if (options.renderFrom)
         renderFile (plugin, *options.renderFrom, *options.renderTo);
-    else if (! juce::Desktop::getInstance().isHeadless())
+    else if (mayShowWindow && ! juce::Desktop::getInstance().isHeadless())
         showEditor (plugin, options.screenshot);
     else if (options.screenshot)
         throw HostError ("--screenshot needs a display");

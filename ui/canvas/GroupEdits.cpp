@@ -1,3 +1,4 @@
+#include "model/StoredNumbers.h"
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/canvas/PatchEdits.h"
 
@@ -103,7 +104,7 @@ void PatchEdits::setGroupId (int slot, int group)
 void PatchEdits::placeSlotInGroup (int slot, int group)
 {
     const auto patch = snapshot();
-    const double storedOut = processor.layoutTree.getProperty (LayoutKeys::groupOutSlot[group], noSlot);
+    const double storedOut = numberIn (processor.layoutTree.getProperty (LayoutKeys::groupOutSlot[group], noSlot));
     const auto groupOut = storedOut >= 0 && storedOut < numSlots ? (int) storedOut : noSlot;
     auto last = patch[group].bounds;
 

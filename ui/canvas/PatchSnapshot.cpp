@@ -1,5 +1,6 @@
 #include "ui/canvas/PatchSnapshot.h"
 
+#include "model/StoredNumbers.h"
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/canvas/ModuleCatalogue.h"
 
@@ -23,7 +24,7 @@ bool isGroup (const LiveParameters& params, int slot)
 
 int readGroupId (const ThudmeshAudioProcessor& processor, int slot)
 {
-    const double stored = processor.layoutTree.getProperty (LayoutKeys::groupId[slot], mainLevel);
+    const double stored = numberIn (processor.layoutTree.getProperty (LayoutKeys::groupId[slot], mainLevel));
     return stored >= 0 && stored < numSlots && isGroup (processor.params, (int) stored) ? (int) stored : mainLevel;
 }
 
@@ -153,7 +154,7 @@ PositionKeys getNodePositionKeys (int node) noexcept
 std::optional<juce::Point<int>> readNodePosition (const juce::ValueTree& layout, int node)
 {
     const auto keys = getNodePositionKeys (node);
-    const double x = layout.getProperty (keys.x, -1), y = layout.getProperty (keys.y, -1);
+    const double x = numberIn (layout.getProperty (keys.x, -1)), y = numberIn (layout.getProperty (keys.y, -1));
 
     if (x >= 0 && x <= farthestCoordinate && y >= 0 && y <= farthestCoordinate) // also refuses NaN
         return juce::Point ((int) x, (int) y);

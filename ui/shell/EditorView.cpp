@@ -1,4 +1,5 @@
 #include "model/LayoutKeys.h"
+#include "model/StoredNumbers.h"
 #include "ui/shell/ThudmeshAudioProcessorEditor.h"
 
 namespace Thudmesh
@@ -24,7 +25,7 @@ bool looksLikeANumber (const juce::String& text)
 float readUiScale (const juce::ValueTree& layoutTree)
 {
     const auto& stored = layoutTree.getProperty (LayoutKeys::uiScale, 1.0);
-    const double scale = stored;
+    const double scale = numberIn (stored);
 
     // A preset holds it as text, and text that is no number would read as 0, the smallest zoom.
     if (stored.isString() && ! looksLikeANumber (stored.toString().trim()))

@@ -15,7 +15,7 @@ constexpr int visitWebsite = 1, skipThisVersion = 2;
 class HelpWindow final : public juce::AlertWindow
 {
 public:
-    HelpWindow (const juce::Image& logo, bool offersEngineChoice)
+    HelpWindow (const juce::Image& logo, bool offersEngineChoice, bool offersManual)
         : AlertWindow ("THUDMESH", {}, juce::MessageBoxIconType::NoIcon)
     {
         if (logo.isValid())
@@ -30,7 +30,9 @@ public:
         if (offersEngineChoice)
             addEngineChoice();
 
-        addButton ("Open Manual", openManual);
+        if (offersManual)
+            addButton ("Open Manual", openManual);
+
         addButton ("Close", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey));
     }
 
@@ -66,18 +68,20 @@ juce::String describeUpdate (const UpdateChecker::Info& info)
 }
 } // namespace
 
-void showHelpDialog (juce::Component& editor, const juce::Image& logo, int numRenderingEngines)
+void showHelpDialog (juce::Component& editor, const juce::Image& logo, int numRenderingEngines,
+                     const juce::String& manualAddress)
 {
-    auto onClosed = [&editor] (int result, juce::AlertWindow& window)
+    auto onClosed = [&editor, manualAddress] (int result, juce::AlertWindow& window)
     {
         if (const auto* box = window.getComboBoxComponent (rendererKey))
             storeEngineChoice (editor, *box);
 
         if (result == openManual)
-            openWebAddress (BuildSettings::manualUrl());
+            openWebAddress (manualAddress);
     };
 
-    showAlert (editor, std::make_unique<HelpWindow> (logo, numRenderingEngines > 1), onClosed);
+    showAlert (editor, std::make_unique<HelpWindow> (logo, numRenderingEngines > 1, manualAddress.isNotEmpty()),
+               onClosed);
 }
 
 void showUpdateDialog (juce::Component& editor, std::shared_ptr<UpdateChecker::Info> info,
@@ -85,7 +89,9 @@ void showUpdateDialog (juce::Component& editor, std::shared_ptr<UpdateChecker::I
 {
     auto window = std::make_unique<juce::AlertWindow> ("Update available", describeUpdate (*info),
                                                        juce::MessageBoxIconType::NoIcon);
-    window->addButton ("Visit website", visitWebsite);
+    if (info->downloadUrl.isNotEmpty())
+        window->addButton ("Visit website", visitWebsite);
+
     window->addButton ("Skip for now", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey));
     window->addButton ("Skip this version", skipThisVersion);
 
@@ -93,7 +99,7 @@ void showUpdateDialog (juce::Component& editor, std::shared_ptr<UpdateChecker::I
     {
         if (result == visitWebsite)
         {
-            openWebAddress (info->downloadUrl.isEmpty() ? BuildSettings::homePage() : info->downloadUrl);
+            openWebAddress (info->downloadUrl);
         }
         else if (result == skipThisVersion)
         {

@@ -90,6 +90,27 @@ TEST_F (HelpDialog, OffersTheEngineChoiceOnlyWhereThereIsOneAndStoresItOnAnyButt
     }
 }
 
+TEST_F (HelpDialog, OffersTheManualOnlyWhereThereIsOne)
+{
+    openEditor();
+    click ("helpButton");
+    EXPECT_EQ (openAlert()->getButton ("Open Manual") != nullptr, BuildSettings::manualUrl().isNotEmpty());
+    answerAlert ("Close");
+
+    showHelpDialog (*editor, createLogo(), 1, {});
+    EXPECT_EQ (openAlert()->getButton ("Open Manual"), nullptr);
+    EXPECT_EQ (openAlert()->getNumButtons(), 1);
+    saveScreenshot (*openAlert(), "dialog-help-without-manual");
+    answerAlert ("Close");
+
+#if JUCE_LINUX
+    const FakeDesktop desktop;
+    showHelpDialog (*editor, createLogo(), 1, "https://manual.test/");
+    answerAlert ("Open Manual");
+    EXPECT_EQ (desktop.takeOpened(), "https://manual.test/");
+#endif
+}
+
 TEST_F (UpdateNotice, OpensOncePerEditorAndLeavesItsButton)
 {
     openEditor();
@@ -113,6 +134,16 @@ TEST_F (UpdateNotice, OpensOncePerEditorAndLeavesItsButton)
     answerAlert ("Visit website");
     EXPECT_EQ (desktop.takeOpened(), "https://a.test/get");
 #endif
+}
+
+TEST_F (UpdateNotice, OffersNoVisitWithoutAnAddress)
+{
+    info.downloadUrl = {};
+    openEditor();
+    ASSERT_TRUE (dialogOpens());
+    EXPECT_EQ (openAlert()->getButton ("Visit website"), nullptr);
+    EXPECT_NE (openAlert()->getButton ("Skip this version"), nullptr);
+    saveScreenshot (*openAlert(), "dialog-update-without-address");
 }
 
 TEST_F (UpdateNotice, SkippingTheVersionHidesTheButtonAndIsRemembered)

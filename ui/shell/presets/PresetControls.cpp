@@ -92,6 +92,8 @@ void PresetControls::refreshPresetList()
 
 void PresetControls::updateFavouriteButton()
 {
+    favouriteButton.setEnabled (store.hasFile (store.currentPreset));
+
     const auto isFavourite = store.isFavourite (store.currentPreset);
     favouriteButton.setButtonText (juce::String::charToString (isFavourite ? filledStar : hollowStar));
     favouriteButton.setTooltip (isFavourite ? "Remove from favourites" : "Add to favourites");
@@ -123,23 +125,31 @@ void PresetControls::presetLoaded()
 
 void PresetControls::toggleFavourite()
 {
-    if (! store.setFavourite (store.currentPreset, ! store.isFavourite (store.currentPreset)))
+    const auto& name = store.currentPreset;
+
+    // The file may have gone since the button was last refreshed.
+    if (store.hasFile (name) && ! store.setFavourite (name, ! store.isFavourite (name)))
         warnOfFavouritesFailure (*this);
 
     refreshLists();
 }
 
 //==============================================================================
+bool PresetControls::isFixedPreset (const juce::String& name) const
+{
+    return isFactoryPresetName (name) || ! store.hasFile (name);
+}
+
 void PresetControls::showPresetMenu()
 {
     const auto name = store.currentPreset;
-    const auto isFactory = isFactoryPresetName (name);
+    const auto isFixed = isFixedPreset (name);
 
     juce::PopupMenu menu;
-    menu.addItem (renameItem, "Rename...", ! isFactory);
-    menu.addItem (deleteItem, "Delete", ! isFactory);
+    menu.addItem (renameItem, "Rename...", ! isFixed);
+    menu.addItem (deleteItem, "Delete", ! isFixed);
 
-    if (isFactory)
+    if (isFixed)
         menu.addItem (factoryNoteItem, "(Factory preset -- can't rename/delete)", false);
 
     menu.addSeparator();
@@ -183,7 +193,7 @@ void PresetControls::showRenamePresetDialog()
         refreshPresetList();
     };
 
-    if (! isFactoryPresetName (name))
+    if (! isFixedPreset (name))
         askForText (*this, prompt, rename);
 }
 

@@ -31,6 +31,9 @@ private:
     void presetLoaded();
     void toggleFavourite();
 
+    // A factory preset, or a current one without a file, such as "Init" of a new instance.
+    bool isFixedPreset (const juce::String& name) const;
+
     void showPresetMenu();
     void handlePresetMenuResult (const juce::String& name, int result);
     void showRenamePresetDialog();

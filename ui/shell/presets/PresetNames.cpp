@@ -38,6 +38,11 @@ juce::String joinPresetPath (const juce::String& folder, const juce::String& lea
     return folder.isEmpty() ? leaf : folder + "/" + leaf;
 }
 
+juce::String numberedName (const juce::String& name, int number)
+{
+    return number < 2 ? name : name + " (" + juce::String (number) + ")";
+}
+
 juce::String presetFolderPart (const juce::String& path)
 {
     return path.substring (0, path.lastIndexOfChar ('/'));

@@ -24,6 +24,9 @@ bool isFolderBank (const juce::String& bank);
 bool isFactoryPresetName (const juce::String& name);
 
 juce::String joinPresetPath (const juce::String& folder, const juce::String& leaf);
+
+/** What is tried in turn for a free name: the name itself, then "name (2)", "name (3)" and so on. */
+juce::String numberedName (const juce::String& name, int number);
 juce::String presetFolderPart (const juce::String& path);
 juce::String presetLeafName (const juce::String& path);
 

@@ -19,12 +19,12 @@ juce::Array<juce::File> findBelow (const juce::File& folder, int whatToFind, con
 template <typename IsTaken>
 juce::String firstFreeName (const juce::String& wanted, IsTaken isTaken)
 {
-    auto name = wanted;
+    int number = 1;
 
-    for (int number = 2; isTaken (name); ++number)
-        name = wanted + " (" + juce::String (number) + ")";
+    while (isTaken (numberedName (wanted, number)))
+        ++number;
 
-    return name;
+    return numberedName (wanted, number);
 }
 } // namespace
 
@@ -108,6 +108,12 @@ juce::File PresetStore::getPresetFile (const juce::String& name) const
 {
     const auto address = addressPreset (name);
     return presetAt (address.isEmpty() ? "Untitled" : address);
+}
+
+bool PresetStore::hasFile (const juce::String& name) const
+{
+    const auto address = addressPreset (name);
+    return address.isNotEmpty() && presetAt (address).existsAsFile();
 }
 
 juce::File PresetStore::getBankFolder (const juce::String& bank) const

@@ -36,6 +36,9 @@ public:
 
     juce::File getPresetFile (const juce::String& name) const;
 
+    /** False for a name that only the editor shows, such as "Init" of a new instance. */
+    bool hasFile (const juce::String& name) const;
+
     /** The root for a bank that is no folder. */
     juce::File getBankFolder (const juce::String& bank) const;
 

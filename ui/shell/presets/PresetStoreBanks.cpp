@@ -73,6 +73,47 @@ juce::MemoryBlock decodeSample (const juce::String& text)
     return bytes;
 }
 
+/** The names that makeUniqueName() would give as presets are written into a folder, from one listing of it.
+    Asking the disk about every earlier " (n)" for each new preset would take time that grows with the square of
+    their number.
+*/
+class FreeNames
+{
+public:
+    using FileOf = std::function<juce::File (const juce::String& name)>;
+
+    FreeNames (const juce::File& folder, FileOf fileOfName) : root (folder), fileOf (std::move (fileOfName))
+    {
+        for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*",
+                                                       juce::File::FollowSymlinks::noCycles))
+            taken.insert (file);
+    }
+
+    juce::String firstFree (const juce::String& wanted)
+    {
+        // What was taken stays taken, so the search for a name goes on from where the last one for it ended.
+        auto& number = lastNumbers.try_emplace (wanted, 1).first->second;
+
+        while (taken.contains (fileOf (numberedName (wanted, number))))
+            ++number;
+
+        return numberedName (wanted, number);
+    }
+
+    /** Takes the file and the folders made for it, as far as they are there. */
+    void noteWritten (const juce::File& file)
+    {
+        for (auto entry = file; entry.isAChildOf (root) && entry.exists(); entry = entry.getParentDirectory())
+            taken.insert (entry);
+    }
+
+private:
+    juce::File root;
+    FileOf fileOf;
+    std::set<juce::File> taken;
+    std::map<juce::String, int> lastNumbers;
+};
+
 void importSamples (const juce::XmlElement& samples)
 {
     for (const auto* sample : samples.getChildWithTagNameIterator (sampleTag))
@@ -122,6 +163,7 @@ BankImport PresetStore::importBank (const juce::File& source)
     const auto bankName =
         resolvePresetPath (root->getStringAttribute (nameAttribute, source.getFileNameWithoutExtension()));
     const auto folder = makeUniqueFolder (bankName.isEmpty() ? "Imported" : bankName);
+    FreeNames freeNames (folderAt (folder), [this] (const auto& name) { return presetAt (name); });
     int numUsable = 0, numWritten = 0;
 
     for (auto* entry : root->getChildWithTagNameIterator (presetTag))
@@ -134,7 +176,9 @@ BankImport PresetStore::importBank (const juce::File& source)
 
         preset->removeAttribute (PresetXml::legacyBankAttribute);
         ++numUsable;
-        numWritten += writeXmlSafely (presetAt (makeUniqueName (folder, name)), *preset) ? 1 : 0;
+        const auto file = presetAt (freeNames.firstFree (joinPresetPath (folder, name)));
+        numWritten += writeXmlSafely (file, *preset) ? 1 : 0;
+        freeNames.noteWritten (file);
     }
 
     if (numWritten == 0)

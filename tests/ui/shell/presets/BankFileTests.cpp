@@ -140,6 +140,27 @@ TEST_F (BankFiles, ImportKeepsEveryPresetInsideItsNewFolder)
     EXPECT_EQ (store.getPresetInfo ("Imported/Out").artist, "Ann");
 }
 
+TEST_F (BankFiles, PresetsOfOneNameTakeTheFirstFreeNumberInTurn)
+{
+    const char* names[] { "Kick", "Kick", "Kick (2)", "Sub/Kick", "Kick" };
+    juce::String presets;
+
+    for (int i = 0; i < 5; ++i)
+        presets << "<PRESET name='" << names[i] << "'><THUDMESH_STATE artist='" << i << "'/></PRESET>";
+
+    ASSERT_EQ (import ("Same", presets).bank, "Same");
+
+    const std::pair<const char*, const char*> expected[] {
+        { "Same/Kick", "0" },     { "Same/Kick (2)", "1" }, { "Same/Kick (2) (2)", "2" },
+        { "Same/Sub/Kick", "3" }, { "Same/Kick (3)", "4" },
+    };
+
+    EXPECT_EQ (store.getPresetNames ("Same").size(), 5);
+
+    for (const auto& [name, artist] : expected)
+        EXPECT_EQ (store.getPresetInfo (name).artist, artist) << name;
+}
+
 TEST_F (BankFiles, FailuresAreToldApartAndLeaveNothingBehind)
 {
     EXPECT_EQ (store.exportBank ("Nowhere", bankFile), BankOutcome::noPresets);

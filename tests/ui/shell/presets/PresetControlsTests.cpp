@@ -88,6 +88,31 @@ TEST_F (PresetHeader, TheMenuRenamesAndDeletesAllButFactoryPresets)
     EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums/Snare", "Factory/Init"));
 }
 
+TEST_F (PresetHeader, APresetWithoutAFileIsNeitherRenamedNorDeletedNorMarked)
+{
+    const auto shown = [this] { return box ("presetBox").getText(); };
+
+    // A new instance's "Init", then a preset whose file has gone since it was loaded.
+    for (const auto* name : { "Init", "Drums/Kick" })
+    {
+        if (shown() != name)
+        {
+            choose ("presetBox", name);
+            presetFile (name).deleteFile();
+        }
+
+        openMenu();
+        EXPECT_THAT (menuTexts(), ElementsAre ("[Rename...]", "[Delete]", "[(Factory preset -- can't rename/delete)]",
+                                               "Export Bank...", "Import Bank..."));
+        dismissMenu();
+
+        window->click (control ("favouriteButton"));
+        EXPECT_FALSE (control ("favouriteButton").isEnabled()) << name;
+        EXPECT_EQ (control ("favouriteButton").getButtonText()[0], 0x2606);
+        EXPECT_FALSE (userFile ("favorites.txt").exists()) << name;
+    }
+}
+
 TEST_F (PresetHeader, SaveAsSavesOrSaysThatItCouldNot)
 {
     choose ("presetBox", "Drums/Kick");
