@@ -91,6 +91,16 @@ void flangerAgainstItsLoop (benchmark::State& state)
                     Bare::Flanger (0.25f, 70, 50, 50));
 }
 
+void chorusAgainstItsLoop (benchmark::State& state)
+{
+    againstItsLoop (state, Patch::single (UtilityType::chorus), Bare::Chorus (0.8f, 60, 40), noBar);
+}
+
+void detunerAgainstItsLoop (benchmark::State& state)
+{
+    againstItsLoop (state, Patch::single (UtilityType::detuner), Bare::Detuner (5, 15, 60), noBar);
+}
+
 void advancedReverbAgainstItsLoop (benchmark::State& state)
 {
     const auto mode = (int) state.range (0);
@@ -105,6 +115,8 @@ void hallReverbAgainstItsLoop (benchmark::State& state)
 
 BENCHMARK (phaserAgainstItsLoop)->Iterations (100);
 BENCHMARK (flangerAgainstItsLoop)->Iterations (100);
+BENCHMARK (chorusAgainstItsLoop)->Iterations (100);
+BENCHMARK (detunerAgainstItsLoop)->Iterations (100);
 BENCHMARK (advancedReverbAgainstItsLoop)->DenseRange (0, numChoices<AdvReverbMode> - 1)->Iterations (100);
 BENCHMARK (hallReverbAgainstItsLoop)->Iterations (100);
 } // namespace

@@ -20,11 +20,13 @@ public:
     explicit Line (std::size_t length) : cells (length) {}
 
     /** Linear interpolation between the two cells around `delay` frames ago, held to 1 .. length - 2. */
-    float read (double delay) const noexcept
+    float read (double delay) const noexcept { return at (std::clamp (delay, 1.0, (double) cells.size() - 2)); }
+
+    /** The same for any delay from 0 to the length. */
+    float at (double delay) const noexcept
     {
-        const auto length = (double) cells.size();
-        auto position = (double) writeIndex - std::clamp (delay, 1.0, length - 2);
-        position += position < 0 ? length : 0;
+        auto position = (double) writeIndex - delay;
+        position += position < 0 ? (double) cells.size() : 0;
 
         const auto cell = (std::size_t) position;
         const auto fraction = (float) (position - (double) cell);
@@ -143,6 +145,111 @@ private:
     Lfo lfo;
     float depth, feedback, mix;
     std::array<Line, 2> lines { Line ((std::size_t) (rate * 0.02) + 4), Line ((std::size_t) (rate * 0.02) + 4) };
+};
+
+/** A line of 4 to 20 ms that a sine sweeps. */
+class Chorus
+{
+public:
+    Chorus (float rateHz, float depthPercent, float mixPercent)
+        : lfo { rateHz / rate }, depth (depthPercent / 100), mix (mixPercent / 100)
+    {}
+
+    void process (float* left, float* right, int numFrames) noexcept
+    {
+        for (int i = 0; i < numFrames; ++i)
+        {
+            left[i] = tick (lines[0], left[i], lfo.at (0));
+            right[i] = tick (lines[1], right[i], lfo.at (0.25));
+            lfo.advance();
+        }
+    }
+
+private:
+    float tick (Line& line, float x, float sweep) const noexcept
+    {
+        const auto delayed = line.read ((depth * sweep * 8 + 12) * rate / 1000);
+        line.write (x);
+        return (1 - mix) * x + mix * delayed;
+    }
+
+    Lfo lfo;
+    float depth, mix;
+    std::array<Line, 2> lines { Line ((std::size_t) (rate * 0.05) + 4), Line ((std::size_t) (rate * 0.05) + 4) };
+};
+
+/** Copies of the mono sum, spread evenly in pitch and from left to right, each transposed by two taps that move
+    through a line of its own half a line apart.
+*/
+class Detuner
+{
+public:
+    Detuner (int numVoices, float spreadCents, float widthPercent)
+    {
+        const auto centre = (float) (numVoices - 1) / 2;
+
+        for (int k = 0; k < numVoices; ++k)
+        {
+            const auto place = (float) k - centre, pan = place / centre * widthPercent / 100;
+            const auto semitones = place * spreadCents / 100;
+            voices.push_back (
+                { semitones, std::exp2 (semitones / 12), 1 - std::max (pan, 0.0f), 1 + std::min (pan, 0.0f) });
+        }
+
+        level = 1 / std::sqrt ((float) numVoices);
+    }
+
+    void process (float* left, float* right, int numFrames) noexcept
+    {
+        for (int i = 0; i < numFrames; ++i)
+        {
+            const auto mono = (left[i] + right[i]) / 2;
+            float sumLeft = 0, sumRight = 0;
+
+            for (auto& voice : voices)
+            {
+                const auto y = voice.process (mono);
+                sumLeft += voice.leftGain * y;
+                sumRight += voice.rightGain * y;
+            }
+
+            left[i] = sumLeft * level;
+            right[i] = sumRight * level;
+        }
+    }
+
+private:
+    struct Voice
+    {
+        float process (float x) noexcept
+        {
+            const auto window = (double) length - 2;
+            auto y = x;
+
+            if (std::abs (semitones) >= 0.02f)
+            {
+                const auto t = (float) std::clamp (tapDelay1 / window, 0.0, 1.0), weight = 1 - std::abs (1 - 2 * t);
+                y = (1 - weight) * line.at (tapDelay2) + weight * line.at (tapDelay1);
+            }
+
+            for (auto* tap : { &tapDelay1, &tapDelay2 })
+            {
+                *tap += 1 - ratio;
+                *tap += *tap < 0 ? window : *tap >= window ? -window : 0;
+            }
+
+            line.write (x);
+            return y;
+        }
+
+        float semitones, ratio, leftGain, rightGain;
+        static constexpr std::size_t length = (std::size_t) (rate * 0.1) + 4;
+        Line line { length };
+        double tapDelay1 = 0, tapDelay2 = (length - 2) / 2.0;
+    };
+
+    std::vector<Voice> voices;
+    float level;
 };
 
 /** Pre-delay, two allpass diffusers a side, four drifting lines that a Householder reflection mixes, and the tone
