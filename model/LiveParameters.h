@@ -7,11 +7,28 @@
 namespace Thudmesh
 {
 /** Reaches every parameter of an instance by index, so that nothing is looked up by name after construction.
-    Values are plain, not normalised. Any thread may read; the setters notify the host.
+    Values are plain, not normalised. Any thread may read; the setters notify the host, and are edits.
 */
 class LiveParameters
 {
 public:
+    /** While one lives, what this thread sets is an edit of this program's own, which the undo history records. The
+        host sets parameters by other roads, and its changes are none. The setters open one themselves.
+    */
+    class Edit
+    {
+    public:
+        Edit() noexcept { ++depth; }
+        ~Edit() { --depth; }
+
+        static bool isOpen() noexcept { return depth > 0; }
+
+    private:
+        static inline thread_local int depth = 0;
+
+        JUCE_DECLARE_NON_COPYABLE (Edit)
+    };
+
     explicit LiveParameters (juce::AudioProcessorValueTreeState&);
 
     juce::RangedAudioParameter& object (ParamRef ref) const noexcept { return *objects[(size_t) ref.index()]; }
@@ -30,6 +47,11 @@ public:
     ModuleType moduleTypeOf (int slot) const noexcept;
 
     void set (ParamRef, float value) const;
+
+    /** Like `set`, but takes exactly the value where a normalised one leads to it, as the framework rounds. A value
+        saved and restored then reports to the host what it did before.
+    */
+    void restore (ParamRef, float value) const;
 
     template <typename Choice>
     void setChoice (ParamRef ref, Choice item) const

@@ -4,6 +4,45 @@ namespace Thudmesh
 {
 namespace
 {
+/** The framework's own switch keeps whatever a host sends, 0.72 say, and reports it back. This one holds 0 or 1. */
+class SwitchParameter final : public juce::RangedAudioParameter
+{
+public:
+    SwitchParameter (const juce::String& id, const juce::String& name, bool isOn)
+        : RangedAudioParameter (id, name), value (isOn ? 1.0f : 0.0f), defaultValue (value)
+    {}
+
+    const juce::NormalisableRange<float>& getNormalisableRange() const override { return range; }
+
+private:
+    float getValue() const override { return value; }
+    void setValue (float newValue) override { value = newValue >= 0.5f ? 1.0f : 0.0f; }
+    float getDefaultValue() const override { return defaultValue; }
+    int getNumSteps() const override { return 2; }
+    bool isDiscrete() const override { return true; }
+    bool isBoolean() const override { return true; }
+    juce::String getText (float v, int) const override { return v >= 0.5f ? TRANS ("On") : TRANS ("Off"); }
+
+    float getValueForText (const juce::String& text) const override
+    {
+        const auto lower = text.trim().toLowerCase();
+
+        for (const auto* on : { "on", "yes", "true" })
+            if (lower == TRANS (on))
+                return 1.0f;
+
+        for (const auto* off : { "off", "no", "false" })
+            if (lower == TRANS (off))
+                return 0.0f;
+
+        return text.getIntValue() != 0 ? 1.0f : 0.0f;
+    }
+
+    const juce::NormalisableRange<float> range { 0.0f, 1.0f, 1.0f };
+    std::atomic<float> value;
+    const float defaultValue;
+};
+
 /** Parameters with the same items share their strings. */
 using ItemLists = std::map<const char* const*, juce::StringArray>;
 
@@ -16,7 +55,7 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (ParamRef ref, ItemLis
 
     switch (spec.type)
     {
-        case ParamSpec::Type::toggle: return std::make_unique<juce::AudioParameterBool> (id, name, defaultValue > 0);
+        case ParamSpec::Type::toggle: return std::make_unique<SwitchParameter> (id, name, defaultValue > 0);
 
         case ParamSpec::Type::integer:
             return std::make_unique<juce::AudioParameterInt> (id, name, (int) range.start, (int) range.end,

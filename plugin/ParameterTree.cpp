@@ -12,11 +12,21 @@ juce::ValueTree::Listener* treeListenerOf (juce::AudioProcessorValueTreeState& a
     static_assert (std::is_base_of_v<juce::ValueTree::Listener, juce::AudioProcessorValueTreeState>);
     return (juce::ValueTree::Listener*) &apvts;
 }
+
+/** The framework's timer copies every change into the tree as an undo step; this class does that job instead. */
+juce::Timer& timerOf (juce::AudioProcessorValueTreeState& apvts)
+{
+    static_assert (std::is_base_of_v<juce::Timer, juce::AudioProcessorValueTreeState>);
+    return *(juce::Timer*) &apvts;
+}
 } // namespace
 
 ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& owner, const LiveParameters& liveParameters)
-    : apvts (owner), params (liveParameters), nodes (numParameters), changed (numParameters)
+    : apvts (owner), params (liveParameters), nodes (numParameters), changes (numParameters), arrivals (numParameters),
+      openGestures (numParameters)
 {
+    timerOf (apvts).stopTimer();
+
     for (const auto& node : apvts.state)
         nodes[(size_t) ParamRef::fromId (node[StateIds::id])->index()] = node;
 
@@ -56,27 +66,46 @@ void ParameterTree::load (const ParameterValues& values)
         // The tree may hold this value already while the parameter has moved on, so both are set.
         nodes[index].setProperty (StateIds::value, value, nullptr);
 
-        if (changed[index].exchange (false))
+        if (changes[index].exchange (0) != 0)
             if (! juce::approximatelyEqual (params.get (ref), value))
-                params.set (ref, value);
+                params.restore (ref, value);
 
         params.raw (ref).store (value);
     }
 }
 
-void ParameterTree::noteChange (int index) noexcept
+bool ParameterTree::noteChange (int index, float normalised) noexcept
 {
-    changed[(size_t) index] = true;
+    arrivals[(size_t) index].store (params.object (ParamRef::fromIndex (index)).convertFrom0to1 (normalised),
+                                    std::memory_order_relaxed);
+
+    const bool isEdit = LiveParameters::Edit::isOpen()
+                        || (juce::MessageManager::existsAndIsCurrentThread() && openGestures[(size_t) index] > 0);
+
+    mark (index, isEdit ? moved | edited : moved);
+    return isEdit;
+}
+
+void ParameterTree::mark (int index, std::uint8_t change) noexcept
+{
+    changes[(size_t) index].fetch_or (change);
     anyChanged = true;
+}
+
+void ParameterTree::noteGesture (int index, bool isStarting)
+{
+    auto& open = openGestures[(size_t) index];
+    open = isStarting ? (std::uint8_t) (open + 1) : (std::uint8_t) std::max (open - 1, 0);
 }
 
 template <typename Visitor>
 void ParameterTree::forEachChange (Visitor visit)
 {
     if (anyChanged.exchange (false))
-        for (size_t index = 0; index < changed.size(); ++index)
-            if (changed[index].load (std::memory_order_relaxed) && changed[index].exchange (false))
-                visit (ParamRef::fromIndex ((int) index), nodes[index]);
+        for (size_t index = 0; index < changes.size(); ++index)
+            if (changes[index].load (std::memory_order_relaxed) != 0)
+                if (const auto change = changes[index].exchange (0); change != 0)
+                    visit (ParamRef::fromIndex ((int) index), nodes[index], (change & edited) != 0);
 }
 
 void ParameterTree::recordChanges()
@@ -86,17 +115,26 @@ void ParameterTree::recordChanges()
     const juce::ScopeGuard listenAgain { [this] { apvts.state.addListener (treeListenerOf (apvts)); } };
 
     forEachChange (
-        [this] (ParamRef ref, juce::ValueTree& node)
+        [this] (ParamRef ref, juce::ValueTree& node, bool isEdit)
         {
-            auto value = params.get (ref);
+            auto live = params.get (ref);
             const float stored = node[StateIds::value];
+
+            // What the host sent is kept as it arrived, so that a state saved and restored reports to the host what
+            // it did: the framework's own copy comes from the normalised value that the parameter reports.
+            const auto value = isEdit ? live : arrivals[(size_t) ref.index()].load (std::memory_order_relaxed);
 
             // The framework's own tree ignores a change this small, so the live value takes the tree's instead:
             // otherwise the saved state and a redo would differ by the rounding of a normalised value.
             if (juce::approximatelyEqual (value, stored))
-                params.raw (ref).compare_exchange_strong (value, stored);
+            {
+                params.raw (ref).compare_exchange_strong (live, stored);
+            }
             else
-                node.setProperty (StateIds::value, value, apvts.undoManager);
+            {
+                node.setProperty (StateIds::value, value, isEdit ? apvts.undoManager : nullptr);
+                params.raw (ref).compare_exchange_strong (live, value);
+            }
         });
 }
 
@@ -105,7 +143,7 @@ void ParameterTree::absorbRounding()
     static constexpr float largestRounding = 1.0e-5f; // of the normalised value
 
     forEachChange (
-        [this] (ParamRef ref, const juce::ValueTree& node)
+        [this] (ParamRef ref, const juce::ValueTree& node, bool)
         {
             const auto& parameter = params.object (ref);
             const float stored = node[StateIds::value];
@@ -113,7 +151,7 @@ void ParameterTree::absorbRounding()
 
             if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) > largestRounding
                 || ! params.raw (ref).compare_exchange_strong (live, stored))
-                noteChange (ref.index()); // The host has moved it meanwhile.
+                mark (ref.index(), moved); // The host has moved it meanwhile.
         });
 }
 } // namespace Thudmesh

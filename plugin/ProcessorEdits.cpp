@@ -101,6 +101,7 @@ void ThudmeshAudioProcessor::swapModules (int slotA, int slotB)
 
         if (! juce::approximatelyEqual (valueA, valueB))
         {
+            const LiveParameters::Edit edit;
             a.setValueNotifyingHost (valueB);
             b.setValueNotifyingHost (valueA);
         }

@@ -18,6 +18,9 @@ void ThudmeshAudioProcessor::setStateInformation (const void* data, int sizeInBy
 
 juce::ValueTree ThudmeshAudioProcessor::createStateTree()
 {
+    // Before the framework's copy, which would take the host's changes for undo steps.
+    parameterTree.recordChanges();
+
     return { StateIds::root,
              {},
              { apvts.copyState(), layoutTree.createCopy(), writeConnections (getConnections()),
@@ -71,6 +74,7 @@ bool ThudmeshAudioProcessor::loadStateTree (const juce::ValueTree& tree, bool re
     }
 
     engine.resetRequested = true;
+    ++loadCount;
     afterRestore();
     return true;
 }

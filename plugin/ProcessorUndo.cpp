@@ -8,12 +8,16 @@ constexpr const char* unnamedStep = "Edit";
 constexpr int longestParameterName = 64;
 } // namespace
 
-void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float)
+void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     // This may be the audio thread.
-    parameterTree.noteChange (parameterIndex);
-    lastChangedParameterIndex = parameterIndex;
-    transactionNamePending = true;
+    hostReadBack.noteSent (parameterIndex, newValue);
+
+    if (parameterTree.noteChange (parameterIndex, newValue))
+    {
+        lastChangedParameterIndex = parameterIndex;
+        transactionNamePending = true;
+    }
 
     if (const auto ref = ParamRef::fromIndex (parameterIndex);
         ! ref.isGlobal() && (ref.param() == Param::kind || ref.param() == Param::utilKind))
@@ -22,8 +26,13 @@ void ThudmeshAudioProcessor::parameterValueChanged (int parameterIndex, float)
 
 void ThudmeshAudioProcessor::parameterGestureChanged (int parameterIndex, bool gestureIsStarting)
 {
-    if (gestureIsStarting && juce::MessageManager::existsAndIsCurrentThread())
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    if (gestureIsStarting)
         beginTransaction (describeParameterForHistory (getParameters()[parameterIndex]));
+
+    parameterTree.noteGesture (parameterIndex, gestureIsStarting);
 }
 
 /** Completes the open step, and names it after the last changed parameter if nobody else has named it. */

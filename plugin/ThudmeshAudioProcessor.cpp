@@ -20,8 +20,8 @@ ThudmeshAudioProcessor::ThudmeshAudioProcessor()
     for (auto* parameter : getParameters())
         parameter->addListener (this);
 
-    constexpr int roomReverbWaitMs = 50;
-    roomReverbBuilder.startTimer (roomReverbWaitMs);
+    constexpr int followUpMs = 50;
+    followUp.startTimer (followUpMs);
 }
 
 ThudmeshAudioProcessor::~ThudmeshAudioProcessor() = default;

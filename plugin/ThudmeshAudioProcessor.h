@@ -4,6 +4,7 @@
 #include "model/CurveText.h"
 #include "model/LiveParameters.h"
 #include "platform/UpdateChecker.h"
+#include "plugin/HostReadBack.h"
 #include "plugin/ParameterTree.h"
 #include "plugin/SampleStore.h"
 
@@ -48,8 +49,10 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** The name of the preset last loaded or saved, which hosts show as the one program. */
+    const juce::String getProgramName (int) override { return presetName; }
     void changeProgramName (int, const juce::String&) override {}
+    void setPresetName (const juce::String& name) { presetName = name; }
 
     //== ProcessorState.cpp ============================================================================================
     void getStateInformation (juce::MemoryBlock&) override;
@@ -64,6 +67,10 @@ public:
 
     /** Moves with every load, undo and redo: whatever was read from the patch before is then out of date. */
     juce::uint32 getRestoreCount() const noexcept { return restoreCount; }
+
+    /** Moves whenever a whole patch replaces the one before: a host state, a preset, a pin, or the undo or redo of a
+        pin. */
+    juce::uint32 getLoadCount() const noexcept { return loadCount; }
 
     //== ProcessorUndo.cpp =============================================================================================
     /** Begins an undo step. Use this and not the undo manager's own call, which would put parameter changes that
@@ -225,7 +232,8 @@ private:
 
     /** While set, LAYOUT writes are not recorded and its listener is idle. */
     bool loadingState = false;
-    juce::uint32 restoreCount = 0;
+    juce::uint32 restoreCount = 0, loadCount = 0;
+    juce::String presetName { "Init" };
 
     ParameterTree parameterTree { apvts, params };
     std::atomic<int> lastChangedParameterIndex { -1 };
@@ -241,12 +249,17 @@ private:
 
     UpdateChecker updateChecker;
 
+    HostReadBack hostReadBack { *this };
+
+    /** What the audio thread leaves to the message thread. */
     std::atomic<bool> roomReverbsWanted { false };
-    juce::TimedCallback roomReverbBuilder { [this]
-                                            {
-                                                if (roomReverbsWanted.exchange (false))
-                                                    provideRoomReverbs();
-                                            } };
+    juce::TimedCallback followUp { [this]
+                                   {
+                                       if (roomReverbsWanted.exchange (false))
+                                           provideRoomReverbs();
+
+                                       hostReadBack.report();
+                                   } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ThudmeshAudioProcessor)
 };

@@ -1,6 +1,8 @@
 #include "engine/dsp/Biquad.h"
+#include "engine/dsp/SinCos.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Thudmesh
 {
@@ -12,25 +14,45 @@ constexpr float highestQ = 100.0f;
 constexpr float highestAllpassQ = 24.0f;
 constexpr float ln2 = std::numbers::ln2_v<float>;
 
-/** The two terms that every cookbook design starts from. */
-struct Prototype
+/** The two terms that every cookbook design starts from, of one design or of two side by side. */
+template <typename Real>
+struct BasicPrototype
 {
-    Prototype (float hz, float q, double sampleRate) noexcept
+    using Coefficients = std::conditional_t<std::is_same_v<Real, double>, BiquadCoefficients, StereoBiquadCoefficients>;
+
+    /** `w` is the cutoff, clamped, as an angle per frame. */
+    BasicPrototype (Real w, float q) noexcept
     {
-        const auto w = 2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate;
-        cosW = std::cos (w);
-        alpha = std::sin (w) / (2.0 * limit (q, lowestQ, highestQ));
+        const auto terms = sinCos (w);
+        cosW = terms.cos;
+        alpha = terms.sin / (2.0 * limit (q, lowestQ, highestQ));
     }
 
     /** The poles that lowpass, highpass, band-pass and allpass share, under the given zeros. */
-    BiquadCoefficients withZeros (double b0, double b1, double b2) const noexcept
+    Coefficients withZeros (Real b0, Real b1, Real b2) const noexcept
     {
         const auto a0 = 1.0 + alpha;
         return { b0 / a0, b1 / a0, b2 / a0, -2.0 * cosW / a0, (1.0 - alpha) / a0 };
     }
 
-    double cosW, alpha;
+    Real cosW, alpha;
 };
+
+double angleOf (float hz, double sampleRate) noexcept
+{
+    return 2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate;
+}
+
+struct Prototype : BasicPrototype<double>
+{
+    Prototype (float hz, float q, double sampleRate) noexcept : BasicPrototype (angleOf (hz, sampleRate), q) {}
+};
+
+template <typename Real>
+auto allpass (const BasicPrototype<Real>& p) noexcept
+{
+    return p.withZeros (1.0 - p.alpha, -2.0 * p.cosW, 1.0 + p.alpha);
+}
 
 double amplitudeOf (float gainDb) noexcept
 {
@@ -67,8 +89,13 @@ BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, 
 
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept
 {
-    const Prototype p (hz, std::min (q, highestAllpassQ), sampleRate);
-    return p.withZeros (1.0 - p.alpha, -2.0 * p.cosW, 1.0 + p.alpha);
+    return allpass (Prototype (hz, std::min (q, highestAllpassQ), sampleRate));
+}
+
+StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double sampleRate) noexcept
+{
+    const BasicStereo<double> w { angleOf (hz.left, sampleRate), angleOf (hz.right, sampleRate) };
+    return allpass (BasicPrototype (w, std::min (q, highestAllpassQ)));
 }
 
 BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept

@@ -13,6 +13,12 @@ struct BiquadCoefficients
     double b0, b1, b2, a1, a2;
 };
 
+/** A design of each channel's own, side by side. */
+struct StereoBiquadCoefficients
+{
+    BasicStereo<double> b0, b1, b2, a1, a2;
+};
+
 enum class BiquadType
 {
     peaking,
@@ -24,6 +30,9 @@ enum class BiquadType
 BiquadCoefficients computeBiquadCoefficients (BiquadType, float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
+
+/** The designs of two channels at once: the same as one for each. */
+StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double sampleRate) noexcept;
 
 /** The band-pass whose peak is at 0 dB. */
 BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;
@@ -43,14 +52,16 @@ struct BasicBiquadState
     void reset() noexcept { *this = {}; }
 
     /** The next output; the state stays as it is. */
-    Wide respond (Wide x, const BiquadCoefficients& c) const noexcept
+    template <typename Coefficients = BiquadCoefficients>
+    Wide respond (Wide x, const Coefficients& c) const noexcept
     {
         // The input enters last: in a cascade, only that one product has to wait for the section before.
         return (c.b1 * x1 + c.b2 * x2 - c.a2 * y2 - c.a1 * y1) + c.b0 * x;
     }
 
     /** One step with no guard against values that are not finite. */
-    Wide advance (Wide x, const BiquadCoefficients& c) noexcept
+    template <typename Coefficients = BiquadCoefficients>
+    Wide advance (Wide x, const Coefficients& c) noexcept
     {
         const auto y = respond (x, c);
         *this = { x, x1, y, y1 };
@@ -63,8 +74,8 @@ struct BasicBiquadState
 using BiquadState = BasicBiquadState<float>;
 using StereoBiquadState = BasicBiquadState<Stereo>;
 
-template <typename Sample>
-inline Sample processBiquadDf1 (BasicBiquadState<Sample>& state, Sample x, const BiquadCoefficients& c) noexcept
+template <typename Sample, typename Coefficients = BiquadCoefficients>
+inline Sample processBiquadDf1 (BasicBiquadState<Sample>& state, Sample x, const Coefficients& c) noexcept
 {
     auto y = narrow (state.advance (widen (x), c));
     recoverIfNotFinite (y, state.x1, state.x2, state.y1, state.y2);

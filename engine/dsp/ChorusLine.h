@@ -29,17 +29,15 @@ struct ChorusLine
 {
     static constexpr double seconds = 0.05;
 
-    ChorusLine (Arena& arena, double sampleRate)
-        : lines (makeArray<DelayLineState, numChannels> (arena, sampleRate, seconds))
-    {}
+    ChorusLine (Arena& arena, double sampleRate) : lines (arena, sampleRate, seconds) {}
 
     void reset() noexcept
     {
-        resetEach (lines);
+        lines.reset();
         phase.reset();
     }
 
-    PerChannel<DelayLineState> lines;
+    BasicDelayLine<numChannels> lines; // the channels side by side, as they are written together
     LfoPhase phase;
 };
 
@@ -49,14 +47,12 @@ inline Stereo processChorusLine (ChorusLine& state, Stereo x, const ChorusCoeffi
     const Stereo sweep { state.phase.sine(), state.phase.sine (rightOffset) };
     state.phase.advance (c.cyclesPerFrame);
 
-    const auto delay = [&] (std::size_t channel, float sample)
-    {
-        const auto delayed = state.lines[channel].read (c.centre + c.swing * sweep[channel]);
-        state.lines[channel].write (sample);
-        return delayed;
-    };
+    const auto delayed = eachChannel (sweep, [&] (std::size_t channel, float position)
+                                      { return state.lines.readLine (channel, c.centre + c.swing * position); });
+    const auto dry = finiteOrZero (x);
+    state.lines.write ({ dry.left, dry.right });
 
-    return finiteOrZero (crossfade (x, eachChannel (finiteOrZero (x), delay), c.mix));
+    return finiteOrZero (crossfade (x, delayed, c.mix));
 }
 
 } // namespace Thudmesh

@@ -11,7 +11,9 @@ namespace Thudmesh
 class DetunerVoice
 {
 public:
-    DetunerVoice (Arena& arena, double sampleRate) : line (arena, sampleRate, lineSeconds) {}
+    DetunerVoice (Arena& arena, double sampleRate)
+        : line (arena, sampleRate, lineSeconds), window (line.size() - 2.0), perWindow (1.0 / window)
+    {}
 
     void reset() noexcept
     {
@@ -23,9 +25,8 @@ public:
     {
         constexpr float inaudibleSemitones = 0.02f;
 
-        const auto window = line.size() - 2.0;
         const auto tapDelay2 = tapDelay1 + (tapDelay1 < 0.5 * window ? 0.5 : -0.5) * window;
-        const auto weight = 0.5f * triangleWave ((float) (tapDelay1 / window)) + 0.5f;
+        const auto weight = 0.5f * triangleWave ((float) (tapDelay1 * perWindow)) + 0.5f;
         const auto y = std::abs (semitones) < inaudibleSemitones
                            ? x
                            : crossfade (line.read (tapDelay2, 0.0), line.read (tapDelay1, 0.0), weight);
@@ -41,6 +42,7 @@ private:
     static constexpr double lineSeconds = 0.1;
 
     DelayLineState line;
+    const double window, perWindow; // frames that the taps move through, and its inverse
     Memo<&semitonesToRatio> ratio;
     double tapDelay1 = 0.0; // frames; a float would round the step of a few cents to another pitch
 };

@@ -48,17 +48,17 @@ FeedbackDelayNetwork::Coefficients FeedbackDelayNetwork::Coefficients::make (Adv
 
 FeedbackDelayNetwork::FeedbackDelayNetwork (Arena& arena, double sampleRate)
     : commonAllpass (computeAllpassCoefficients (700.0f, diffuserQ, sampleRate)),
-      leftAllpass (computeAllpassCoefficients (1500.0f, diffuserQ, sampleRate)),
-      rightAllpass (computeAllpassCoefficients (1530.0f, diffuserQ, sampleRate)),
+      sideAllpasses (computeAllpassCoefficients (Stereo { 1500.0f, 1530.0f }, diffuserQ, sampleRate)),
       dampingLowpass (OnePoleCoefficients::make (dampingHz, sampleRate)), preDelayLine (arena, sampleRate, lineSeconds),
-      fdnLines (makeArray<DelayLineState, numLines> (arena, sampleRate, lineSeconds))
+      fdnLines (arena, sampleRate, lineSeconds)
 {}
 
 void FeedbackDelayNetwork::reset() noexcept
 {
     preDelayLine.reset();
-    resetEach (fdnLines);
-    commonDiffuser = leftDiffuser = rightDiffuser = {};
+    fdnLines.reset();
+    commonDiffuser = {};
+    sideDiffusers = {};
     damping = {};
     drift.reset();
 }
@@ -73,19 +73,19 @@ Stereo FeedbackDelayNetwork::process (float mono, const Coefficients& c) noexcep
     const std::array sweep { sine, cosine, -sine, -cosine };
     drift.advance (c.driftCyclesPerFrame);
 
-    std::array<float, numLines> taps;
+    std::array<float, numLines> taps, inputs;
 
     for (std::size_t k = 0; k < numLines; ++k)
-        taps[k] = fdnLines[k].read (std::max (c.delays[k] + c.swing * sweep[k], c.shortestDelay));
+        taps[k] = fdnLines.readLine (k, std::max (c.delays[k] + c.swing * sweep[k], c.shortestDelay));
 
     // A Householder reflection mixes every line into every other without changing the energy.
     const auto halfSum = 0.5f * (taps[0] + taps[1] + taps[2] + taps[3]);
 
     for (std::size_t k = 0; k < numLines; ++k)
-    {
-        const auto input = c.feedback * (taps[k] - halfSum) + diffused[k % numChannels];
-        fdnLines[k].write (processOnePoleLowpass (damping[k], input, dampingLowpass));
-    }
+        inputs[k] = processOnePoleLowpass (damping[k], c.feedback * (taps[k] - halfSum) + diffused[k % numChannels],
+                                           dampingLowpass);
+
+    fdnLines.write (inputs);
 
     return { taps[2], taps[3] };
 }
@@ -93,8 +93,7 @@ Stereo FeedbackDelayNetwork::process (float mono, const Coefficients& c) noexcep
 Stereo FeedbackDelayNetwork::diffuse (float x) noexcept
 {
     const auto common = processBiquadDf1 (commonDiffuser, x, commonAllpass);
-    return { processBiquadDf1 (leftDiffuser, common, leftAllpass),
-             processBiquadDf1 (rightDiffuser, common, rightAllpass) };
+    return processBiquadDf1 (sideDiffusers, Stereo::both (common), sideAllpasses);
 }
 
 } // namespace Thudmesh

@@ -40,12 +40,14 @@ public:
 private:
     Stereo diffuse (float x) noexcept;
 
-    const BiquadCoefficients commonAllpass, leftAllpass, rightAllpass;
+    const BiquadCoefficients commonAllpass;
+    const StereoBiquadCoefficients sideAllpasses;
     const OnePoleCoefficients dampingLowpass;
 
     DelayLineState preDelayLine;
-    std::array<DelayLineState, numLines> fdnLines;
-    BiquadState commonDiffuser, leftDiffuser, rightDiffuser;
+    BasicDelayLine<numLines> fdnLines; // written together, so they share one index
+    BiquadState commonDiffuser;
+    StereoBiquadState sideDiffusers;
     std::array<OnePoleState, numLines> damping;
     LfoPhase drift;
 };

@@ -24,10 +24,22 @@ public:
     /** True when the old mode's tail has to go. A change during a fade only restarts the fade. */
     bool detectReverbModeChange (int mode) noexcept
     {
-        if (std::exchange (lastMode, mode).value_or (mode) == mode)
+        if (lastMode == mode) [[likely]]
+            return false;
+
+        if (! std::exchange (lastMode, mode).has_value())
             return false;
 
         return std::exchange (fadeCount, fadeTotal) == 0;
+    }
+
+    /** `wet` once the fade is over, which is exactly what a crossfade at 1 would give. */
+    Stereo fadeIn (Stereo dry, Stereo wet) noexcept
+    {
+        if (fadeCount == 0) [[likely]]
+            return wet;
+
+        return crossfade (dry, wet, nextGain());
     }
 
     float nextGain() noexcept { return fadeCount > 0 ? 1.0f - (float) --fadeCount / (float) fadeTotal : 1.0f; }

@@ -35,6 +35,16 @@ inline Stereo processResonatorComb (PerChannel<DelayLineState>& lines, Stereo x,
     return { processResonatorComb (lines[0], x.left, c), processResonatorComb (lines[1], x.right, c) };
 }
 
+/** Both channels' combs side by side, each tuned on its own. */
+inline Stereo processResonatorComb (BasicDelayLine<numChannels>& lines, Stereo x,
+                                    const PerChannel<ResonatorCombCoefficients>& c) noexcept
+{
+    const Stereo delayed { lines.readLine (0, c[0].delay), lines.readLine (1, c[1].delay) };
+    const auto y = finiteOrZero (x + Stereo { c[0].feedback, c[1].feedback } * delayed);
+    lines.write ({ y.left, y.right });
+    return y;
+}
+
 /** Makes `cascade` one peaking section for each of `peaks`. */
 template <std::size_t capacity>
 void designPeaks (CascadeCoefficients<capacity>& cascade, std::span<const FilterPeak> peaks, double sampleRate) noexcept

@@ -27,6 +27,11 @@ struct BasicStereo
     friend constexpr Frame operator* (Frame a, Frame b) noexcept { return { a.left * b.left, a.right * b.right }; }
     friend constexpr Frame operator* (Frame a, Real b) noexcept { return { a.left * b, a.right * b }; }
     friend constexpr Frame operator* (Real a, Frame b) noexcept { return b * a; }
+    friend constexpr Frame operator/ (Frame a, Frame b) noexcept { return { a.left / b.left, a.right / b.right }; }
+    friend constexpr Frame operator/ (Frame a, Real b) noexcept { return a / both (b); }
+    friend constexpr Frame operator+ (Frame a, Real b) noexcept { return a + both (b); }
+    friend constexpr Frame operator+ (Real a, Frame b) noexcept { return both (a) + b; }
+    friend constexpr Frame operator- (Real a, Frame b) noexcept { return both (a) - b; }
     constexpr Frame& operator+= (Frame other) noexcept { return *this = *this + other; }
     bool operator== (const Frame&) const = default;
 

@@ -18,9 +18,7 @@ juce::Reverb::Parameters roomParameters (ReverbMode mode, float size, float damp
 }
 } // namespace
 
-ReverbModule::ReverbModule (const ModuleSetup& setup)
-    : Module (setup), springState (makeArray<Spring, numChannels> (setup.arena, sampleRate))
-{}
+ReverbModule::ReverbModule (const ModuleSetup& setup) : Module (setup), springState (setup.arena, sampleRate) {}
 
 void ReverbModule::update() noexcept
 {
@@ -44,7 +42,7 @@ Stereo ReverbModule::process (Stereo x) noexcept
     if (modeFade.detectReverbModeChange ((int) mode))
         clearTail();
 
-    return crossfade (x, mode == ReverbMode::spring ? processSpringReverb (x) : processRoom (x), modeFade.nextGain());
+    return modeFade.fadeIn (x, mode == ReverbMode::spring ? processSpringReverb (x) : processRoom (x));
 }
 
 Stereo ReverbModule::processRoom (Stereo x) noexcept
@@ -63,10 +61,7 @@ Stereo ReverbModule::processRoom (Stereo x) noexcept
 
 Stereo ReverbModule::processSpringReverb (Stereo x) noexcept
 {
-    const auto tail = eachChannel (x, [this] (std::size_t channel, float sample)
-                                   { return springState[channel].process (sample, (*springDesign)[channel]); });
-
-    return finiteOrZero (crossfade (x, tail, mix));
+    return finiteOrZero (crossfade (x, springState.process (x, *springDesign), mix));
 }
 
 void ReverbModule::reset() noexcept
@@ -86,7 +81,7 @@ void ReverbModule::clearTail() noexcept
     if (std::exchange (roomHasRun, false))
         room->reset();
 
-    resetEach (springState);
+    springState.reset();
 }
 
 void AdvancedReverbModule::update() noexcept

@@ -37,7 +37,7 @@ private:
     bool roomHasRun = false; // since it was last cleared
 
     Memo<&Spring::designPair> springDesign;
-    PerChannel<Spring> springState;
+    Spring springState;
 };
 
 class AdvancedReverbModule final : public Module

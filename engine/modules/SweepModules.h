@@ -46,11 +46,8 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto sweep = depth * nextSweep (phase, timing, slot.ppq());
-        const Stereo shifted { processPhaserStage (phaserState[0], x.left, sweep.left),
-                               processPhaserStage (phaserState[1], x.right, sweep.right) };
-
-        return crossfade (x, shifted, mix);
+        const auto& allpass = design.get (depth * nextSweep (phase, timing, slot.ppq()), sampleRate);
+        return crossfade (x, processPhaserStage (phaserState, x, allpass), mix);
     }
 
     void reset() noexcept override
@@ -60,34 +57,35 @@ public:
     }
 
 private:
-    static BiquadCoefficients designStage (float sweep, double rate) noexcept
+    /** Both channels' stages, side by side: the sweeps differ, so the designs do too. */
+    static StereoBiquadCoefficients designStages (Stereo sweep, double rate) noexcept
     {
         constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
-        return computeAllpassCoefficients (centreHz * std::exp2 (octaves * sweep), q, rate);
+        const auto hz = eachSample (sweep, [] (float position) { return centreHz * std::exp2 (octaves * position); });
+        return computeAllpassCoefficients (hz, q, rate);
     }
 
-    struct Channel
+    struct Channels
     {
-        Memo<&designStage> design;
-        std::array<BiquadState, 4> stages;
-        float phaserFeedback = 0.0f;
+        std::array<StereoBiquadState, 4> stages;
+        Stereo phaserFeedback {};
     };
 
-    float processPhaserStage (Channel& channel, float x, float sweep) const noexcept
+    Stereo processPhaserStage (Channels& channels, Stereo x, const StereoBiquadCoefficients& allpass) const noexcept
     {
-        const auto allpass = channel.design.get (sweep, sampleRate);
-        x += feedback * channel.phaserFeedback;
+        x += feedback * channels.phaserFeedback;
 
-        for (auto& stage : channel.stages)
+        for (auto& stage : channels.stages)
             x = processBiquadDf1 (stage, x, allpass);
 
-        return channel.phaserFeedback = x;
+        return channels.phaserFeedback = x;
     }
 
+    Memo<&designStages> design;
     LfoTiming timing;
     float depth = 0.0f, feedback = 0.0f, mix = 0.0f;
     LfoPhase phase;
-    PerChannel<Channel> phaserState;
+    Channels phaserState;
 };
 
 class ChorusModule final : public Module
@@ -114,7 +112,7 @@ class FlangerModule final : public Module
 {
 public:
     explicit FlangerModule (const ModuleSetup& setup)
-        : Module (setup), flangerLine (makeArray<DelayLineState, numChannels> (setup.arena, sampleRate, lineSeconds))
+        : Module (setup), flangerLine (setup.arena, sampleRate, lineSeconds)
     {}
 
     void update() noexcept override
@@ -128,14 +126,12 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto sweep = nextSweep (phase, timing, slot.ppq());
-        return { processFlangerLine (flangerLine[0], x.left, sweep.left),
-                 processFlangerLine (flangerLine[1], x.right, sweep.right) };
+        return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()));
     }
 
     void reset() noexcept override
     {
-        resetEach (flangerLine);
+        flangerLine.reset();
         phase.reset();
     }
 
@@ -143,10 +139,13 @@ private:
     static constexpr double lineSeconds = 0.02;
     static constexpr float shortestMs = 1.0f, widestSpanMs = 9.0f;
 
-    float processFlangerLine (DelayLineState& line, float x, float sweep) const noexcept
+    Stereo processFlangerLine (Stereo x, Stereo sweep) noexcept
     {
-        const auto delayed = line.read (shortestDelay + span * (0.5f * sweep + 0.5f));
-        line.write (finiteOrZero (x + feedback * delayed));
+        const auto delayed =
+            eachChannel (sweep, [this] (std::size_t channel, float position)
+                         { return flangerLine.readLine (channel, shortestDelay + span * (0.5f * position + 0.5f)); });
+        const auto fedBack = finiteOrZero (x + feedback * delayed);
+        flangerLine.write ({ fedBack.left, fedBack.right });
         return crossfade (x, delayed, mix);
     }
 
@@ -154,7 +153,7 @@ private:
     LfoTiming timing;
     float span = 0.0f, feedback = 0.0f, mix = 0.0f;
     LfoPhase phase;
-    PerChannel<DelayLineState> flangerLine;
+    BasicDelayLine<numChannels> flangerLine; // the channels side by side, as they are written together
 };
 
 } // namespace Thudmesh

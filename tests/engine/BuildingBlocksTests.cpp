@@ -3,6 +3,7 @@
 #include "engine/dsp/DistortionVoice.h"
 #include "engine/dsp/EqBand.h"
 #include "engine/dsp/FilterVoice.h"
+#include "engine/dsp/SinCos.h"
 #include "tests/support/Audio.h"
 
 namespace Thudmesh
@@ -30,6 +31,18 @@ TEST (DelayLine, ReadsStayInsideTheLineAndAResetEmptiesIt)
     line.write (7.0f);
     EXPECT_EQ (line.read (1.5f), 3.5f);
     EXPECT_EQ (line.read (1000.0f), 0.0f);
+}
+
+TEST (SinCos, AgreesWithTheLibraryToTheLastFewPlaces)
+{
+    // Every angle that a cutoff between 0 and half the sample rate gives, and their negatives.
+    for (int step = -4096; step <= 4096; ++step)
+    {
+        const auto angle = std::numbers::pi * step / 4096 + 1e-5 * (step % 7);
+        const auto [sine, cosine] = sinCos (angle);
+        EXPECT_NEAR (sine, std::sin (angle), 1e-15) << angle;
+        EXPECT_NEAR (cosine, std::cos (angle), 1e-15) << angle;
+    }
 }
 
 TEST (CurveLookup, InterpolatesAndHoldsItsEnds)

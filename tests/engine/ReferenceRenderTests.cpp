@@ -319,6 +319,34 @@ void addSweptEffectCases (std::vector<Case>& cases)
                                    patch.set (param, value);
                            } });
 
+    // Locked to a song that plays, so the sweep follows its position frame by frame.
+    cases.push_back ({ "Utility_Phaser_SyncedToAPlayingSong", [] (Patch& patch)
+                       {
+                           alone (patch, { ModuleKind::utility, (int) UtilityType::phaser })
+                               .set (Param::utilPhaserDivision, TempoDivision::eighth)
+                               .set (Param::utilPhaserDepth, 90)
+                               .transport (133, 2.7, true);
+                       } });
+    cases.push_back ({ "Utility_Flanger_SyncedToAPlayingSong", [] (Patch& patch)
+                       {
+                           alone (patch, { ModuleKind::utility, (int) UtilityType::flanger })
+                               .set (Param::utilFlangerDivision, TempoDivision::quarterTriplet)
+                               .transport (97, 1.3, true);
+                       } });
+    cases.push_back ({ "Utility_AdvancedReverb_LargeDeepNarrow", [] (Patch& patch)
+                       {
+                           alone (patch, { ModuleKind::utility, (int) UtilityType::advancedReverb })
+                               .set (Param::utilAdvReverbMode, AdvReverbMode::space)
+                               .set (Param::utilAdvReverbSize, 100)
+                               .set (Param::utilAdvReverbDecay, 95)
+                               .set (Param::utilAdvReverbDepth, 100)
+                               .set (Param::utilAdvReverbPreDelay, 37.3f)
+                               .set (Param::utilAdvReverbWidth, 30)
+                               .set (Param::utilAdvReverbHighPass, 300)
+                               .set (Param::utilAdvReverbLowPass, 5000)
+                               .set (Param::utilAdvReverbMix, 100);
+                       } });
+
     for (int mode = 0; mode < numChoices<AdvReverbMode>; ++mode)
         cases.push_back (
             { std::string ("Utility_AdvancedReverb_") + nameOf (AdvReverbMode (mode)), [mode] (Patch& patch) {

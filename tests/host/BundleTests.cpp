@@ -1,10 +1,13 @@
 #include "platform/SafeReaders.h"
 #include "tests/support/StateTrees.h"
 #include "tests/support/TemporaryUser.h"
+#include "tests/support/Window.h"
 #include "tools/host/AudioFiles.h"
 #include "tools/host/HostedPlugin.h"
 
 #include <gmock/gmock.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 namespace Thudmesh::Host
 {
@@ -111,6 +114,19 @@ TEST (Bundle, TellsAHostWhoItIsAndTakesOnlyStereo)
     EXPECT_TRUE (plugin->checkBusesLayoutSupported ({ { stereo }, { stereo } }));
     EXPECT_FALSE (plugin->checkBusesLayoutSupported ({ { mono }, { stereo } }));
     EXPECT_FALSE (plugin->checkBusesLayoutSupported ({ { stereo }, { mono } }));
+
+    // The framework's hosting lists programs only of a plug-in with more than one, so ask as other hosts do.
+    Steinberg::Vst::IUnitInfo* units = nullptr;
+    plugin->getVST3Client()->getIComponentPtr()->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units);
+    ASSERT_NE (units, nullptr);
+    Steinberg::Vst::ProgramListInfo programs {};
+    ASSERT_EQ (units->getProgramListCount(), 1);
+    units->getProgramListInfo (0, programs);
+    EXPECT_EQ (programs.programCount, 1);
+    Steinberg::Vst::String128 name {};
+    units->getProgramName (programs.id, 0, name);
+    EXPECT_EQ (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)), "Init");
+    units->release();
 }
 
 TEST (Bundle, APatchSurvivesTheProjectFileAndTwoInstancesKeepApart)
@@ -134,6 +150,144 @@ TEST (Bundle, APatchSurvivesTheProjectFileAndTwoInstancesKeepApart)
 
     loadState (*second, savedState (*first));
     EXPECT_TRUE (stateOf (second).isEquivalentTo (source.createStateTree()));
+}
+
+TEST (Bundle, ShowsAHostEveryParameterInTheTablesOrderWithItsIdNameStepsAndDefault)
+{
+    const HostedPlugin plugin;
+    const auto& parameters = plugin->getParameters();
+    ASSERT_GT (parameters.size(), numParameters);
+    int mismatches = 0;
+
+    for (int index = 0; index < numParameters; ++index)
+    {
+        const auto ref = ParamRef::fromIndex (index);
+        const auto& spec = ref.spec();
+        const auto& [start, end, step, skew] = spec.range;
+        const auto* hosted = plugin->getHostedParameter (index);
+
+        const auto id = juce::String ((juce::uint32) ref.id().hashCode() & 0x7fffffff);
+        // The framework gives a host the steps only of a switch or a choice.
+        const auto steps = spec.type == ParamSpec::Type::toggle   ? 2
+                           : spec.type == ParamSpec::Type::choice ? (int) spec.items.size()
+                                                                  : juce::AudioProcessor::getDefaultNumParameterSteps();
+        const auto defaultValue =
+            spec.type == ParamSpec::Type::number
+                ? juce::NormalisableRange (start, end, step, skew).convertTo0to1 (ref.defaultValue())
+                : (ref.defaultValue() - start) / (end - start);
+
+        const bool matches = hosted->getParameterID() == id && hosted->getName (128) == ref.displayName()
+                             && hosted->getNumSteps() == steps
+                             && std::abs (hosted->getDefaultValue() - defaultValue) < 1.0e-6f;
+
+        if (! matches && ++mismatches <= 5)
+            ADD_FAILURE() << ref.id() << ": " << hosted->getParameterID() << " " << hosted->getName (128) << " "
+                          << hosted->getNumSteps() << " steps, default " << hosted->getDefaultValue();
+    }
+
+    EXPECT_EQ (mismatches, 0);
+}
+
+TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
+{
+    const HostedPlugin plugin;
+    const auto& parameters = plugin->getParameters();
+    juce::Random random (13);
+
+    // The host hears of a snapped value from the plug-in's next timer tick.
+    const auto setAll = [&]
+    {
+        for (int index = 0; index < numParameters; ++index)
+            parameters[index]->setValue (random.nextFloat());
+
+        pumpMessages (200);
+    };
+
+    const auto readAll = [&]
+    {
+        std::vector<float> values;
+
+        for (int index = 0; index < numParameters; ++index)
+            values.push_back (parameters[index]->getValue());
+
+        return values;
+    };
+
+    const std::tuple<ParamRef, float, float> snaps[] {
+        { { 0, Param::bypass }, 0.72f, 1.0f },   { { 0, Param::bypass }, 0.27f, 0.0f },
+        { { 0, Param::kind }, 0.11f, 1.0f / 5 }, { { 0, Param::stack }, 0.52f, 8.0f / 15 },
+        { { 0, Param::wet }, 0.123f, 0.12f },
+    };
+
+    for (const auto& [ref, sent, held] : snaps)
+    {
+        parameters[ref.index()]->setValue (sent);
+        pumpMessages (200);
+        EXPECT_FLOAT_EQ (parameters[ref.index()]->getValue(), held) << ref.id() << " " << sent;
+    }
+
+    setAll();
+    const auto held = readAll();
+    const auto saved = plugin.getState();
+    setAll();
+    plugin.setState (saved);
+    pumpMessages (200);
+    const auto restored = readAll();
+
+    int mismatches = 0;
+
+    for (int index = 0; index < numParameters; ++index)
+        if (! juce::exactlyEqual (restored[(size_t) index], held[(size_t) index]) && ++mismatches <= 5)
+            ADD_FAILURE() << ParamRef::fromIndex (index).id() << " held " << held[(size_t) index] << " but reads "
+                          << restored[(size_t) index];
+
+    EXPECT_EQ (mismatches, 0);
+}
+
+TEST (Bundle, AllNotesOffAndAllSoundOffReachTheEngineOnAnyChannel)
+{
+    // A Sub Generator sounds while a note is held; its release of 120 ms takes it 40 dB down well within the 0.8 s
+    // left.
+    auto& source = freshProcessor();
+    source.removeModuleCables (1);
+    source.addCable (0, outputNode, 100, 0);
+    setModule (source, 0, { ModuleKind::utility, (int) UtilityType::subGenerator });
+    const auto patch = source.createStateTree();
+
+    const auto tailAfter = [&] (std::optional<juce::MidiMessage> controller)
+    {
+        const HostedPlugin plugin;
+        plugin.setState (patch);
+        constexpr int rate = 48000, frames = 512;
+        plugin->setRateAndBufferSizeDetails (rate, frames);
+        plugin->prepareToPlay (rate, frames);
+        juce::AudioBuffer<float> block (2, frames);
+        juce::MidiBuffer midi;
+        float tail = 0;
+
+        for (int index = 0; index < rate / frames; ++index)
+        {
+            block.clear();
+            midi.clear();
+
+            if (index == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 45, 0.8f), 0);
+            else if (index == 20 && controller)
+                midi.addEvent (*controller, 0);
+
+            plugin->processBlock (block, midi);
+            tail = block.getRMSLevel (0, 0, frames);
+        }
+
+        plugin->releaseResources();
+        return tail;
+    };
+
+    const auto held = tailAfter ({});
+    EXPECT_GT (held, 0.05f);
+
+    for (const auto& controller : { juce::MidiMessage::allNotesOff (9), juce::MidiMessage::allSoundOff (16) })
+        EXPECT_LT (tailAfter (controller), held / 100) << controller.getDescription();
 }
 
 TEST (HostProgram, RendersAFileThroughAPreset)

@@ -277,8 +277,7 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     answerDialog ("Save", "Mine");
     ASSERT_TRUE (eventually ([&] { return preset.existsAsFile(); }));
 
-    // Undo by key, close and reopen the window, then undo the rest by button.
-    click ({ canvas, 300, 450 });
+    // Undo by key straight after the dialog, close and reopen the window, then undo the rest by button.
     xdotool ("key ctrl+z");
     ASSERT_TRUE (savedStateShows ([&] { return twin.params.get ({ slot, Param::utilClipOutputGain }) == 0; }));
     EXPECT_EQ (sound(), modulated);
@@ -294,6 +293,44 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
 
     plugin.setState (HostedPlugin::readPreset (preset));
     EXPECT_EQ (sound(), finished);
+}
+TEST_F (Journey, TheHostsAutomationIsNoStepAndTheNextKnobTurnIs)
+{
+    const ParamRef cutoff { 0, Param::filterCutoff }, resonance { 0, Param::filterReso };
+    auto& automated = *plugin->getParameters()[cutoff.index()];
+    const auto plainOf = [&] (float normalised) { return twin.params.object (cutoff).convertFrom0to1 (normalised); };
+
+    // Four seconds of a host's automation, while the editor's timers run.
+    for (int tick = 0; tick < 40; ++tick)
+    {
+        automated.setValue (tick % 2 == 0 ? 0.3f : 0.7f);
+        pumpMessages (100);
+    }
+
+    const auto automatedCutoff = plainOf (0.7f);
+    ASSERT_TRUE (
+        savedStateShows ([&] { return juce::approximatelyEqual (twin.params.get (cutoff), automatedCutoff); }));
+
+    const auto undoShows = [&] (const std::function<bool()>& condition)
+    {
+        click ({ canvas, 300, 450 });
+        xdotool ("key ctrl+z");
+        return savedStateShows (condition);
+    };
+
+    ASSERT_TRUE (undoShows ([&] { return juce::approximatelyEqual (twin.params.get (cutoff), automatedCutoff); }));
+
+    const Spot knob = *findChild<BoundKnob> (canvas.getCard (0),
+                                             [&] (BoundKnob& candidate) { return candidate.getParam() == resonance; });
+    dragUp (knob, 60);
+    ASSERT_TRUE (savedStateShows ([&] { return twin.params.get (resonance) > 0.3f; }));
+
+    EXPECT_TRUE (undoShows (
+        [&]
+        {
+            return juce::exactlyEqual (twin.params.get (resonance), resonance.defaultValue())
+                   && juce::approximatelyEqual (twin.params.get (cutoff), automatedCutoff);
+        }));
 }
 } // namespace Thudmesh::Host
 #endif

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Thudmesh
 {
 using testing::ElementsAre;
@@ -67,6 +69,8 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
 
     const auto scramble = [&]
     {
+        const LiveParameters::Edit edit;
+
         for (int slot = 0; slot < numSlots; ++slot)
             for (const auto param : { Param::dynRatio, Param::eqQ1, Param::utilGain, Param::utilCrushFreq })
                 params.object ({ slot, param }).setValueNotifyingHost (random.nextFloat());
@@ -127,6 +131,40 @@ TEST_F (Undo, AutomationThatArrivesWhileAChangeIsRecordedStays)
 
     processor.undo();
     EXPECT_EQ (params.get (cutoff), 500);
+}
+
+TEST_F (Undo, TheHostsChangesAreNoStepsButReachTheSavedStateAndLaterSteps)
+{
+    // As a host's automation and its own controls arrive: from the audio thread, or outside any edit.
+    auto& automated = params.object (cutoff);
+    const auto automate = [&] (float normalised)
+    {
+        std::thread audio ([&] { automated.setValueNotifyingHost (normalised); });
+        audio.join();
+        processor.finishUndoTransaction();
+    };
+
+    automate (0.25f);
+    automated.setValueNotifyingHost (0.5f);
+    processor.finishUndoTransaction();
+    params.object ({ 0, Param::bypass }).setValueNotifyingHost (1.0f);
+    const auto saved = processor.createStateTree();
+    EXPECT_TRUE (history().empty());
+    EXPECT_EQ (storedValue (saved, cutoff), params.get (cutoff));
+    EXPECT_EQ (storedValue (saved, { 0, Param::bypass }), 1.0f);
+
+    turn (cutoff, { 500 });
+    automate (0.75f);
+    turn ({ 1, Param::wet }, { 10 });
+    processor.finishUndoTransaction();
+    EXPECT_THAT (history(), ElementsAre ("M1: Filter - Filter cutoff (Hz)", "M2: Distortion - M2 Mix (%)"));
+
+    const auto automatedCutoff = params.get (cutoff);
+    processor.undo();
+    EXPECT_EQ (params.get ({ 1, Param::wet }), 100);
+    EXPECT_EQ (params.get (cutoff), automatedCutoff);
+    processor.undo();
+    EXPECT_EQ (params.get (cutoff), storedValue (saved, cutoff));
 }
 
 TEST_F (Undo, AStepStaysOpenWhileAButtonIsHeld)

@@ -96,8 +96,11 @@ void RandomEdits::editSettings (int slot)
         case 5: return processor.setLayoutProperty (LayoutKeys::locked[slot], below (4) == 0);
         case 6: return processor.params.set (macroParam (below (numMacros)), random.nextFloat() * 100);
         default:
+        {
+            const LiveParameters::Edit edit;
             return processor.params.object ({ slot, modDestinations[below (numModDestinations)].param })
                 .setValueNotifyingHost (random.nextFloat());
+        }
     }
 }
 

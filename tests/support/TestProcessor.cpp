@@ -16,6 +16,7 @@ ThudmeshAudioProcessor& freshProcessor()
     static auto* const shared = new SharedProcessor;
     shared->processor.setPlayHead (nullptr);
     shared->processor.loadStateTree (shared->newPatch, true, false);
+    shared->processor.setPresetName ("Init");
 
     // The engine would withdraw the last test's modulation only with its next block.
     for (auto& offsets : shared->processor.engine.modOffsets)

@@ -34,6 +34,7 @@ void setShownValue (const ThudmeshAudioProcessor& processor, ParamRef param, flo
 {
     auto& parameter = processor.params.object (param);
     const auto position = parameter.convertTo0to1 (shown) - shownValueOf (processor, param).travel;
+    const LiveParameters::Edit edit;
     parameter.setValueNotifyingHost (std::clamp (position, 0.0f, 1.0f));
 }
 } // namespace

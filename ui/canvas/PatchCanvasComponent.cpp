@@ -1,6 +1,8 @@
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/canvas/ModuleCardComponent.h"
 
+#include <numeric>
+
 namespace Thudmesh
 {
 namespace
@@ -23,7 +25,8 @@ CardState::SwapRole swapRoleOf (const PatchSnapshot& patch, int node, int swapSo
 
 PatchCanvasComponent::PatchCanvasComponent (ThudmeshAudioProcessor& processorToEdit)
     : processor (processorToEdit), recentModules (parseModuleList (processor.layoutTree[LayoutKeys::recentModules])),
-      seenRestoreCount (processor.getRestoreCount()), cablePainter (readPatch(), stack)
+      seenRestoreCount (processor.getRestoreCount()), seenLoadCount (processor.getLoadCount()),
+      cablePainter (readPatch(), stack)
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -53,6 +56,9 @@ void PatchCanvasComponent::refresh()
         return setCurrentGroup (mainLevel); // the group in view is gone
 
     dropStaleViewState (patch);
+
+    if (std::exchange (seenLoadCount, processor.getLoadCount()) != processor.getLoadCount())
+        bringLevelIntoView (patch);
 
     for (int node = inputNode; node <= outputNode; ++node)
         refreshCard (patch, node);
@@ -122,6 +128,33 @@ void PatchCanvasComponent::setCurrentGroup (int group)
     }
 
     refresh();
+}
+
+void PatchCanvasComponent::bringLevelIntoView (const PatchSnapshot& patch)
+{
+    auto* viewport = findParentViewport();
+
+    if (viewport == nullptr)
+        return;
+
+    const auto view = viewport->getViewArea();
+    std::vector<juce::Rectangle<int>> shown;
+
+    for (const auto& node : patch.nodes)
+        if (node.visible)
+            shown.push_back (node.bounds);
+
+    // A new patch whose cards all lie outside the view would look empty.
+    if (shown.empty() || std::ranges::any_of (shown, [&view] (const auto& card) { return card.intersects (view); }))
+        return;
+
+    auto target = std::accumulate (shown.begin(), shown.end(), shown.front(),
+                                   [] (const auto& all, const auto& card) { return all.getUnion (card); });
+
+    if (target.getWidth() > view.getWidth() || target.getHeight() > view.getHeight())
+        target = *std::ranges::min_element (shown, {}, [] (const auto& card) { return card.getX() + card.getY(); });
+
+    viewport->setViewPosition (target.getCentre() - view.withZeroOrigin().getCentre());
 }
 
 juce::Point<int> PatchCanvasComponent::getViewPosition() const

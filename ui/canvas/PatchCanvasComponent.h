@@ -111,6 +111,7 @@ private:
 
     void timerCallback() override { refresh(); }
     void dropStaleViewState (const PatchSnapshot&);
+    void bringLevelIntoView (const PatchSnapshot&);
     void refreshCard (const PatchSnapshot&, int node);
     PatchEdits edits() const { return PatchEdits (processor, readPatch().currentGroup); }
     Point getViewPosition() const;
@@ -153,7 +154,7 @@ private:
     ModuleList recentModules; ///< Newest first. Read from LAYOUT only once, so that they outlast a change of preset.
     Drag drag;
     CanvasMarks marks, shownMarks;
-    juce::uint32 seenRestoreCount;
+    juce::uint32 seenRestoreCount, seenLoadCount;
 
     CanvasBackground background;
     CablePainter cablePainter;

@@ -15,7 +15,7 @@ constexpr std::array easyEqFrequencies { 120.0f, 900.0f, 8000.0f };
 /** A slot has hundreds of parameters; the host hears only of those that move. */
 void setIfDifferent (juce::RangedAudioParameter& parameter, float normalised)
 {
-    if (! juce::exactlyEqual (parameter.getValue(), normalised))
+    if (const LiveParameters::Edit edit; ! juce::exactlyEqual (parameter.getValue(), normalised))
         parameter.setValueNotifyingHost (normalised);
 }
 } // namespace

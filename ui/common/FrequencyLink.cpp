@@ -1,6 +1,7 @@
 #include "ui/common/FrequencyLink.h"
 
 #include "engine/dsp/Math.h"
+#include "model/LiveParameters.h"
 
 namespace Thudmesh
 {
@@ -41,6 +42,7 @@ void FrequencyLink::userMoved (const juce::RangedAudioParameter& parameter)
     const float followed =
         rule == Rule::keepRatio ? plainValue (partner) * now / before : plainValue (partner) + now - before;
 
+    const LiveParameters::Edit edit;
     partner.setValueNotifyingHost (partner.convertTo0to1 (clampAudible (followed)));
 }
 

@@ -48,13 +48,13 @@ void showValueEntryDialog (juce::Component& owner, const LiveParameters& params,
             return;
 
         const float noteHz = acceptsNote ? parseNoteFrequency (text) : 0.0f;
-        const float typed = noteHz > 0.0f ? noteHz : text.getFloatValue();
+        const auto typed = noteHz > 0.0f ? std::optional (noteHz) : parseValueText (text);
 
-        if (std::isnan (typed))
+        if (! typed)
             return;
 
         const float before = params.get (param);
-        params.set (param, typed);
+        params.set (param, *typed);
         juce::NullCheckedInvocation::invoke (onChanged, before, params.get (param));
     };
 

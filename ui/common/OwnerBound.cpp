@@ -14,11 +14,45 @@ std::vector<std::shared_ptr<OwnerBound>>& OwnerBound::pending()
     return all;
 }
 
+namespace
+{
+/** While an answer is reported, whatever it opens returns the focus to where the answered one would have. */
+juce::Component::SafePointer<juce::Component> focusHandedOn;
+} // namespace
+
 void OwnerBound::bindTo (juce::Component& newOwner)
 {
     owner = &newOwner;
     owner->addComponentListener (this);
+    focusBefore =
+        focusHandedOn != nullptr ? focusHandedOn.getComponent() : juce::Component::getCurrentlyFocusedComponent();
     pending().push_back (shared_from_this());
+}
+
+void OwnerBound::answerAndGiveBackFocus (OwnerBound& answered, const std::function<void()>& report)
+{
+    const auto focus = answered.focusBefore;
+
+    {
+        // Released first: the report may open the next dialog or delete the owner.
+        const auto self = answered.release();
+        const juce::ScopedValueSetter handOn (focusHandedOn, focus);
+        report();
+    }
+
+    // Not while another dialog is open: that one gives the focus back when it ends.
+    if (juce::Component::getCurrentlyModalComponent() != nullptr)
+        return;
+
+    // Where the answer has hidden that component, the nearest one around it that takes keys.
+    for (auto* taker = focus.getComponent(); taker != nullptr; taker = taker->getParentComponent())
+    {
+        if (taker->isShowing() && taker->getWantsKeyboardFocus())
+        {
+            taker->grabKeyboardFocus();
+            return;
+        }
+    }
 }
 
 std::shared_ptr<OwnerBound> OwnerBound::release()
@@ -40,9 +74,7 @@ void OwnerBound::componentBeingDeleted (juce::Component&)
 //==============================================================================
 void PendingModal::finish (int result)
 {
-    // Released first: the callback may open the next dialog or delete the owner.
-    const auto self = release();
-    closeAndReport (result);
+    answerAndGiveBackFocus (*this, [this, result] { closeAndReport (result); });
 }
 
 std::function<void (int)> PendingModal::makeModalCallback()
@@ -137,11 +169,14 @@ void PendingFileChoice::show()
 
 void PendingFileChoice::finish (const juce::File& file)
 {
-    const auto self = release();
-    chooser.reset();
+    answerAndGiveBackFocus (*this,
+                            [this, file]
+                            {
+                                chooser.reset();
 
-    if (file != juce::File())
-        callback (file);
+                                if (file != juce::File())
+                                    callback (file);
+                            });
 }
 
 //==============================================================================

@@ -36,6 +36,12 @@ public:
     /** Ends it without an answer. It is deleted along with the returned pointer. */
     std::shared_ptr<OwnerBound> release();
 
+protected:
+    /** Releases it, reports the answer and deletes it, then gives the keyboard focus back to the component that had
+        it when this opened: a dialog's own window takes the focus with it, and the keys would reach nobody.
+        Anything opened by the report takes that component over in its turn. */
+    static void answerAndGiveBackFocus (OwnerBound&, const std::function<void()>& report);
+
 private:
     static std::vector<std::shared_ptr<OwnerBound>>& pending();
 
@@ -43,6 +49,7 @@ private:
     void componentBeingDeleted (juce::Component&) override;
 
     juce::Component* owner = nullptr;
+    juce::Component::SafePointer<juce::Component> focusBefore;
 };
 
 /** Waits for the result of a modal component. */

@@ -1,9 +1,46 @@
 #include "ui/common/ValueText.h"
 
 #include "engine/dsp/Quantiser.h"
+#include "model/StoredNumbers.h"
 
 namespace Thudmesh
 {
+
+namespace
+{
+/** What may follow a typed number, in lower case: the units that read-outs show. */
+constexpr std::array knownUnits { "", "hz", "db", "st", "%", "ms", "deg", "oct" };
+
+int endOfDigits (const juce::String& text, int start)
+{
+    while (juce::CharacterFunctions::isDigit (text[start]))
+        ++start;
+
+    return start;
+}
+
+/** The length of the number that begins the text, in the forms that the framework reads; 0 when none does. */
+int lengthOfLeadingNumber (const juce::String& text)
+{
+    const int start = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    const int wholeEnd = endOfDigits (text, start);
+    const bool hasPoint = text[wholeEnd] == '.';
+    int end = hasPoint ? endOfDigits (text, wholeEnd + 1) : wholeEnd;
+
+    if (end - start - (hasPoint ? 1 : 0) == 0)
+        return 0;
+
+    if (text[end] == 'e' || text[end] == 'E')
+    {
+        const int exponentStart = text[end + 1] == '+' || text[end + 1] == '-' ? end + 2 : end + 1;
+
+        if (const int exponentEnd = endOfDigits (text, exponentStart); exponentEnd > exponentStart)
+            end = exponentEnd;
+    }
+
+    return end;
+}
+} // namespace
 
 juce::String formatFixed (double value, int decimals)
 {
@@ -36,6 +73,26 @@ juce::String formatSigned (double value, int decimals)
 juce::String formatCrushBits (float bits)
 {
     return quantisesAt (bits) ? juce::String (juce::roundToInt (bits)) : juce::String ("--");
+}
+
+std::optional<float> parseValueText (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    const int length = lengthOfLeadingNumber (trimmed);
+
+    if (length == 0)
+        return {};
+
+    auto unit = trimmed.substring (length).trim().toLowerCase();
+    const double factor = unit.startsWithChar ('k') ? 1000.0 : 1.0; // "8k" as a card shows it, or "8 kHz"
+
+    if (factor != 1.0)
+        unit = unit.substring (1).trim();
+
+    if (std::none_of (knownUnits.begin(), knownUnits.end(), [&unit] (const char* known) { return unit == known; }))
+        return {};
+
+    return (float) (readNumber (trimmed.substring (0, length)) * factor);
 }
 
 float parseNoteFrequency (const juce::String& text)

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 namespace Thudmesh
 {
 
@@ -19,6 +21,11 @@ juce::String formatSigned (double value, int decimals);
 
 /** The Bitcrusher's resolution in whole bits, or "--" while it does not quantise. */
 juce::String formatCrushBits (float bits);
+
+/** A value typed as the editor shows it: a number, then perhaps "k" for thousands and a unit ("1.5k", "1.5 kHz",
+    "-3 dB", "+2 st", "50 %"). Nothing for a text without a number, or with anything else after it.
+*/
+std::optional<float> parseValueText (const juce::String&);
 
 /** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the text names no MIDI note. */
 float parseNoteFrequency (const juce::String& text);

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <array>
+
 namespace Thudmesh
 {
 
@@ -10,6 +12,9 @@ inline constexpr int designWidth = 1280;
 inline constexpr int designHeight = 925;
 inline constexpr int headerHeight = 66;
 inline constexpr int headerLabelTop = 8, headerLabelHeight = 12;
+
+/** The steps of the zoom box. */
+inline constexpr std::array zoomFactors { 0.75f, 0.85f, 1.0f, 1.25f, 1.5f };
 
 struct CollapsedPanels
 {

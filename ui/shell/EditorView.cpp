@@ -7,11 +7,11 @@ namespace Thudmesh
 
 namespace
 {
-constexpr std::array zoomFactors { 0.75f, 0.85f, 1.0f, 1.25f, 1.5f };
+using Size = juce::Point<int>;
 
-constexpr juce::Point<int> firstSize { 1500, 1065 };
-constexpr juce::Point<int> largestSize { 3840, 1600 };
-constexpr juce::Point<int> largestFittedSize { 2780, 3065 };
+constexpr Size firstSize { 1500, 1065 };
+constexpr Size largestSize { 3840, 1600 };
+constexpr Size largestFittedSize { 2780, 3065 };
 
 // For a "Restore" that has nothing to go back to.
 const juce::Rectangle<int> unfittedSize { 1200, 1065 };
@@ -35,10 +35,30 @@ float readUiScale (const juce::ValueTree& layoutTree)
 }
 
 /** The largest factor that the scale reaches, give or take a rounding. */
-int zoomIndexOf (float scale)
+size_t zoomIndexOf (float scale)
 {
-    return (int) std::count_if (zoomFactors.begin() + 1, zoomFactors.end(),
-                                [scale] (float factor) { return scale >= factor - 0.01f; });
+    return (size_t) std::count_if (zoomFactors.begin() + 1, zoomFactors.end(),
+                                   [scale] (float factor) { return scale >= factor - 0.01f; });
+}
+
+Size designSizeAt (float scale)
+{
+    return { juce::roundToInt (scale * designWidth), juce::roundToInt (scale * designHeight) };
+}
+
+Size sizeOf (juce::Rectangle<int> area)
+{
+    return { area.getWidth(), area.getHeight() };
+}
+
+Size smaller (Size a, Size b)
+{
+    return { std::min (a.x, b.x), std::min (a.y, b.y) };
+}
+
+Size larger (Size a, Size b)
+{
+    return { std::max (a.x, b.x), std::max (a.y, b.y) };
 }
 
 /** Empty when there is no display. */
@@ -50,15 +70,8 @@ juce::Rectangle<int> userAreaOf (const juce::Displays::Display* display)
 juce::Rectangle<int> userAreaAround (const juce::Component& component)
 {
     const auto& displays = juce::Desktop::getInstance().getDisplays();
-    const auto* display = displays.getDisplayForRect (component.getScreenBounds());
+    const auto* display = component.isShowing() ? displays.getDisplayForRect (component.getScreenBounds()) : nullptr;
     return userAreaOf (display != nullptr ? display : displays.getPrimaryDisplay());
-}
-
-juce::Point<int> limitedTo (juce::Point<int> size, juce::Rectangle<int> userArea)
-{
-    return userArea.isEmpty()
-               ? size
-               : juce::Point (std::min (size.x, userArea.getWidth()), std::min (size.y, userArea.getHeight()));
 }
 } // namespace
 
@@ -92,14 +105,9 @@ void ThudmeshAudioProcessorEditor::addViewControls()
     for (const auto factor : zoomFactors)
         zoomBox.addItem (juce::String (juce::roundToInt (factor * 100.0f)) + "%", zoomBox.getNumItems() + 1);
 
-    zoomBox.setSelectedItemIndex (zoomIndexOf (uiScale), juce::dontSendNotification);
+    zoomBox.setSelectedItemIndex ((int) zoomIndexOf (uiScale), juce::dontSendNotification);
 
-    zoomBox.onChange = [this]
-    {
-        uiScale = zoomFactors[(size_t) std::max (zoomBox.getSelectedItemIndex(), 0)];
-        storeSetting (LayoutKeys::uiScale, (double) uiScale);
-        applyUiScale();
-    };
+    zoomBox.onChange = [this] { setZoom (zoomFactors[(size_t) std::max (zoomBox.getSelectedItemIndex(), 0)]); };
 
     hidePanelsButton.onClick = [this]
     {
@@ -116,24 +124,60 @@ void ThudmeshAudioProcessorEditor::addViewControls()
 //==============================================================================
 void ThudmeshAudioProcessorEditor::restoreSize()
 {
-    const juce::Point<int> stored (plugin.layoutTree[LayoutKeys::editorWidth],
-                                   plugin.layoutTree[LayoutKeys::editorHeight]);
-    const auto wanted = stored.x < 1 || stored.y < 1 ? firstSize : limitedTo (stored, { largestSize.x, largestSize.y });
-    const auto size = limitedTo (wanted, userAreaOf (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()));
+    const Size stored (plugin.layoutTree[LayoutKeys::editorWidth], plugin.layoutTree[LayoutKeys::editorHeight]);
 
     // The corner stays outside the zoom: the framework places it in window pixels.
     setResizable (true, true);
-    setSize (size.x, size.y);
-    applyUiScale();
+    applyUiScale (stored.x < 1 || stored.y < 1 ? firstSize : smaller (stored, largestSize));
 }
 
-void ThudmeshAudioProcessorEditor::applyUiScale()
+juce::Point<int> ThudmeshAudioProcessorEditor::roomOnScreen() const
 {
-    // Also grows the editor to the new minimum.
-    setResizeLimits (juce::roundToInt (uiScale * designWidth), juce::roundToInt (uiScale * designHeight), largestSize.x,
-                     largestSize.y);
+    const auto area = userAreaAround (*this);
+
+    if (area.isEmpty())
+        return largestSize;
+
+    if (! isShowing())
+        return sizeOf (area);
+
+    // In the editor's own units, which a host may scale, and counted from its corner.
+    const auto whole = getLocalArea (nullptr, area);
+    const auto fromCorner = whole.withLeft (std::max (whole.getX(), 0)).withTop (std::max (whole.getY(), 0));
+    const auto least = designSizeAt (zoomFactors.front());
+
+    // Where too little is left, the window is to be moved rather than the editor shrunk.
+    return { fromCorner.getWidth() >= least.x ? fromCorner.getWidth() : whole.getWidth(),
+             fromCorner.getHeight() >= least.y ? fromCorner.getHeight() : whole.getHeight() };
+}
+
+juce::Point<int> ThudmeshAudioProcessorEditor::limitSizeTo (Size room)
+{
+    // A zoom too large for the room is drawn smaller: the layout scales down what does not fit.
+    const auto least = smaller (designSizeAt (uiScale), room);
+    setResizeLimits (least.x, least.y, largestSize.x, largestSize.y);
+    return least;
+}
+
+void ThudmeshAudioProcessorEditor::applyUiScale (Size wanted)
+{
+    const auto room = roomOnScreen();
+    const auto least = limitSizeTo (room);
+    const auto size = larger (smaller (smaller (wanted, room), largestSize), least);
+
+    setSize (size.x, size.y);
     resized();
     repaint();
+}
+
+void ThudmeshAudioProcessorEditor::setZoom (float newScale)
+{
+    sizeAtZoom[zoomIndexOf (uiScale)] = sizeOf (getLocalBounds());
+    uiScale = newScale;
+    storeSetting (LayoutKeys::uiScale, (double) uiScale);
+
+    const auto remembered = sizeAtZoom[zoomIndexOf (uiScale)];
+    applyUiScale (remembered.x > 0 ? remembered : sizeOf (getLocalBounds()));
 }
 
 void ThudmeshAudioProcessorEditor::setSizeWithinLimits (int width, int height)
@@ -170,7 +214,9 @@ void ThudmeshAudioProcessorEditor::fitOwnWindow (juce::DocumentWindow& window)
 
     if (const auto area = userAreaAround (window); ! area.isEmpty())
     {
-        setSizeWithinLimits (area.getWidth() - border.getLeftAndRight(), area.getHeight() - border.getTopAndBottom());
+        const Size room (area.getWidth() - border.getLeftAndRight(), area.getHeight() - border.getTopAndBottom());
+        limitSizeTo (room);
+        setSizeWithinLimits (room.x, room.y);
         window.setTopLeftPosition (area.getPosition());
     }
 }
@@ -185,8 +231,11 @@ void ThudmeshAudioProcessorEditor::fitHostWindow()
         return;
     }
 
+    // The host's window cannot be moved from here, so it fills the display from where it stands.
     boundsBeforeFit = getLocalBounds();
-    const auto size = limitedTo (largestFittedSize, userAreaAround (*this));
+    const auto room = roomOnScreen();
+    limitSizeTo (room);
+    const auto size = smaller (largestFittedSize, room);
     setSizeWithinLimits (size.x, size.y);
 }
 

@@ -63,7 +63,16 @@ private:
     // EditorView.cpp: size, zoom and collapsed panels
     void addViewControls();
     void restoreSize();
-    void applyUiScale();
+
+    /** How large the editor may be where it stands without running off its display. */
+    juce::Point<int> roomOnScreen() const;
+
+    /** Sets the resize limits for the zoom within the room, and gives the least size. */
+    juce::Point<int> limitSizeTo (juce::Point<int> room);
+
+    /** Takes the size wanted, as far as the room and the zoom allow. */
+    void applyUiScale (juce::Point<int> wantedSize);
+    void setZoom (float newScale);
     void toggleFitToScreen();
     void fitOwnWindow (juce::DocumentWindow&);
     void fitHostWindow();
@@ -125,6 +134,7 @@ private:
     EditorLayout layout;
     juce::Rectangle<int> laidOutBounds;
     float uiScale = 1.0f;
+    std::array<juce::Point<int>, zoomFactors.size()> sizeAtZoom {}; ///< What each zoom had when it was left.
     CollapsedPanels collapsed;
     bool fittedToScreen = false;
     juce::Rectangle<int> boundsBeforeFit;

@@ -127,22 +127,60 @@ TEST_F (BoundKnobTest, ADoubleClickResetsLateAndATripleClickNever)
     EXPECT_EQ (params.get (wet), 100);
 }
 
-TEST_F (BoundKnobTest, ReadsTypedValues)
+TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
 {
-    constexpr ParamRef gain { 2, Param::utilGain };
-    const std::tuple<const char*, bool, float> cases[] {
-        { " 250 Hz", false, 250 }, { "99999", false, 20000 }, { "C4", false, 20 },   { "A3", true, 220 },
-        { "300", true, 300 },      { "", false, 500 },        { "nan", false, 500 },
+    constexpr ParamRef gain { 2, Param::utilGain }, shift { 2, Param::eqFreqOffset };
+    const std::pair<ParamRef, float> before[] { { cutoff, 500 }, { gain, 1 }, { shift, 5 }, { wet, 30 } };
+
+    struct Typed
+    {
+        ParamRef param;
+        const char* text;
+        float value;
+        bool acceptsNotes = false;
     };
 
-    knob->bind (cutoff, "Freq");
+    const Typed cases[] {
+        { cutoff, "1.5k", 1500 },
+        { cutoff, "1.5 kHz", 1500 },
+        { cutoff, "20k", 20000 },
+        { cutoff, "8K", 8000 },
+        { cutoff, " 250 Hz", 250 },
+        { cutoff, "99999", 20000 },
+        { cutoff, "1e99999999999 Hz", 20000 },
+        { gain, "-3 dB", -3 },
+        { gain, "-3dB", -3 },
+        { shift, "+2 st", 2 },
+        { wet, "50%", 50 },
+        { wet, "50 %", 50 },
+        { gain, "12.5", 12.5f },
+        { gain, ".5", 0.5f },
+        { wet, "-0", 0 },
+        { wet, "1e1", 10 },
+        { cutoff, "A3", 220, true },
+        { cutoff, "300", 300, true },
+        { cutoff, "8k", 8000, true },
 
-    for (const auto& [text, acceptsNotes, expected] : cases)
+        // Without a number, or with more than a unit after it, nothing changes.
+        { cutoff, "", 500 },
+        { cutoff, "nan", 500 },
+        { cutoff, "C4", 500 },
+        { cutoff, "kHz", 500 },
+        { wet, "fifty", 30 },
+        { wet, "50 apples", 30 },
+        { wet, "1,5", 30 },
+        { wet, "5 5", 30 },
+    };
+
+    for (const auto& [param, text, value, acceptsNotes] : cases)
     {
-        params.set (cutoff, 500);
+        for (const auto& [each, start] : before)
+            params.set (each, start);
+
+        knob->bind (param, "Value");
         knob->acceptsNotes = acceptsNotes;
         typeValue (text);
-        EXPECT_NEAR (params.get (cutoff), expected, 0.01) << text;
+        EXPECT_NEAR (params.get (param), value, 0.01) << text;
     }
 
     params.set (gain, 1.2345f);

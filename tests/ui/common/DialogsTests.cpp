@@ -95,6 +95,86 @@ TEST_F (Dialogs, ReturnInAnyFieldConfirmsAndEscapeCancels)
     EXPECT_EQ (answers, juce::StringArray ("Kick", "Drums"));
 }
 
+TEST_F (Dialogs, GiveTheKeysBackToTheComponentThatHadThem)
+{
+    struct KeyTaker final : juce::Component
+    {
+        KeyTaker() { setWantsKeyboardFocus (true); }
+        bool keyPressed (const juce::KeyPress&) override { return ++keys, true; }
+        int keys = 0;
+    } taker;
+
+    owner->addAndMakeVisible (taker);
+    taker.setBounds (0, 0, 100, 100);
+    TestWindow window (*owner);
+
+    const auto closeAlertByKey = [&] (int key)
+    {
+        const auto title = Thudmesh::Test::alertTitle();
+        window.pressKey (key);
+        pumpUntil ([&] { return Thudmesh::Test::alertTitle() != title; });
+    };
+
+    const auto ignore = [] (auto&&) {};
+    const std::map<std::string, std::function<void()>> dialogs {
+        { "prompt",
+          [&]
+          {
+              askForName (*owner, "Rename", "old", ignore);
+              closeAlertByKey (juce::KeyPress::returnKey);
+          } },
+        { "message",
+          [&]
+          {
+              showMessage (*owner, juce::MessageBoxIconType::InfoIcon, "Saved", "Done.");
+              closeAlertByKey (juce::KeyPress::escapeKey);
+          } },
+        { "menu",
+          [&]
+          {
+              showMenu (*owner, menuOfOne(), ignore);
+              EXPECT_TRUE (chooseMenuItem ("Seven"));
+          } },
+        { "prompt, then its message",
+          [&]
+          {
+              askForName (*owner, "Rename", "old",
+                          [&] (auto&&)
+                          { showMessage (*owner, juce::MessageBoxIconType::WarningIcon, "Refused", "No."); });
+              closeAlertByKey (juce::KeyPress::returnKey);
+              EXPECT_EQ (Thudmesh::Test::alertTitle(), "Refused");
+              closeAlertByKey (juce::KeyPress::escapeKey);
+          } },
+        { "chooser",
+          [&]
+          {
+              chooseFile (*owner, { "Title", "*", FileRequest::Mode::open, scratchFile ("a") }, ignore);
+              Thudmesh::Test::answerFileChooser ({});
+          } },
+    };
+
+    for (const auto& [name, openAndClose] : dialogs)
+    {
+        SCOPED_TRACE (name);
+        window.click (taker);
+        ASSERT_TRUE (taker.hasKeyboardFocus (false));
+        taker.keys = 0;
+
+        openAndClose();
+        pumpMessages();
+        EXPECT_TRUE (taker.hasKeyboardFocus (false));
+        EXPECT_TRUE (window.pressKey ('z', TestWindow::ctrl));
+        EXPECT_EQ (taker.keys, 1);
+    }
+
+    // An answer that hides the component leaves the keys with the nearest one around it that takes them.
+    owner->setWantsKeyboardFocus (true);
+    window.click (taker);
+    askForName (*owner, "Rename", "old", [&] (auto&&) { taker.setVisible (false); });
+    closeAlertByKey (juce::KeyPress::returnKey);
+    EXPECT_TRUE (owner->hasKeyboardFocus (false));
+}
+
 TEST_F (Dialogs, AMenuReportsTheChosenItem)
 {
     TestWindow window (*owner);

@@ -185,6 +185,7 @@ TEST_P (EveryKnobEditor, OpeningRebindingAndClosingChangeNothing)
     }
 
     processor.finishUndoTransaction();
+    pumpMessages (100); // the host hears where the values snapped to
     const auto history = processor.getHistoryDescriptions();
     const HostEar host (processor);
 

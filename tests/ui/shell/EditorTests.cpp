@@ -1,4 +1,8 @@
+#include "tests/support/FakeDisplay.h"
 #include "tests/ui/shell/ShellFixtures.h"
+#include "ui/canvas/PatchCanvasComponent.h"
+#include "ui/common/BoundKnob.h"
+#include "ui/overlays/ClipperEditorOverlay.h"
 
 namespace Thudmesh
 {
@@ -82,6 +86,38 @@ TEST_F (Editor, ZoomScalesTheContentAndGrowsTheWindow)
     saveScreenshot (*editor, "editor-150");
 }
 
+TEST_F (Editor, NoZoomRunsOffTheDisplayAndEachComesBackAtItsOwnSize)
+{
+    const OneDisplay display ({ 1920, 1200 });
+    openEditor();
+    const auto onScreen = [this] { return screen().contains (editor->getScreenBounds()); };
+    const auto room = screen().getBottomRight() - editor->getScreenPosition();
+    const auto fittedScale = (float) room.y / 925; // below 1.5: the content scales down to fit
+
+    const std::tuple<const char*, Area, float> zooms[] {
+        { "125%", Area (1600, 1156), 1.25f },
+        { "150%", Area (room.x, room.y), fittedScale },
+        { "100%", Area (1500, 1065), 1.0f },
+        { "75%", Area (1500, 1065), 0.75f },
+        { "150%", Area (room.x, room.y), fittedScale },
+    };
+
+    for (const auto& [zoom, size, scale] : zooms)
+    {
+        choose ("zoomBox", zoom);
+        EXPECT_EQ (editor->getLocalBounds(), size) << zoom;
+        EXPECT_TRUE (onScreen()) << zoom;
+        EXPECT_NEAR (boundsOf (box ("bankBox")).getHeight(), 28 * scale, 1.0f) << zoom;
+        saveScreenshot (*editor,
+                        juce::String ("fitted-") + juce::String (zoom).upToFirstOccurrenceOf ("%", false, false));
+    }
+
+    EXPECT_EQ ((double) processor.layoutTree[LayoutKeys::uiScale], 1.5) << "the chosen zoom, not the one drawn";
+    click ("fitButton");
+    EXPECT_TRUE (onScreen());
+    EXPECT_EQ (editor->getLocalBounds(), Area (room.x, room.y));
+}
+
 TEST_F (Editor, PanelsCollapseOutsideUndoAndStayCollapsed)
 {
     openEditor();
@@ -109,8 +145,10 @@ TEST_F (Editor, FitsTheScreenAndComesBack)
 {
     openEditor();
     click ("fitButton");
-    EXPECT_EQ (editor->getLocalBounds(),
-               Area (std::min (screen().getWidth(), 2780), std::min (screen().getHeight(), 1600)));
+    const auto fitted = editor->getScreenBounds();
+    EXPECT_TRUE (screen().contains (fitted)) << fitted.toString();
+    EXPECT_EQ (fitted.getRight(), screen().getRight()) << "a host's window is filled out from where it stands";
+    EXPECT_EQ (fitted.getHeight(), std::min (screen().getBottom() - fitted.getY(), 1600));
     EXPECT_EQ (control ("fitButton").getButtonText(), "Restore");
 
     click ("fitButton");
@@ -154,6 +192,41 @@ TEST_F (Editor, ShortcutsAndButtonsUndoAndRedo)
     EXPECT_EQ (processor.getModuleName (0), "");
     click ("redoButton");
     EXPECT_EQ (processor.getModuleName (0), "Kick");
+}
+
+TEST_F (Editor, KeysWorkRightAfterAValueIsTyped)
+{
+    constexpr ParamRef cutoff { 0, Param::filterCutoff }, drive { 2, Param::utilClipDrive };
+    setModule (processor, drive.slot(), { ModuleKind::utility, (int) UtilityType::clipDistortion });
+    openEditor();
+
+    const auto typeInto = [this] (ParamRef param, const juce::String& text)
+    {
+        auto* knob =
+            findChild<BoundKnob> (*editor, [&] (BoundKnob& k) { return k.getParam() == param && k.isShowing(); });
+        ASSERT_NE (knob, nullptr);
+        window->tripleClick (*knob);
+        ASSERT_EQ (alertTitle(), "Enter value");
+        pumpMessages(); // the field takes its first text from the message loop, as the user reaches for the keys
+        window->type (text + "\n");
+        ASSERT_TRUE (pumpUntil ([] { return openAlert() == nullptr; }));
+    };
+
+    const auto before = processor.params.get (cutoff);
+    typeInto (cutoff, "1.5k");
+    EXPECT_NEAR (processor.params.get (cutoff), 1500, 0.01);
+
+    EXPECT_TRUE (window->pressKey ('z', TestWindow::ctrl));
+    EXPECT_NEAR (processor.params.get (cutoff), before, 0.01);
+    EXPECT_TRUE (window->pressKey ('y', TestWindow::ctrl));
+    EXPECT_NEAR (processor.params.get (cutoff), 1500, 0.01);
+
+    auto& overlay = *findChild<ClipperEditorOverlay> (*editor);
+    findChild<PatchCanvasComponent> (*editor)->openEditorForSlot (drive.slot());
+    typeInto (drive, "40 %");
+    EXPECT_NEAR (processor.params.get (drive), 40, 0.01);
+    EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey));
+    EXPECT_FALSE (overlay.isOpen());
 }
 
 TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)

@@ -1,4 +1,5 @@
 #include "tests/ui/shell/ShellFixtures.h"
+#include "ui/canvas/ModuleCardComponent.h"
 #include "ui/shell/ThudmeshAudioProcessorEditor.h"
 
 namespace Thudmesh
@@ -103,6 +104,52 @@ TEST_F (EditorWiring, LoadingAPresetLeavesTheOpenGroup)
     click ("browseButton");
     window->click (*findByText (part<PresetBrowserOverlay>(), "Load"));
     EXPECT_EQ (canvas().getCurrentGroup(), mainLevel);
+}
+
+TEST_F (EditorWiring, ALoadedPatchIsBroughtIntoViewWhenNoneOfItsCardsIs)
+{
+    openEditor();
+    auto& viewport = control<juce::Viewport> ("canvasViewport");
+    const auto cardsInView = [&]
+    {
+        return std::ranges::count_if (
+            findAll<PatchCanvasComponent::ModuleCardComponent> (canvas()), [&] (const juce::Component* card)
+            { return card->isVisible() && card->getBounds().intersects (viewport.getViewArea()); });
+    };
+    const auto panAway = [&]
+    {
+        for (int drag = 0; drag < 4; ++drag)
+            window->drag (viewport, Spot (viewport).moved (-600, -300), TestWindow::middle);
+
+        ASSERT_EQ (cardsInView(), 0);
+    };
+
+    processor.addPin ("First");
+    click ("saveAsButton");
+    answerAlert ("Save", { { "name", "Second" }, { "bank", "User" } });
+
+    const std::pair<const char*, std::function<void()>> loads[] {
+        { "a preset", [&] { click ("nextButton"); } },
+        { "a pin", [&] { processor.restorePin (0); } },
+        { "an undo of the pin", [&] { window->pressKey ('z', TestWindow::ctrl); } },
+    };
+
+    for (const auto& [name, load] : loads)
+    {
+        SCOPED_TRACE (name);
+        panAway();
+        load();
+        EXPECT_TRUE (pumpUntil ([&] { return cardsInView() > 0; }, 1000));
+    }
+
+    // An edit that leaves the patch in place leaves the view alone too.
+    processor.beginTransaction ("Rename module");
+    processor.setModuleName (0, "Kick");
+    panAway();
+    const auto far = viewport.getViewPosition();
+    processor.undo();
+    pumpMessages (200);
+    EXPECT_EQ (viewport.getViewPosition(), far);
 }
 
 } // namespace Thudmesh

@@ -37,9 +37,18 @@ PresetStore::PresetStore (ThudmeshAudioProcessor& processorToUse)
 
     if (listPresetFiles().isEmpty())
     {
+        // A new editor begins at "Init" but leaves the host the name of the patch that is playing.
         const juce::ScopedValueSetter<juce::String> keepCurrent (currentPreset, currentPreset);
+        const auto playing = processor.getProgramName (0);
         writePresetFile ("Init", Banks::factory, {});
+        processor.setPresetName (playing);
     }
+}
+
+void PresetStore::becomeCurrent (const juce::String& name)
+{
+    currentPreset = name;
+    processor.setPresetName (presetLeafName (name));
 }
 
 //==============================================================================
@@ -220,7 +229,7 @@ bool PresetStore::loadPreset (const juce::String& name)
     if (preset == nullptr || ! processor.loadStateTree (treeFromXmlSafely (*preset), true, true))
         return false;
 
-    currentPreset = address;
+    becomeCurrent (address);
     return true;
 }
 

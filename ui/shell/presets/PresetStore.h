@@ -103,6 +103,9 @@ private:
     const PresetInfo& getDescription (const juce::String& name);
     void forgetInfo();
 
+    /** Also names the host's program after it. */
+    void becomeCurrent (const juce::String& name);
+
     void stepThroughBank (int direction);
     void migrateLoosePresets();
     void followMove (const std::function<juce::String (const juce::String&)>& newNameOf);

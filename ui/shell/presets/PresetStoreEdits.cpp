@@ -82,7 +82,7 @@ bool PresetStore::writePresetFile (const juce::String& name, const juce::String&
         return false;
 
     forgetInfo();
-    currentPreset = address;
+    becomeCurrent (address);
     return true;
 }
 
@@ -114,7 +114,7 @@ bool PresetStore::deletePreset (const juce::String& name)
     if (currentPreset == address)
     {
         const auto remaining = listPresetFiles();
-        currentPreset = remaining.isEmpty() ? "Init" : remaining[0];
+        becomeCurrent (remaining.isEmpty() ? "Init" : remaining[0]);
     }
 
     return true;
@@ -189,7 +189,7 @@ void PresetStore::migrateLoosePresets()
 void PresetStore::followMove (const std::function<juce::String (const juce::String&)>& newNameOf)
 {
     favourites.rename (newNameOf);
-    currentPreset = newNameOf (currentPreset);
+    becomeCurrent (newNameOf (currentPreset));
     forgetInfo();
 }
 

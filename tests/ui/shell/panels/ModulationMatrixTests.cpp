@@ -223,10 +223,11 @@ TEST_F (ModulationMatrix, TheRangeDialogSetsTheKnobAndTheAmount)
     const std::tuple<const char*, const char*, float, float> cases[] {
         { "1000", "2000", 1000, 100 * (n (2000) - n (1000)) / (1 - n (1000)) },
         { "4000", "500", 4000, 100 * (n (500) - n (4000)) / n (4000) },
+        { "1.5k", "8.0k Hz", 1500, 100 * (n (8000) - n (1500)) / (1 - n (1500)) },
         { "99999", "99999", 20000, 0 },
-        { "500", "word", 500, -100 },
-        { "", "100", 500, -100 },
-        { "nan", "100", 500, -100 },
+        { "500", "word", 20000, 0 },
+        { "", "100", 20000, 0 },
+        { "nan", "100", 20000, 0 },
     };
 
     for (const auto& [start, end, hz, amount] : cases)
@@ -237,7 +238,7 @@ TEST_F (ModulationMatrix, TheRangeDialogSetsTheKnobAndTheAmount)
     }
 
     processor.undo();
-    EXPECT_NEAR (value (cutoff), 20000, 0.1f);
+    EXPECT_NEAR (value (cutoff), 1500, 0.1f);
     EXPECT_EQ (processor.undoManager.getRedoDescription(), "Set modulation range");
 }
 

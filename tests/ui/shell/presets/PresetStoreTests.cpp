@@ -258,6 +258,28 @@ TEST_F (Presets, StarAndCurrentPresetFollowARenameAndADelete)
     EXPECT_EQ (all(), Names ("Factory/Init", "User/Taken"));
 }
 
+TEST_F (Presets, TheHostsOneProgramIsNamedAfterThePresetLastLoadedOrSaved)
+{
+    writePresets ({ "Bass/Sub" });
+    EXPECT_EQ (processor.getProgramName (0), "Init");
+
+    const std::pair<std::function<bool()>, const char*> steps[] {
+        { [&] { return store.loadPreset ("Bass/Sub"); }, "Sub" },
+        { [&] { return store.savePreset ("Wide Sub", {}); }, "Wide Sub" },
+        { [&] { return store.renamePreset ("Bass/Wide Sub", "Wider"); }, "Wider" },
+        { [&] { return ! store.loadPreset ("Bass/Absent"); }, "Wider" },
+        { [&] { return PresetStore (processor).currentPreset == "Init"; }, "Wider" },
+        { [&] { return store.loadPreset ("Factory/Init"); }, "Init" },
+    };
+
+    for (const auto& [step, name] : steps)
+    {
+        ASSERT_TRUE (step()) << name;
+        EXPECT_EQ (processor.getProgramName (0), name);
+        EXPECT_EQ (processor.getNumPrograms(), 1);
+    }
+}
+
 TEST_F (Presets, TwoInstancesKeepEachOthersFavourites)
 {
     writePreset ("User/A");

@@ -142,13 +142,13 @@ void MatrixRow::showModulationRangeDialog()
     askForText (*this, prompt,
                 [this, prefill] (const juce::StringArray& typed)
                 {
-                    const auto start = typed[0].getFloatValue(), end = typed[1].getFloatValue();
+                    const auto start = parseValueText (typed[0]), end = parseValueText (typed[1]);
 
-                    if (typed == prefill || typed.contains ({}) || std::isnan (start) || std::isnan (end))
+                    if (typed == prefill || ! start || ! end)
                         return;
 
                     processor.beginTransaction ("Set modulation range");
-                    route.setSweep (start, end);
+                    route.setSweep (*start, *end);
                     refresh();
                 });
 }
