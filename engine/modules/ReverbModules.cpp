@@ -59,6 +59,38 @@ Stereo ReverbModule::processRoom (Stereo x) noexcept
     return finiteOrZero (x);
 }
 
+/** The framework's reverb costs least when it is given many frames at once. */
+void ReverbModule::processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+{
+    if (mode == ReverbMode::spring || room == nullptr)
+        return Module::processRun (frames, firstFrame);
+
+    if (modeFade.detectReverbModeChange ((int) mode))
+        clearTail();
+
+    PerFrame<float> left, right;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        left[i] = frames[i].left;
+        right[i] = frames[i].right;
+    }
+
+    room->processStereo (left.data(), right.data(), (int) frames.size());
+    roomHasRun = true;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        const Stereo y { left[i], right[i] };
+
+        // A tail that has overflowed goes at the end of the run rather than at the frame.
+        if (! isFinite (y)) [[unlikely]]
+            clearTail();
+
+        frames[i] = modeFade.fadeIn (frames[i], finiteOrZero (y));
+    }
+}
+
 Stereo ReverbModule::processSpringReverb (Stereo x) noexcept
 {
     return finiteOrZero (crossfade (x, springState.process (x, *springDesign), mix));
