@@ -52,22 +52,4 @@ struct EqBandCoefficients
     bool oddPoleIsHighpass = false;
 };
 
-/** One band on a chain of its own. The EQ puts all its bands on one chain. */
-class EqBandState
-{
-public:
-    explicit EqBandState (Arena& arena) : chain (arena, EqBandCoefficients::maxChainSections) {}
-
-    void reset() noexcept { chain.reset(); }
-
-    Stereo process (Stereo x, const EqBandCoefficients& c) noexcept
-    {
-        std::array<ChainSection, EqBandCoefficients::maxChainSections> sections;
-        return chain.process (x, std::span (sections).first (c.toSections (sections, 0)), c.shape());
-    }
-
-private:
-    BiquadChain chain;
-};
-
 } // namespace Thudmesh

@@ -157,10 +157,28 @@ TEST (Recovery, EveryDistortionCurve)
     }
 }
 
+/** One band on a chain of its own; the EQ puts all its bands on one. */
+class EqBandVoice
+{
+public:
+    explicit EqBandVoice (Arena& arena) : chain (arena, EqBandCoefficients::maxChainSections) {}
+
+    void reset() noexcept { chain.reset(); }
+
+    Stereo process (Stereo x, const EqBandCoefficients& c) noexcept
+    {
+        std::array<ChainSection, EqBandCoefficients::maxChainSections> sections;
+        return chain.process (x, std::span (sections).first (c.toSections (sections, 0)), c.shape());
+    }
+
+private:
+    BiquadChain chain;
+};
+
 TEST (Recovery, EveryEqBandType)
 {
     Arena arena;
-    EqBandState band (arena);
+    EqBandVoice band (arena);
 
     for (int type = 0; type < numChoices<EqBandType>; ++type)
     {
