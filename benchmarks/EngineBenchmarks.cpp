@@ -30,7 +30,7 @@ void againstLoop (benchmark::State& state, Patch patch, Loop loop, double bar = 
 
 void defaultPatchAgainstBareLoop (benchmark::State& state)
 {
-    againstLoop (state, Patch::standard(), Bare::DefaultPatch(), 2.5);
+    againstLoop (state, Patch::standard(), Bare::DefaultPatch(), 1.3);
 }
 
 /** What the engine costs around the modules: the input, one cable, the master section and the displays. */

@@ -107,7 +107,7 @@ private:
 void openingInAHostAgainstTheComponentAlone (benchmark::State& state)
 {
     measureRatio (
-        state, [] { Instance { true }; }, [] { Instance { false }; });
+        state, [] { Instance { true }; }, [] { Instance { false }; }, 2);
     state.SetLabel (juce::String (Instance { true }.countParameters()).toStdString() + " host parameters");
 }
 
