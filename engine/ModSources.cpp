@@ -93,7 +93,7 @@ inline float ModSources::Lfo::wave (double phase) const noexcept
     return isDrawn ? finiteOrZero (lookupCurveTable (*drawnCurve, position)) : std::sin (twoPi * position);
 }
 
-void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input) noexcept
+void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept
 {
     auto& envelope = envelopes[index];
     auto& levels = value (envelopeSources[index]);
@@ -110,7 +110,7 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
 
     if (holdsGate && envelope.state.isSteady (gate, coefficients))
     {
-        if (envelope.isInUse)
+        if (needsLevels)
             std::fill_n (levels.begin(), input.size(), envelope.state.steadyLevel());
 
         return;
@@ -192,8 +192,23 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
 
 void ModSources::advance (std::span<const Stereo> input) noexcept
 {
-    for (std::size_t i = 0; i < envelopes.size(); ++i)
-        advanceEnvelope (i, input);
+    static_assert (numEnvelopes == 2);
+    auto& [first, second] = envelopes;
+
+    // Left at their defaults the two are twins, and the second need not do the first's work again.
+    if (second.isTwinOf (first))
+    {
+        advanceEnvelope (0, input, first.isInUse || second.isInUse);
+        second.state = first.state;
+
+        if (second.isInUse)
+            std::copy_n (value (envelopeSources[0]).begin(), input.size(), value (envelopeSources[1]).begin());
+    }
+    else
+    {
+        advanceEnvelope (0, input, first.isInUse);
+        advanceEnvelope (1, input, second.isInUse);
+    }
 
     for (std::size_t i = 0; i < lfos.size(); ++i)
         advanceLfo (i, input.size());

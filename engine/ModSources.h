@@ -42,6 +42,13 @@ private:
         Memo<&dbToGain> threshold;
         bool followsNotes = false;
         bool isInUse = false;
+
+        /** Alike in settings and state, so alike after any run. */
+        bool isTwinOf (const Envelope& other) const noexcept
+        {
+            return state == other.state && followsNotes == other.followsNotes && *threshold == *other.threshold
+                   && *coefficients == *other.coefficients;
+        }
     };
 
     struct ModLfoState
@@ -65,7 +72,7 @@ private:
         bool isInUse = false;
     };
 
-    void advanceEnvelope (std::size_t index, std::span<const Stereo> input) noexcept;
+    void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept;
     void advanceLfo (std::size_t index, std::size_t numFrames) noexcept;
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;

@@ -20,6 +20,8 @@ struct ModEnvelope
                                   double sampleRate) noexcept;
 
         double attack, decay, release, sustain, holdMs, msPerFrame;
+
+        bool operator== (const Coefficients&) const = default;
     };
 
     enum class Stage
@@ -53,6 +55,8 @@ struct ModEnvelope
     }
 
     float steadyLevel() const noexcept { return stage == Stage::idle ? 0.0f : (float) level; }
+
+    bool operator== (const ModEnvelope&) const = default;
 
     Stage stage = Stage::idle;
     double level = 0.0;
