@@ -232,7 +232,7 @@ TEST_F (Editor, KeysWorkRightAfterAValueIsTyped)
 TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)
 {
     store (LayoutKeys::rightPanelCollapsed, true);
-    openEditor();
+    editor.reset (processor.createEditor());
     const auto countText = [this]
     {
         juce::MemoryOutputStream png;
@@ -240,7 +240,9 @@ TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)
         return png.getMemoryBlock();
     };
 
+    // Before any turn of the message loop, which on a slow machine the timer can take while the window opens.
     const auto none = countText();
+    window.emplace (*editor);
     ASSERT_TRUE (pumpUntil ([&] { return countText() != none; }));
     const auto two = countText();
 
