@@ -59,6 +59,18 @@ struct Lfo
         phase -= phase >= 1 ? 1 : 0;
     }
 
+    /** Gives every frame of both channels to `tick (channel, x, sweep)`, then moves on. */
+    template <typename Tick>
+    void sweep (float* left, float* right, int numFrames, Tick tick) noexcept
+    {
+        for (int i = 0; i < numFrames; ++i)
+        {
+            left[i] = tick (std::size_t { 0 }, left[i], at (0));
+            right[i] = tick (std::size_t { 1 }, right[i], at (0.25));
+            advance();
+        }
+    }
+
     double cyclesPerFrame, phase = 0;
 };
 
@@ -72,12 +84,8 @@ public:
 
     void process (float* left, float* right, int numFrames) noexcept
     {
-        for (int i = 0; i < numFrames; ++i)
-        {
-            left[i] = tick (channels[0], left[i], lfo.at (0));
-            right[i] = tick (channels[1], right[i], lfo.at (0.25));
-            lfo.advance();
-        }
+        lfo.sweep (left, right, numFrames,
+                   [this] (std::size_t channel, float x, float sweep) { return tick (channels[channel], x, sweep); });
     }
 
 private:
@@ -125,12 +133,8 @@ public:
 
     void process (float* left, float* right, int numFrames) noexcept
     {
-        for (int i = 0; i < numFrames; ++i)
-        {
-            left[i] = tick (lines[0], left[i], lfo.at (0));
-            right[i] = tick (lines[1], right[i], lfo.at (0.25));
-            lfo.advance();
-        }
+        lfo.sweep (left, right, numFrames,
+                   [this] (std::size_t channel, float x, float sweep) { return tick (lines[channel], x, sweep); });
     }
 
 private:
@@ -157,12 +161,8 @@ public:
 
     void process (float* left, float* right, int numFrames) noexcept
     {
-        for (int i = 0; i < numFrames; ++i)
-        {
-            left[i] = tick (lines[0], left[i], lfo.at (0));
-            right[i] = tick (lines[1], right[i], lfo.at (0.25));
-            lfo.advance();
-        }
+        lfo.sweep (left, right, numFrames,
+                   [this] (std::size_t channel, float x, float sweep) { return tick (lines[channel], x, sweep); });
     }
 
 private:
