@@ -14,11 +14,10 @@ namespace Thudmesh
 struct EngineContext
 {
     /** A parameter's value, held within its range whatever a host or a file has put there. */
-    float read (ParamRef ref) const noexcept
-    {
-        const auto& range = ref.spec().range;
-        return limit (params->get (ref), range.start, range.end);
-    }
+    float read (ParamRef ref) const noexcept { return within (ref.spec(), params->get (ref)); }
+
+    /** The same for a slot's parameter, without asking the reference which table holds it. */
+    float read (int slot, Param param) const noexcept { return within (specOf (param), params->get ({ slot, param })); }
 
     const LiveParameters* params = nullptr;
     const SampleSet* samples = nullptr; // this and `curves` may be replaced between blocks
@@ -31,6 +30,12 @@ struct EngineContext
     double quartersPerFrame = 0.0; // 0 while the host stands still
     int heldNotes = 0;
     float noteFrequency = 55.0f; // of the latest note-on, in Hz
+
+private:
+    static float within (const ParamSpec& spec, float value) noexcept
+    {
+        return limit (value, spec.range.start, spec.range.end);
+    }
 };
 
 inline void push (StereoRing& rings, Stereo frame) noexcept

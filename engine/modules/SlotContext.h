@@ -17,11 +17,7 @@ public:
         : engine (context), display (slotDisplay), slot (slotIndex), offsets (slotOffsets)
     {}
 
-    float plain (Param param) const noexcept
-    {
-        const auto& range = specOf (param).range;
-        return limit (engine.params->get (ParamRef (slot, param)), range.start, range.end);
-    }
+    float plain (Param param) const noexcept { return engine.read (slot, param); }
 
     int index (Param param) const noexcept { return (int) plain (param); }
     bool isOn (Param param) const noexcept { return engine.params->isOn ({ slot, param }); }
