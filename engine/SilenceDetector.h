@@ -24,8 +24,6 @@ public:
         return std::max (1, (framesLeft > 0 ? framesLeft : silenceLimit) - 1);
     }
 
-    bool hasJustElapsed (Stereo input) noexcept { return elapsesWithin ({ &input, 1 }); }
-
     /** As frame by frame: true if the silence elapses in any frame of the run, which is shorter than the limit. */
     bool elapsesWithin (std::span<const Stereo> run) noexcept
     {

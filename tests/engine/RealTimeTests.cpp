@@ -129,12 +129,13 @@ TEST (RealTime, CountersStopOrWrapInsteadOfOverflowing)
 {
     // A detector that is left unchanged by one more silent frame can stay silent for ever.
     SilenceDetector detector (100);
+    const Stereo silent[1] {};
 
     for (int frame = 0; frame < 300; ++frame)
-        EXPECT_EQ (detector.hasJustElapsed ({}), frame == 299);
+        EXPECT_EQ (detector.elapsesWithin (silent), frame == 299);
 
     const auto elapsed = detector;
-    EXPECT_FALSE (detector.hasJustElapsed ({}));
+    EXPECT_FALSE (detector.elapsesWithin (silent));
     EXPECT_EQ (detector, elapsed);
 
     // The history's counter wraps a hundred times, at every place in a block, and the zoom's starts beyond its period.
