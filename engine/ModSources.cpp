@@ -77,8 +77,7 @@ void ModSources::readLfo (int index, bool isInUse) noexcept
 
 inline float ModSources::Lfo::wave (double phase) const noexcept
 {
-    const auto shifted = phase + (double) phaseOffset;
-    const auto position = static_cast<float> (shifted - std::floor (shifted));
+    const auto position = static_cast<float> (fractionOfCycle (phase + (double) phaseOffset));
 
     switch (shape)
     {

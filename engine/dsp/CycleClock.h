@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cmath>
+#include "engine/dsp/Math.h"
+
 #include <cstdint>
 
 namespace Thudmesh
@@ -33,11 +34,7 @@ public:
     }
 
     /** The phase, 0..1, `ahead` frames after the current one. */
-    double phaseAt (std::int64_t ahead) const noexcept
-    {
-        const auto cycles = cyclesAt (ahead);
-        return cycles - std::floor (cycles);
-    }
+    double phaseAt (std::int64_t ahead) const noexcept { return fractionOfCycle (cyclesAt (ahead)); }
 
     /** True if the cycle ends in the step from frame `ahead` to the one after it. */
     bool endsCycleAt (std::int64_t ahead) const noexcept
@@ -59,19 +56,13 @@ public:
 
         while (frames >= originStep)
         {
-            origin = phaseAtFrame (originStep);
+            origin = fractionOfCycle (origin + (double) originStep * cyclesPerFrame);
             frames -= originStep;
         }
     }
 
 private:
     double cyclesAt (std::int64_t ahead) const noexcept { return origin + (double) (frames + ahead) * cyclesPerFrame; }
-
-    double phaseAtFrame (std::int64_t frame) const noexcept
-    {
-        const auto cycles = origin + (double) frame * cyclesPerFrame;
-        return cycles - std::floor (cycles);
-    }
 
     double origin = 0.0;
     double cyclesPerFrame = 0.0;

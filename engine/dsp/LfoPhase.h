@@ -18,26 +18,19 @@ struct LfoPhase
         if (value < 1.0)
             return false;
 
-        value = fraction (value);
+        value = fractionOfCycle (value);
         return true;
     }
 
     /** The position `offset` cycles further on. */
-    float at (float offset = 0.0f) const noexcept { return static_cast<float> (fraction (value + (double) offset)); }
+    float at (float offset = 0.0f) const noexcept
+    {
+        return static_cast<float> (fractionOfCycle (value + (double) offset));
+    }
 
     float sine (float offset = 0.0f) const noexcept { return std::sin (twoPi * at (offset)); }
 
     double value = 0.0;
-
-private:
-    /** What lies beyond the whole cycles, without a call to `floor` where at most one cycle has to go. */
-    static double fraction (double cycles) noexcept
-    {
-        if (cycles >= 0.0 && cycles < 2.0)
-            return cycles < 1.0 ? cycles : cycles - 1.0;
-
-        return cycles - std::floor (cycles);
-    }
 };
 
 /** Rises from -1 to 1 in the first half of the cycle and falls back in the second. */

@@ -38,6 +38,15 @@ constexpr Sample crossfade (Sample dry, Sample wet, float amount) noexcept
     return (1.0f - amount) * dry + amount * wet;
 }
 
+/** What lies beyond the whole cycles, 0..1; without a call to `floor` where at most one cycle has to go. */
+inline double fractionOfCycle (double cycles) noexcept
+{
+    if (cycles >= 0.0 && cycles < 2.0)
+        return cycles < 1.0 ? cycles : cycles - 1.0;
+
+    return cycles - std::floor (cycles);
+}
+
 inline float clampAudible (float hz) noexcept
 {
     return limit (hz, lowestAudibleHz, highestAudibleHz);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dsp/Math.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,7 +33,7 @@ constexpr float tempoDivisionHz (int division, double bpm) noexcept
 inline double tempoDivisionPhase (int division, double ppq) noexcept
 {
     const auto cycles = ppq / (double) tempoDivisionQuarters (division);
-    return std::isfinite (cycles) ? cycles - std::floor (cycles) : 0.0;
+    return std::isfinite (cycles) ? fractionOfCycle (cycles) : 0.0;
 }
 
 } // namespace Thudmesh
