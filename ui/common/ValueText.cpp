@@ -9,7 +9,7 @@ namespace Thudmesh
 namespace
 {
 /** What may follow a typed number, in lower case: the units that read-outs show. */
-constexpr std::array knownUnits { "", "hz", "db", "st", "%", "ms", "deg", "oct" };
+constexpr std::array knownUnits { "", "hz", "db", "st", "%", "ms", "deg", "oct", ":1" };
 
 int endOfDigits (const juce::String& text, int start)
 {

@@ -129,8 +129,8 @@ TEST_F (BoundKnobTest, ADoubleClickResetsLateAndATripleClickNever)
 
 TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
 {
-    constexpr ParamRef gain { 2, Param::utilGain }, shift { 2, Param::eqFreqOffset };
-    const std::pair<ParamRef, float> before[] { { cutoff, 500 }, { gain, 1 }, { shift, 5 }, { wet, 30 } };
+    constexpr ParamRef gain { 2, Param::utilGain }, shift { 2, Param::eqFreqOffset }, ratio { 2, Param::dynRatio };
+    const std::pair<ParamRef, float> before[] { { cutoff, 500 }, { gain, 1 }, { shift, 5 }, { wet, 30 }, { ratio, 2 } };
 
     struct Typed
     {
@@ -153,6 +153,7 @@ TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
         { shift, "+2 st", 2 },
         { wet, "50%", 50 },
         { wet, "50 %", 50 },
+        { ratio, "6:1", 6 },
         { gain, "12.5", 12.5f },
         { gain, ".5", 0.5f },
         { wet, "-0", 0 },
