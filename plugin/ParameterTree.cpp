@@ -56,6 +56,10 @@ ParameterValues ParameterTree::currentValues() const
 
 void ParameterTree::load (const ParameterValues& values)
 {
+    // The framework would set each parameter from its node through a rounded normalised value; this sets it exactly.
+    apvts.state.removeListener (treeListenerOf (apvts));
+    const juce::ScopeGuard listenAgain { [this] { apvts.state.addListener (treeListenerOf (apvts)); } };
+
     for (size_t index = 0; index < values.size(); ++index)
     {
         const auto ref = ParamRef::fromIndex ((int) index);
@@ -65,10 +69,10 @@ void ParameterTree::load (const ParameterValues& values)
 
         // The tree may hold this value already while the parameter has moved on, so both are set.
         nodes[index].setProperty (StateIds::value, value, nullptr);
+        changes[index].exchange (0);
 
-        if (changes[index].exchange (0) != 0)
-            if (! juce::approximatelyEqual (params.get (ref), value))
-                params.restore (ref, value);
+        if (! juce::exactlyEqual (params.get (ref), value))
+            params.restore (ref, value);
 
         params.raw (ref).store (value);
     }

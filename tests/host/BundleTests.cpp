@@ -229,19 +229,27 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
     setAll();
     const auto held = readAll();
     const auto saved = plugin.getState();
-    setAll();
-    plugin.setState (saved);
-    pumpMessages (200);
-    const auto restored = readAll();
 
-    int mismatches = 0;
+    // Restored over values that are still only the parameters', and over values that a save has put in the tree.
+    for (const bool isSavedBefore : { false, true })
+    {
+        setAll();
 
-    for (int index = 0; index < numParameters; ++index)
-        if (! juce::exactlyEqual (restored[(size_t) index], held[(size_t) index]) && ++mismatches <= 5)
-            ADD_FAILURE() << ParamRef::fromIndex (index).id() << " held " << held[(size_t) index] << " but reads "
-                          << restored[(size_t) index];
+        if (isSavedBefore)
+            plugin.getState();
 
-    EXPECT_EQ (mismatches, 0);
+        plugin.setState (saved);
+        pumpMessages (200);
+        const auto restored = readAll();
+        int mismatches = 0;
+
+        for (int index = 0; index < numParameters; ++index)
+            if (! juce::exactlyEqual (restored[(size_t) index], held[(size_t) index]) && ++mismatches <= 5)
+                ADD_FAILURE() << ParamRef::fromIndex (index).id() << " held " << held[(size_t) index] << " but reads "
+                              << restored[(size_t) index] << (isSavedBefore ? " after a save" : "");
+
+        EXPECT_EQ (mismatches, 0) << (isSavedBefore ? "after a save" : "");
+    }
 }
 
 TEST (Bundle, AllNotesOffAndAllSoundOffReachTheEngineOnAnyChannel)
