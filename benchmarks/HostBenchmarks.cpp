@@ -1,4 +1,5 @@
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Resident.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Performance.h"
 
@@ -8,7 +9,6 @@
 #include <pluginterfaces/vst/ivstmessage.h>
 
 #if JUCE_LINUX
-#include <malloc.h>
 
 namespace Thudmesh
 {
@@ -116,7 +116,7 @@ void residentMegabytesOfAHostedInstance (benchmark::State& state)
 {
     for (auto _ : state)
     {
-        malloc_trim (0);
+        releaseFreedMemory();
         const auto before = residentMegabytes();
         const Host::HostedPlugin plugin;
         Host::Performance performance (*plugin, 48000);
@@ -140,8 +140,9 @@ void kilobytesOfAHostedInstancesState (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (openingInAHostAgainstTheComponentAlone)->Iterations (5);
+// First, so that the memory counts the bundle's own pages, as a host's first instance does.
 BENCHMARK (residentMegabytesOfAHostedInstance)->Iterations (1);
+BENCHMARK (openingInAHostAgainstTheComponentAlone)->Iterations (5);
 BENCHMARK (kilobytesOfAHostedInstancesState)->Iterations (1);
 } // namespace Thudmesh
 #endif

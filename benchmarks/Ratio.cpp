@@ -35,10 +35,4 @@ void reportFigure (benchmark::State& state, double figure, double bar)
     state.counters["figure"] = figure;
     state.counters["bar"] = bar;
 }
-
-double residentMegabytes()
-{
-    const auto status = juce::File ("/proc/self/status").loadFileAsString();
-    return status.fromFirstOccurrenceOf ("VmRSS:", false, false).getDoubleValue() / 1024;
-}
 } // namespace Thudmesh

@@ -17,7 +17,4 @@ void measureRatio (benchmark::State&, const std::function<void()>& work, const s
 
 /** Reports a figure that was measured some other way, such as megabytes. */
 void reportFigure (benchmark::State&, double figure, double bar = noBar);
-
-/** What this process holds in memory now, on Linux. */
-double residentMegabytes();
 } // namespace Thudmesh
