@@ -294,6 +294,7 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     plugin.setState (HostedPlugin::readPreset (preset));
     EXPECT_EQ (sound(), finished);
 }
+
 TEST_F (Journey, TheHostsAutomationIsNoStepAndTheNextKnobTurnIs)
 {
     const ParamRef cutoff { 0, Param::filterCutoff }, resonance { 0, Param::filterReso };
