@@ -98,6 +98,10 @@ bool hasOnlyReadableNumbers (std::string_view text)
             continue;
         }
 
+        // The framework takes whatever follows a minus for the number's first digit.
+        if (quote == 0 && c == '-' && (text.size() < 2 || ! isDigit (text[1])))
+            return false;
+
         if (quote != 0 && c == '\\')
             text.remove_prefix (std::min<size_t> (2, text.size()) - 1);
         else if (c == quote)

@@ -141,6 +141,8 @@ TEST (UpdateChecker, RefusesAReplyWithANumberTooLongForTheFrameworksReader)
         { withNumbers ("1.5e99999999999"), false },
         { withNumbers ("-9223372036854775808"), false },
         { withNumbers ("1234567890123456789.0e2147483647"), false },
+        { withNumbers ("-e555555555555555555"), false },
+        { withNumbers ("- 5"), false },
         { withNumbers ("12345, -2.5e3, 9223372036854775807, 1e-999, 0.1e2147483647, 0"), true },
         { withNumbers (R"("55555555555555555555", "2E5555555555 \"1e99999999999")"), true },
     };
