@@ -97,28 +97,39 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     auto& envelope = envelopes[index];
     auto& levels = value (envelopeSources[index]);
     const auto& coefficients = *envelope.coefficients;
-    const auto threshold = *envelope.threshold;
-    const auto gateAt = [&] (std::size_t frame)
-    { return envelope.followsNotes ? engine.heldNotes > 0 : std::abs (input[frame].mid()) > threshold; };
+    const auto numFrames = input.size();
+    PerFrame<bool> gates;
+
+    if (envelope.followsNotes)
+        std::fill_n (gates.begin(), numFrames, engine.heldNotes > 0);
+    else
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+            gates[frame] = std::abs (input[frame].mid()) > *envelope.threshold;
 
     // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
-    const auto gate = gateAt (0);
-    const auto holdsGate =
-        envelope.followsNotes
-        || std::ranges::all_of (input, [&] (Stereo frame) { return (std::abs (frame.mid()) > threshold) == gate; });
+    const auto gate = gates[0];
+    const auto holdsGate = std::all_of (gates.begin(), gates.begin() + (std::ptrdiff_t) numFrames,
+                                        [gate] (bool each) { return each == gate; });
 
     if (holdsGate && envelope.state.isSteady (gate, coefficients))
     {
         if (needsLevels)
-            std::fill_n (levels.begin(), input.size(), envelope.state.steadyLevel());
+            std::fill_n (levels.begin(), numFrames, envelope.state.steadyLevel());
 
         return;
     }
 
     auto state = envelope.state; // a copy can stay in registers
+    auto* written = needsLevels ? levels.data() : nullptr;
 
-    for (std::size_t frame = 0; frame < input.size(); ++frame)
-        levels[frame] = state.process (gateAt (frame), coefficients);
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+    {
+        frame +=
+            state.swing (gates.data() + frame, numFrames - frame, written ? written + frame : nullptr, coefficients);
+
+        if (frame < numFrames)
+            levels[frame] = state.process (gates[frame], coefficients);
+    }
 
     envelope.state = state;
 }

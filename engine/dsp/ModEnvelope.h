@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Thudmesh
 {
 
@@ -48,6 +50,12 @@ struct ModEnvelope
         return stage == Stage::idle ? 0.0f : advance (c);
     }
 
+    /** Frames in which the gate alone picks attack or release, as `process` would step them, up to the first
+        that would end either: a gate that opens and closes every few frames then costs no guess of the branch.
+        Writes each level to `levels` unless it is null, and gives the number of frames taken.
+    */
+    std::size_t swing (const bool* gates, std::size_t numFrames, float* levels, const Coefficients& c) noexcept;
+
     /** True if frames whose gate is `gate` leave the state as it is, and the level at `steadyLevel`. */
     bool isSteady (bool gate, const Coefficients& c) const noexcept
     {
@@ -76,6 +84,48 @@ inline void ModEnvelope::followGate (bool gate) noexcept
         stage = Stage::attack;
     else if (stage != Stage::idle)
         stage = Stage::release;
+}
+
+inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames, float* levels,
+                                       const Coefficients& c) noexcept
+{
+    if (stage != Stage::idle && stage != Stage::attack && stage != Stage::release)
+        return 0;
+
+    // The steps of `advance`: towards 1 while the gate is open, towards 0 once it has closed. From silence the
+    // release's step keeps the level at 0, as idle does.
+    const double keep[] { c.release, c.attack };
+    const double add[] { (1.0 - c.release) * 0.0, (1.0 - c.attack) * 1.0 };
+    constexpr double peak = 1.0 - arrivalDistance;
+    auto x = level;
+    auto isOpen = gateWasOn, hasAttacked = false;
+    std::size_t frame = 0;
+
+    for (; frame < numFrames; ++frame)
+    {
+        const auto gate = gates[frame];
+        const auto next = add[gate] + keep[gate] * x;
+
+        // Bitwise, so that the only branch is the rare one out.
+        const auto endsAttack = (unsigned) gate & (unsigned) (next >= peak);
+        const auto endsRelease = (unsigned) ! gate & (unsigned) (next <= silentLevel) & (unsigned) (x != 0.0);
+
+        if ((endsAttack | endsRelease) != 0)
+            break;
+
+        x = next;
+        isOpen = gate;
+        hasAttacked |= gate;
+
+        if (levels != nullptr)
+            levels[frame] = (float) x;
+    }
+
+    level = x;
+    gateWasOn = isOpen;
+    stage = isOpen ? Stage::attack : x == 0.0 ? Stage::idle : Stage::release;
+    holdElapsedMs = hasAttacked ? 0.0 : holdElapsedMs;
+    return frame;
 }
 
 inline float ModEnvelope::advance (const Coefficients& c) noexcept
