@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <span>
 
 namespace Thudmesh
@@ -27,15 +28,23 @@ struct AnalysisRing
     template <typename Values>
     void pushAll (const Values& newValues) noexcept
     {
-        auto index = (int) writeIndex;
+        auto index = wrap (writeIndex);
+        auto value = std::ranges::begin (newValues);
+        auto numLeft = (std::size_t) std::ranges::distance (newValues);
 
-        for (const auto value : newValues)
+        // In at most two stretches, so that no cell's index needs wrapping.
+        while (numLeft > 0)
         {
-            values[wrap (index)] = value;
-            ++index;
+            const auto stretch = std::min (numLeft, (std::size_t) size - index);
+
+            for (std::size_t i = 0; i < stretch; ++i, ++value)
+                values[index + i] = *value;
+
+            index = (index + stretch) % (std::size_t) size;
+            numLeft -= stretch;
         }
 
-        writeIndex = index & (size - 1);
+        writeIndex = (int) index;
     }
 
     /** Fills `destination` with the newest values, the oldest of them first. */

@@ -42,15 +42,27 @@ struct Route
 inline void sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t firstFrame,
                        std::span<Stereo> sums) noexcept
 {
-    for (auto& sum : sums)
-        sum = {};
-
-    for (const auto [source, gain, framesLate] : routes)
+    if (routes.empty())
     {
-        const auto* frames = &signals[source][(firstFrame - framesLate) % maxRunLength];
+        std::ranges::fill (sums, Stereo {});
+        return;
+    }
+
+    const auto framesOf = [&] (const Route& route)
+    { return &signals[route.source][(firstFrame - route.framesLate) % maxRunLength]; };
+
+    // The first route starts every sum, with the sums of adding it to zero.
+    const auto* first = framesOf (routes.front());
+
+    for (auto& sum : sums)
+        sum = Stereo {} + routes.front().gain * *first++;
+
+    for (const auto& route : routes.subspan (1))
+    {
+        const auto* frames = framesOf (route);
 
         for (auto& sum : sums)
-            sum += gain * *frames++;
+            sum += route.gain * *frames++;
     }
 }
 
