@@ -9,6 +9,62 @@ if(NOT JUCE_FOUND)
     FetchContent_MakeAvailable(JUCE)
 endif()
 
+# The framework's VST3 controller finds each parameter's group by walking every parameter before it: for this
+# plug-in's 25,612 that is most of the time a host takes to open it. The copy built here looks each one up in a map
+# made once. A framework that no longer has those lines is built as it is.
+function(thudmesh_find_parameter_groups_once)
+    if(NOT TARGET juce_audio_plugin_client_VST3)
+        return()
+    endif()
+
+    get_target_property(sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+    list(FILTER sources INCLUDE REGEX "juce_audio_plugin_client_VST3\\.cpp$")
+
+    if(NOT sources)
+        return()
+    endif()
+
+    file(READ "${sources}" wrapper)
+    string(REPLACE "\r\n" "\n" wrapper "${wrapper}")
+    set(walk [=[auto* parameterGroup = pluginInstance->getParameterTree().getGroupsForParameter (juceParam).getLast();]=])
+    set(count [=[auto n = audioProcessor->getParamIDs().size();]=])
+    string(FIND "${wrapper}" "${walk}" walkAt)
+    string(FIND "${wrapper}" "${count}" countAt)
+
+    if(walkAt EQUAL -1 OR countAt EQUAL -1)
+        message(STATUS "The framework's VST3 controller is built as it is")
+        return()
+    endif()
+
+    string(REPLACE "${count}" "${count}
+                std::unordered_map<const AudioProcessorParameter*, const AudioProcessorParameterGroup*> groupOf;
+
+                for (auto* group : pluginInstance->getParameterTree().getSubgroups (true))
+                    for (auto* member : group->getParameters (false))
+                        groupOf[member] = group;
+" wrapper "${wrapper}")
+    string(REPLACE "${walk}" [=[const auto found = groupOf.find (juceParam);
+                    auto* parameterGroup = found != groupOf.end() ? found->second : nullptr;]=] wrapper "${wrapper}")
+
+    set(copy "${PROJECT_BINARY_DIR}/framework/juce_audio_plugin_client_VST3.cpp")
+    set(built "")
+
+    if(EXISTS "${copy}")
+        file(READ "${copy}" built)
+    endif()
+
+    # Written only when it changes, or every configuration would rebuild it.
+    if(NOT built STREQUAL wrapper)
+        file(WRITE "${copy}" "${wrapper}")
+    endif()
+
+    get_target_property(all juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+    list(TRANSFORM all REPLACE ".*juce_audio_plugin_client_VST3\\.cpp$" "${copy}")
+    set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${all}")
+endfunction()
+
+thudmesh_find_parameter_groups_once()
+
 set(THUDMESH_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>
     <juce_audio_processors/juce_audio_processors.h>

@@ -186,6 +186,10 @@ TEST (Bundle, ShowsAHostEveryParameterInTheTablesOrderWithItsIdNameStepsAndDefau
     }
 
     EXPECT_EQ (mismatches, 0);
+
+    // Every parameter lies in the root unit, as the framework's hosting rebuilds the units.
+    EXPECT_TRUE (plugin->getParameterTree().getSubgroups (true).isEmpty());
+    EXPECT_EQ (plugin->getParameterTree().getParameters (false).size(), parameters.size());
 }
 
 TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
