@@ -63,33 +63,110 @@ void importOf8000SameNamedPresetsAgainst400 (benchmark::State& state)
     library.getBankFolder ({}).deleteRecursively();
 }
 
-/** A host state whose LAYOUT holds many properties that no patch has. */
-juce::MemoryBlock stateOfManyProperties (int numProperties)
+constexpr int propertiesPerNode = 2'500; // about as many as the LAYOUT of a full patch
+
+/** The names of a hostile tree: new to the framework, after every name it holds, and in descending order, so that
+    each one pooled moves all those pooled before it.
+*/
+juce::String hostileName (int sequence, int index, int numProperties)
 {
-    juce::ValueTree layout (StateIds::layout);
+    return "zz" + juce::String (sequence).paddedLeft ('0', 3) + "_"
+           + juce::String (numProperties - index).paddedLeft ('0', 6);
+}
 
-    for (int i = 0; i < numProperties; ++i)
-        layout.setProperty ("unknown" + juce::String (i), i, nullptr);
-
+/** A host state of LAYOUT nodes whose properties each have a name of their own. Written byte by byte: a tree made
+    here would pool its names before the load does.
+*/
+juce::MemoryBlock hostileState (int sequence, int numProperties)
+{
     juce::MemoryOutputStream stream;
-    juce::ValueTree (StateIds::root, {}, { layout }).writeToStream (stream);
+    stream.writeString (StateIds::root.toString());
+    stream.writeCompressedInt (0);
+    stream.writeCompressedInt (numProperties / propertiesPerNode);
+
+    for (int index = 0; index < numProperties;)
+    {
+        stream.writeString (StateIds::layout.toString());
+        stream.writeCompressedInt (propertiesPerNode);
+
+        for (const auto end = index + propertiesPerNode; index < end; ++index)
+        {
+            stream.writeString (hostileName (sequence, index, numProperties));
+            juce::var (index).writeToStream (stream);
+        }
+
+        stream.writeCompressedInt (0);
+    }
+
     return stream.getMemoryBlock();
 }
 
+/** The same tree as a preset. */
+juce::String hostilePreset (int sequence, int numProperties)
+{
+    juce::String text ("<THUDMESH_STATE>");
+
+    for (int index = 0; index < numProperties;)
+    {
+        text << "<LAYOUT";
+
+        for (const auto end = index + propertiesPerNode; index < end; ++index)
+            text << " " << hostileName (sequence, index, numProperties) << "='" << index << "'";
+
+        text << "/>";
+    }
+
+    return text + "</THUDMESH_STATE>";
+}
+
+/** Argument 0 loads a host state, 1 a preset. */
 void loadOf40000PropertiesAgainst10000 (benchmark::State& state)
 {
+    const bool isPreset = state.range (0) == 1;
+    state.SetLabel (isPreset ? "preset" : "host state");
+
     // Each keeps loading its own state, so that neither pays for taking away what the other left.
     auto& forMany = freshProcessor();
     const auto forFew = std::make_unique<ThudmeshAudioProcessor>();
-    const auto many = stateOfManyProperties (40'000), few = stateOfManyProperties (10'000);
+    PresetStore manyLibrary (forMany), fewLibrary (*forFew);
+    const auto folder = manyLibrary.getBankFolder ({}).getChildFile ("Hostile");
+    folder.createDirectory();
 
+    std::vector<std::function<void()>> manyLoads, fewLoads;
+
+    // Every load meets names that no load before it has pooled.
+    static int numTreesMade = 0;
+
+    for (int run = 0; run < 2 * (int) state.max_iterations; ++run)
+    {
+        const int sequence = numTreesMade++;
+        const bool isMany = run % 2 == 0;
+        const int numProperties = isMany ? 40'000 : 10'000;
+        auto& loads = isMany ? manyLoads : fewLoads;
+        const auto name = juce::String (sequence);
+
+        if (isPreset)
+        {
+            folder.getChildFile (name + ".xml").replaceWithText (hostilePreset (sequence, numProperties));
+            loads.push_back ([&library = isMany ? manyLibrary : fewLibrary, name]
+                             { library.loadPreset ("Hostile/" + name); });
+        }
+        else
+        {
+            loads.push_back ([&processor = isMany ? forMany : *forFew, block = hostileState (sequence, numProperties)]
+                             { loadState (processor, block); });
+        }
+    }
+
+    size_t numMany = 0, numFew = 0;
     measureRatio (
-        state, [&] { loadState (forMany, many); }, [&] { loadState (*forFew, few); }, 6);
+        state, [&] { manyLoads[numMany++](); }, [&] { fewLoads[numFew++](); }, 6);
 
+    folder.deleteRecursively();
     freshProcessor();
 }
 } // namespace
 
 BENCHMARK (importOf8000SameNamedPresetsAgainst400)->Iterations (3);
-BENCHMARK (loadOf40000PropertiesAgainst10000)->Iterations (3);
+BENCHMARK (loadOf40000PropertiesAgainst10000)->Arg (0)->Arg (1)->Iterations (3);
 } // namespace Thudmesh

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 
 namespace Thudmesh
 {
@@ -10,6 +11,21 @@ namespace
 {
 /** A pinned parameter in a bank's preset lies eight levels down. */
 constexpr int maxDepth = 32;
+
+/** The distinct names met so far, which the framework would pool. */
+class DistinctNames
+{
+public:
+    /** False once there are more than maxTreeNames. The text must outlive this. */
+    bool add (std::string_view name)
+    {
+        names.insert (name);
+        return names.size() <= maxTreeNames;
+    }
+
+private:
+    std::unordered_set<std::string_view> names;
+};
 
 /** Walks the binary tree format without building anything. */
 class TreeChecker
@@ -78,7 +94,8 @@ private:
                    || c == ':' || c == '.' || (c & 0x80) != 0;
         };
 
-        return name && ! name->empty() && std::ranges::all_of (*name, isNameCharacter) && isUtf8 (*name) && take (1);
+        return name && ! name->empty() && std::ranges::all_of (*name, isNameCharacter) && isUtf8 (*name)
+               && names.add (*name) && take (1);
     }
 
     bool skipValue()
@@ -123,6 +140,7 @@ private:
     }
 
     std::string_view rest;
+    DistinctNames names;
 };
 
 /** The length of the tag at the start of the text, or nothing when it has no end or holds another "<". */
@@ -143,11 +161,47 @@ std::optional<size_t> lengthOfTag (std::string_view text)
     return std::nullopt;
 }
 
+/** Adds the names of a start tag, given without its "<" and ">": the element's, and each before an "=" outside the
+    quotes, as the framework's parser reads them. Gives false past either bound.
+*/
+bool addNamesOfStartTag (std::string_view tag, DistinctNames& names)
+{
+    static constexpr std::string_view endsOfName = " \t\r\n=/\"'";
+    std::string_view lastName;
+    size_t numAttributes = 0;
+    char quote = 0;
+
+    for (size_t i = 0; i < tag.size(); ++i)
+    {
+        if (quote != 0)
+            quote = tag[i] == quote ? '\0' : quote;
+        else if (tag[i] == '"' || tag[i] == '\'')
+            quote = tag[i];
+        else if (tag[i] == '=')
+        {
+            if (++numAttributes > maxTreeProperties || ! names.add (lastName))
+                return false;
+        }
+        else if (endsOfName.find (tag[i]) == endsOfName.npos)
+        {
+            const auto isElementName = lastName.empty();
+            lastName = tag.substr (i, tag.find_first_of (endsOfName, i) - i);
+            i += lastName.size() - 1;
+
+            if (isElementName && ! names.add (lastName))
+                return false;
+        }
+    }
+
+    return true;
+}
+
 bool isShallowXml (std::string_view text)
 {
     static constexpr std::pair<std::string_view, std::string_view> passedOver[] { { "<!--", "-->" },
                                                                                   { "<![CDATA[", "]]>" },
                                                                                   { "<?", "?>" } };
+    DistinctNames names;
     int depth = 0;
 
     for (auto start = text.find ('<'); start != text.npos; start = text.find ('<'))
@@ -169,7 +223,8 @@ bool isShallowXml (std::string_view text)
 
         if (text.starts_with ("</"))
             depth = std::max (depth - 1, 0);
-        else if (text[*length - 2] != '/' && ++depth > maxDepth)
+        else if ((text[*length - 2] != '/' && ++depth > maxDepth)
+                 || ! addNamesOfStartTag (text.substr (1, *length - 2), names))
             return false;
 
         text.remove_prefix (*length);

@@ -12,12 +12,21 @@ namespace Thudmesh
 */
 inline constexpr size_t maxTreeProperties = 10'000;
 
+/** The framework keeps every distinct name of a node or property in one sorted list, so that each new name moves
+    those after it: many new names take time that grows with the square of their number, whichever nodes hold
+    them. A full patch names about 2,500 and repeats them in every parameter, pin and preset of a bank.
+*/
+inline constexpr size_t maxTreeNames = 20'000;
+
 /** Reads the binary tree format. Gives an invalid tree unless the data holds a whole one, with at most
-    maxTreeProperties in each node. A text that is not UTF-8 keeps only its ASCII characters.
+    maxTreeProperties in each node and maxTreeNames distinct names of nodes and properties in all. A text that is
+    not UTF-8 keeps only its ASCII characters.
 */
 juce::ValueTree readTreeSafely (const void* data, size_t size);
 
-/** Gives nothing for text that is not well-formed, nests too deeply or declares a document type. */
+/** Gives nothing for text that is not well-formed, nests too deeply, declares a document type, or holds more than
+    maxTreeProperties attributes in an element or maxTreeNames distinct names of elements and attributes.
+*/
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text);
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File&);
 

@@ -73,4 +73,50 @@ TEST (SafeReaders, XmlThatCouldExhaustTheStackOrTheMemoryIsRefused)
     EXPECT_FALSE (tree.hasProperty ("y"));
     EXPECT_EQ (tree.getNumChildren(), 1);
 }
+
+TEST (SafeReaders, NamesAreCountedWhereTheFrameworkWouldPoolThem)
+{
+    const auto numbered = [] (const char* pattern, size_t count)
+    {
+        juce::String text;
+
+        for (size_t i = 0; i < count; ++i)
+            text << juce::String (pattern).replace ("#", juce::String (i));
+
+        return text;
+    };
+
+    // Beside the root's, maxTreeNames names of their own: one too many, wherever they stand.
+    const auto tooMany = [&] (const char* pattern) { return numbered (pattern, maxTreeNames); };
+
+    const std::pair<juce::String, bool> cases[] {
+        { "<r>" + tooMany ("<e#/>") + "</r>", false },
+        { "<r>" + tooMany ("<e x# = '1'/>") + "</r>", false },
+        { "<r " + numbered ("x#='1' ", maxTreeProperties + 1) + "/>", false },
+        { "<r " + numbered ("x#='1' ", maxTreeProperties) + "/>", true },
+        { "<r>" + tooMany ("<e x='1'/>") + "</r>", true },
+        { "<r><e x='1'/><!-- " + tooMany ("<e#/>") + " --></r>", true },
+        { "<r><![CDATA[" + tooMany ("<e#/>") + "]]></r>", true },
+        { "<r><?pi " + tooMany ("<e#/>") + " ?></r>", true },
+        { "<r v=\"" + tooMany ("x#='1' ") + "\"/>", true },
+        { "<r>" + tooMany (" x#=1 ") + "</r>", true },
+    };
+
+    for (size_t row = 0; row < std::size (cases); ++row)
+        EXPECT_EQ (parseXmlSafely (cases[row].first) != nullptr, cases[row].second) << row;
+
+    // The binary form's node types are pooled like its property names.
+    for (const auto numChildren : { maxTreeNames - 1, maxTreeNames })
+    {
+        juce::ValueTree tree ("r");
+
+        for (size_t i = 0; i < numChildren; ++i)
+            tree.appendChild (juce::ValueTree ("e" + juce::String (i)), nullptr);
+
+        juce::MemoryOutputStream data;
+        tree.writeToStream (data);
+        EXPECT_EQ (readTreeSafely (data.getData(), data.getDataSize()).isValid(), numChildren < maxTreeNames)
+            << numChildren;
+    }
+}
 } // namespace Thudmesh

@@ -140,16 +140,26 @@ TEST_F (State, NumbersTooLongForTheFrameworksReaderCountAsDamagedOnes)
     EXPECT_THAT (bends, ElementsAre (0));
 }
 
-TEST_F (State, ANodeWithFarMorePropertiesThanAPatchHasIsRefusedWhole)
+TEST_F (State, ATreeWithFarMorePropertiesThanAPatchHasIsRefusedWhole)
 {
-    const auto stateOf = [] (size_t numProperties)
+    // LAYOUT nodes of the given sizes, whose property names run on from node to node unless they repeat.
+    const auto stateOf = [] (const std::vector<size_t>& nodeSizes, bool namesRepeat)
     {
-        juce::ValueTree layout (StateIds::layout);
+        juce::ValueTree state (StateIds::root);
+        size_t numNamed = 0;
 
-        for (size_t i = 0; i < numProperties; ++i)
-            layout.setProperty ("unknown" + juce::String (i), (int) i, nullptr);
+        for (const auto size : nodeSizes)
+        {
+            juce::ValueTree layout (StateIds::layout);
 
-        return juce::ValueTree (StateIds::root, {}, { layout });
+            for (size_t i = 0; i < size; ++i)
+                layout.setProperty ("unknown" + juce::String (numNamed + i), (int) i, nullptr);
+
+            numNamed += namesRepeat ? 0 : size;
+            state.appendChild (layout, nullptr);
+        }
+
+        return state;
     };
 
     using Load = std::function<void (const juce::ValueTree&)>;
@@ -167,15 +177,32 @@ TEST_F (State, ANodeWithFarMorePropertiesThanAPatchHasIsRefusedWhole)
             processor.loadStateTree (treeFromXmlSafely (*xml), true, true);
     };
 
+    // The types of the root and of the nodes are names too.
+    const auto namesBesideTypes = maxTreeNames - 2;
+    const auto lastNode = namesBesideTypes - 7 * 2'500;
+
+    const struct
+    {
+        const char* tree;
+        std::vector<size_t> nodeSizes;
+        bool namesRepeat, isKept;
+    } cases[] {
+        { "one node at its bound", { maxTreeProperties }, false, true },
+        { "one node past it", { maxTreeProperties + 1 }, false, false },
+        { "nodes at the tree's bound", { 2'500, 2'500, 2'500, 2'500, 2'500, 2'500, 2'500, lastNode }, false, true },
+        { "nodes past it", { 2'500, 2'500, 2'500, 2'500, 2'500, 2'500, 2'500, lastNode + 1 }, false, false },
+        { "nodes that repeat their names", std::vector<size_t> (8, maxTreeProperties), true, true },
+    };
+
     for (const auto& [form, load] : { std::pair { "host state", asHostState }, { "preset", asPreset } })
     {
-        for (const auto& [numStored, isKept] :
-             { std::pair { maxTreeProperties, true }, { maxTreeProperties + 1, false } })
+        for (const auto& [tree, nodeSizes, namesRepeat, isKept] : cases)
         {
             const auto before = freshProcessor().layoutTree.createCopy();
-            load (stateOf (numStored));
-            EXPECT_EQ ((size_t) processor.layoutTree.getNumProperties(), isKept ? numStored : before.getNumProperties())
-                << form << " of " << numStored;
+            load (stateOf (nodeSizes, namesRepeat));
+            EXPECT_EQ ((size_t) processor.layoutTree.getNumProperties(),
+                       isKept ? nodeSizes.front() : (size_t) before.getNumProperties())
+                << form << ": " << tree;
         }
     }
 }
