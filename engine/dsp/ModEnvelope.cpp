@@ -9,12 +9,33 @@ ModEnvelope::Coefficients ModEnvelope::Coefficients::make (float attackMs, float
                                                            float sustainPercent, float releaseMs,
                                                            double sampleRate) noexcept
 {
-    return { .attack = timeCoefficient<double> (attackMs, sampleRate),
-             .decay = timeCoefficient<double> (decayMs, sampleRate),
-             .release = timeCoefficient<double> (releaseMs, sampleRate),
-             .sustain = fromPercent (sustainPercent),
-             .holdMs = holdMs,
-             .msPerFrame = 1000.0 / sampleRate };
+    Coefficients c { .attack = timeCoefficient<double> (attackMs, sampleRate),
+                     .decay = timeCoefficient<double> (decayMs, sampleRate),
+                     .release = timeCoefficient<double> (releaseMs, sampleRate),
+                     .sustain = fromPercent (sustainPercent),
+                     .holdMs = holdMs,
+                     .msPerFrame = 1000.0 / sampleRate,
+                     .swings = {} };
+
+    // The steps of a release and of an attack, as `advance` takes them.
+    const double keep[] { c.release, c.attack };
+    const double add[] { (1.0 - c.release) * 0.0, (1.0 - c.attack) * 1.0 };
+
+    for (std::size_t pattern = 0; pattern < c.swings.keep.size(); ++pattern)
+    {
+        double keepSoFar = 1.0, addSoFar = 0.0;
+
+        for (std::size_t i = 0; i < Swings::span; ++i)
+        {
+            const auto gate = (pattern >> i) & 1;
+            addSoFar = add[gate] + keep[gate] * addSoFar;
+            keepSoFar = keep[gate] * keepSoFar;
+            c.swings.keep[pattern][i] = keepSoFar;
+            c.swings.add[pattern][i] = addSoFar;
+        }
+    }
+
+    return c;
 }
 
 } // namespace Thudmesh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace Thudmesh
@@ -21,9 +23,24 @@ struct ModEnvelope
         static Coefficients make (float attackMs, float holdMs, float decayMs, float sustainPercent, float releaseMs,
                                   double sampleRate) noexcept;
 
-        double attack, decay, release, sustain, holdMs, msPerFrame;
+        /** Frames that only swing between attack and release, four made one step: for each pattern of their gates
+            (the first frame's in the lowest bit), what takes the level before them to each one's. Only the rounding
+            differs from stepping frame by frame.
+        */
+        struct Swings
+        {
+            static constexpr std::size_t span = 4;
+            std::array<std::array<double, span>, 1 << span> keep, add;
+        };
 
-        bool operator== (const Coefficients&) const = default;
+        double attack, decay, release, sustain, holdMs, msPerFrame;
+        Swings swings; // made of attack and release
+
+        bool operator== (const Coefficients& other) const noexcept
+        {
+            return attack == other.attack && decay == other.decay && release == other.release
+                   && sustain == other.sustain && holdMs == other.holdMs && msPerFrame == other.msPerFrame;
+        }
     };
 
     enum class Stage
@@ -93,18 +110,47 @@ inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames,
         return 0;
 
     // The steps of `advance`: towards 1 while the gate is open, towards 0 once it has closed. From silence the
-    // release's step keeps the level at 0, as idle does.
-    const double keep[] { c.release, c.attack };
-    const double add[] { (1.0 - c.release) * 0.0, (1.0 - c.attack) * 1.0 };
+    // release's step keeps the level at 0, as idle does. A pattern of one gate is that frame's step alone.
+    const auto step = [&c] (bool gate, double level) { return c.swings.add[gate][0] + c.swings.keep[gate][0] * level; };
     constexpr double peak = 1.0 - arrivalDistance;
     auto x = level;
     auto isOpen = gateWasOn, hasAttacked = false;
     std::size_t frame = 0;
+    constexpr auto span = Coefficients::Swings::span;
+
+    // Four frames wait on one product and one sum instead of four of each.
+    for (; frame + span <= numFrames; frame += span)
+    {
+        const auto* open = gates + frame;
+        const auto pattern = (std::size_t) open[0] | (std::size_t) open[1] << 1 | (std::size_t) open[2] << 2
+                             | (std::size_t) open[3] << 3;
+        const auto& keepOver = c.swings.keep[pattern];
+        const auto& addOver = c.swings.add[pattern];
+        std::array<double, span> after {};
+
+        for (std::size_t i = 0; i < span; ++i)
+            after[i] = addOver[i] + keepOver[i] * x;
+
+        // Only an attack rises and only a release falls: the highest and the lowest tell whether either may end.
+        const auto highest = std::max (std::max (after[0], after[1]), std::max (after[2], after[3]));
+        const auto lowest = std::min (std::min (after[0], after[1]), std::min (after[2], after[3]));
+
+        if (highest >= peak || lowest <= silentLevel)
+            break; // frame by frame below, up to the one that ends a stage
+
+        x = after[span - 1];
+        isOpen = open[span - 1];
+        hasAttacked |= pattern != 0;
+
+        if (levels != nullptr)
+            for (std::size_t i = 0; i < span; ++i)
+                levels[frame + i] = (float) after[i];
+    }
 
     for (; frame < numFrames; ++frame)
     {
         const auto gate = gates[frame];
-        const auto next = add[gate] + keep[gate] * x;
+        const auto next = step (gate, x);
 
         // Bitwise, so that the only branch is the rare one out.
         const auto endsAttack = (unsigned) gate & (unsigned) (next >= peak);
