@@ -67,7 +67,7 @@ void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> outp
         rack->reset();
 
     updateModulation (input);
-    rack->process (input, output);
+    rack->process (output);
     master.process (input, output);
 
     // Only the host hears the listen filter.
@@ -81,7 +81,8 @@ void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> outp
 
 void Renderer::render (float* left, float* right, int startFrame, int endFrame) noexcept
 {
-    PerFrame<Stereo> input, output;
+    PerFrame<Stereo> output;
+    const auto input = rack->input();
 
     for (auto start = (std::size_t) startFrame, end = (std::size_t) endFrame; start < end;)
     {
@@ -90,7 +91,7 @@ void Renderer::render (float* left, float* right, int startFrame, int endFrame) 
         for (std::size_t i = 0; i < numFrames; ++i)
             input[i] = { finiteOrZero (left[start + i]), finiteOrZero (right[start + i]) };
 
-        processRun (std::span (input).first (numFrames), std::span (output).first (numFrames));
+        processRun (input.first (numFrames), std::span (output).first (numFrames));
 
         for (const auto frame : std::span (output).first (numFrames))
         {

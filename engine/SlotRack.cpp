@@ -33,10 +33,9 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
             active[numActive++] = &slot;
 }
 
-void SlotRack::process (std::span<const Stereo> input, std::span<Stereo> output) noexcept
+void SlotRack::process (std::span<Stereo> output) noexcept
 {
-    const auto numFrames = input.size();
-    std::ranges::copy (input, signals[Signals::input].begin());
+    const auto numFrames = output.size();
 
     if (routes->feedbackSources().empty())
     {
@@ -75,7 +74,9 @@ void SlotRack::reset() noexcept
     for (auto& slot : slots)
         slot->resetModuleSlot();
 
-    signals.runs.fill ({});
+    // The run's input is written before the reset that it sets off.
+    for (auto& run : std::span (signals.runs).subspan (Signals::input + 1))
+        run = {};
 }
 
 } // namespace Thudmesh

@@ -17,8 +17,13 @@ public:
 
     void beginBlock (const RouteTable&, const ModMatrix&) noexcept;
 
-    /** Runs the slots in order for one run, and gives the sum of the cables into the output. */
-    void process (std::span<const Stereo> input, std::span<Stereo> output) noexcept;
+    /** Where the next run's input goes, so that it is written once. */
+    std::span<Stereo> input() noexcept { return signals[Signals::input]; }
+
+    /** Runs the slots in order for the first `numFrames` of `input`, and gives the sum of the cables into the
+        output.
+    */
+    void process (std::span<Stereo> output) noexcept;
 
     void noteOn() noexcept;
     void stopPlayback() noexcept;

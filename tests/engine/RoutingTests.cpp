@@ -149,17 +149,22 @@ TEST (Routing, ThreeSecondsOfSilenceResetEverySlotOnce)
     // A loop at 100 % holds its value for ever, and an input below the threshold still charges it.
     constexpr int limit = 3 * 8000;
     constexpr float whisper = 0x1p-21f;
-    Patch patch = Patch::single (ModuleType {}).cable (0, 0).rate (8000);
 
-    for (int stretch = 0; stretch < 2; ++stretch)
+    // Also in the very frame in which the silence elapses, which the reset must not take away.
+    for (const auto whisperAt : { limit + 1, limit })
     {
-        auto input = impulse (3 * limit);
-        input[limit + 1] = whisper;
-        const auto output = patch.render (input).left();
+        Patch patch = Patch::single (ModuleType {}).cable (0, 0).rate (8000);
 
-        EXPECT_NEAR (output[limit - 1], 1.0f, 1e-5f);
-        EXPECT_EQ (output[limit], 0.0f);
-        EXPECT_EQ (output.back(), whisper);
+        for (int stretch = 0; stretch < 2; ++stretch)
+        {
+            auto input = impulse (3 * limit);
+            input[(std::size_t) whisperAt] = whisper;
+            const auto output = patch.render (input).left();
+
+            EXPECT_NEAR (output[limit - 1], 1.0f, 1e-5f) << whisperAt;
+            EXPECT_EQ (output[limit], whisperAt == limit ? whisper : 0.0f) << whisperAt;
+            EXPECT_EQ (output.back(), whisper) << whisperAt;
+        }
     }
 }
 } // namespace
