@@ -100,16 +100,25 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     const auto numFrames = input.size();
     PerFrame<bool> gates;
 
+    std::size_t numOpen = 0;
+
     if (envelope.followsNotes)
+    {
         std::fill_n (gates.begin(), numFrames, engine.heldNotes > 0);
+        numOpen = engine.heldNotes > 0 ? numFrames : 0;
+    }
     else
+    {
         for (std::size_t frame = 0; frame < numFrames; ++frame)
+        {
             gates[frame] = std::abs (input[frame].mid()) > *envelope.threshold;
+            numOpen += gates[frame];
+        }
+    }
 
     // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
     const auto gate = gates[0];
-    const auto holdsGate = std::all_of (gates.begin(), gates.begin() + (std::ptrdiff_t) numFrames,
-                                        [gate] (bool each) { return each == gate; });
+    const auto holdsGate = numOpen == 0 || numOpen == numFrames;
 
     if (holdsGate && envelope.state.isSteady (gate, coefficients))
     {
