@@ -72,11 +72,26 @@ private:
         const auto coefficients = *limiter;
         auto gains = masterLimiterGain;
 
+        // Below the ceiling a gain that is back at 1 stays there exactly, and every frame passes as it is.
+        if (gains == Stereo::both (1.0f) && loudestOf (frames) <= coefficients.ceiling)
+            return;
+
         for (auto& y : frames)
             y = { processLimiter (gains.left, y.left, coefficients),
                   processLimiter (gains.right, y.right, coefficients) };
 
         masterLimiterGain = gains;
+    }
+
+    static float loudestOf (std::span<const Stereo> frames) noexcept
+    {
+        Stereo loudest {};
+
+        for (const auto frame : frames)
+            loudest = { std::max (loudest.left, std::abs (frame.left)),
+                        std::max (loudest.right, std::abs (frame.right)) };
+
+        return std::max (loudest.left, loudest.right);
     }
 
     /** Unlike a slot's offset, this one is simply added to the normalised value. */
