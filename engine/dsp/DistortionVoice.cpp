@@ -72,6 +72,49 @@ void DistortionVoice::reset() noexcept
     warblePhase.reset();
 }
 
+/** A curve that `shape` leaves to applyDistortionCurve. */
+bool DistortionVoice::isPlainCurve (DistCurveType curve) noexcept
+{
+    switch (curve)
+    {
+        case DistCurveType::saturator:
+        case DistCurveType::clipDistortion:
+        case DistCurveType::decimator:
+        case DistCurveType::warble:
+        case DistCurveType::waveshape:
+        case DistCurveType::resonator:
+        case DistCurveType::resonatorEven:
+        case DistCurveType::resonatorOdd: return false;
+        default: return true;
+    }
+}
+
+void DistortionVoice::processRun (std::span<Stereo> frames, const DistortionDesign& design) noexcept
+{
+    const auto& settings = design.settings;
+
+    if (! isPlainCurve (settings.curve))
+    {
+        for (auto& frame : frames)
+            frame = process (frame, design);
+
+        return;
+    }
+
+    // Stage by stage, so that the curve's calls follow one another with nothing waiting between them.
+    PerFrame<Stereo> shaped;
+    const auto bias = Stereo::both (settings.bias), shapedBias = Stereo::both (design.shapedBias);
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        shaped[i] = frames[i] * settings.drive + bias;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        shaped[i] = applyDistortionCurve (shaped[i], settings.curve) - shapedBias;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = finiteOrZero (crossfade (frames[i], shaped[i], design.mix));
+}
+
 Stereo DistortionVoice::shape (Stereo x, const DistortionDesign& design) noexcept
 {
     const auto& settings = design.settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Run.h"
 #include "engine/dsp/DistortionCurves.h"
 #include "engine/dsp/LfoPhase.h"
 #include "engine/dsp/OnePole.h"
@@ -58,12 +59,16 @@ public:
         return finiteOrZero (crossfade (x, shape (x, design), design.mix));
     }
 
+    /** A run in place, the same as `process` frame by frame. */
+    void processRun (std::span<Stereo> frames, const DistortionDesign&) noexcept;
+
     void reset() noexcept;
 
     ResonatorState resonators;
 
 private:
     Stereo shape (Stereo x, const DistortionDesign&) noexcept;
+    static bool isPlainCurve (DistCurveType) noexcept;
     Stereo processSaturator (Stereo x, const DistortionDesign&) noexcept;
     Stereo processToneClipper (Stereo x, const DistortionDesign&) noexcept;
     Stereo processDecimator (Stereo x, const DistortionDesign&) noexcept;

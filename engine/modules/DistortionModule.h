@@ -45,8 +45,16 @@ public:
 
     void processRun (std::span<Stereo> frames, std::size_t) noexcept override
     {
-        for (auto& frame : frames)
-            frame = DistortionModule::process (frame);
+        if (showsInput)
+        {
+            for (auto& frame : frames)
+                frame = DistortionModule::process (frame);
+
+            return;
+        }
+
+        for (auto& voice : voices)
+            voice.processRun (frames, design);
     }
 
     void reset() noexcept override { voices.reset(); }
