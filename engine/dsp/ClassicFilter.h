@@ -5,6 +5,8 @@
 #include "engine/dsp/Svf.h"
 #include "model/Choices.h"
 
+#include <span>
+
 namespace Thudmesh
 {
 
@@ -82,6 +84,19 @@ inline Sample processSlopeFilter (ClassicFilterState<Sample>& state, Sample x,
     const auto source = c.slope == FilterSlope::db6 ? x : twoPole;
     return mode == SvfMode::lowpass ? processOnePoleLowpass (state.onePole, source, c.onePole)
                                     : processOnePoleHighpass (state.onePole, source, c.onePole);
+}
+
+/** A run in place, as processSlopeFilter frame by frame: a copy of the state can stay in registers. */
+template <SvfMode mode, typename Sample>
+inline void processSlopeRun (ClassicFilterState<Sample>& state, std::span<Sample> frames,
+                             const ClassicFilterCoefficients& c) noexcept
+{
+    auto local = state;
+
+    for (auto& x : frames)
+        x = processSlopeFilter<mode> (local, x, c);
+
+    state = local;
 }
 
 template <typename Sample>

@@ -38,8 +38,8 @@ void FilterVoice::processRun (std::span<Stereo> frames, const FilterDesign& desi
         case FilterType::combMinus: comb.processRun (frames, design.peaks); break;
         case FilterType::flangerPlus:
         case FilterType::flangerMinus: flanger.processRun (frames, design.peaks); break;
-        case FilterType::lowpass:
-        case FilterType::highpass:
+        case FilterType::lowpass: processSlopeRun<SvfMode::lowpass> (classic, frames, design.classic); break;
+        case FilterType::highpass: processSlopeRun<SvfMode::highpass> (classic, frames, design.classic); break;
         case FilterType::bandpass:
         case FilterType::notch:
         case FilterType::peak:
