@@ -190,8 +190,22 @@ void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
         for (std::size_t i = 0; i < numFrames; ++i)
             frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
 
+    clampToCeiling (frames);
+}
+
+/** Looks at the whole run before it touches a frame, so that the look need not branch. */
+void ModuleSlotState::clampToCeiling (std::span<Stereo> frames) const noexcept
+{
+    unsigned isWithin = 1;
+
+    for (const auto y : frames)
+        isWithin &= (unsigned) (std::abs (y.left) <= ceiling) & (unsigned) (std::abs (y.right) <= ceiling);
+
+    if (isWithin != 0) [[likely]]
+        return;
+
     for (auto& y : frames)
-        if (! (std::abs (y.left) <= ceiling && std::abs (y.right) <= ceiling)) [[unlikely]]
+        if (! (std::abs (y.left) <= ceiling && std::abs (y.right) <= ceiling))
             y = hardClip (finiteOrZero (y), ceiling);
 }
 

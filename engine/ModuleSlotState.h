@@ -34,6 +34,7 @@ private:
     void update() noexcept;
     void updateMovingParts() noexcept;
     Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
+    void clampToCeiling (std::span<Stereo> frames) const noexcept;
     void silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
     Module* build (std::size_t rowIndex);
