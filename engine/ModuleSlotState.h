@@ -16,6 +16,9 @@ public:
     ModuleSlotState (int slotIndex, const EngineContext&, const SlotOffsets&, SlotDisplay&, Signals&, Arena&);
     ~ModuleSlotState();
 
+    /** Empty, fed by nothing and silent: until a module or a cable comes, a block finds nothing to do. */
+    bool isDormant() const noexcept { return ! isActive && module == nullptr; }
+
     /** Looks at what the slot holds and what feeds and moves it. False if it has nothing to do in this block. */
     bool beginBlock (std::span<const Route>, std::span<const ModTarget>) noexcept;
 

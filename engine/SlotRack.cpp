@@ -14,12 +14,12 @@ std::size_t SlotRack::measureSlot (const EngineContext& engine, const SlotOffset
     return trial.bytesTaken();
 }
 
-SlotRack::SlotRack (const EngineContext& engine, const EngineDisplay& display, std::span<SlotDisplay> slotDisplays,
-                    std::size_t bytesPerSlot)
-    : arena (numSlots * bytesPerSlot)
+SlotRack::SlotRack (const EngineContext& engineContext, const EngineDisplay& display,
+                    std::span<SlotDisplay> slotDisplays, std::size_t bytesPerSlot)
+    : engine (engineContext), arena (numSlots * bytesPerSlot)
 {
     for (std::size_t i = 0; i < slots.size(); ++i)
-        slots[i].emplace ((int) i, engine, display.modOffsets[i], slotDisplays[i], signals, arena);
+        slots[i].emplace ((int) i, engineContext, display.modOffsets[i], slotDisplays[i], signals, arena);
 }
 
 void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix) noexcept
@@ -28,9 +28,18 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     numActive = 0;
 
     for (int i = 0; i < numSlots; ++i)
-        if (auto& slot = *slots[(std::size_t) i];
-            slot.beginBlock (routes->into (i), matrix.targetsOf (destModuleOfSlot (i))))
+    {
+        // Asked here, a dormant slot's own state need not be fetched at all.
+        if (dormant[(std::size_t) i] && routes->into (i).empty() && engine.read (i, Param::kind) < 1.0f)
+            continue;
+
+        auto& slot = *slots[(std::size_t) i];
+
+        if (slot.beginBlock (routes->into (i), matrix.targetsOf (destModuleOfSlot (i))))
             active[numActive++] = &slot;
+
+        dormant[(std::size_t) i] = slot.isDormant();
+    }
 }
 
 void SlotRack::process (std::span<Stereo> output) noexcept

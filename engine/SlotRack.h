@@ -3,6 +3,8 @@
 #include "engine/ModMatrix.h"
 #include "engine/ModuleSlotState.h"
 
+#include <bitset>
+
 namespace Thudmesh
 {
 
@@ -32,10 +34,12 @@ public:
 private:
     std::span<ModuleSlotState* const> activeSlots() const noexcept { return { active.data(), numActive }; }
 
+    const EngineContext& engine;
     const RouteTable* routes = nullptr;
     std::size_t lastFrame = 0; // of the run before
     std::size_t numActive = 0;
     std::array<ModuleSlotState*, numSlots> active {}; // have work to do in this block
+    std::bitset<numSlots> dormant;
     Signals signals;
     Arena arena;
     std::array<std::optional<ModuleSlotState>, numSlots> slots;
