@@ -140,7 +140,8 @@ Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexc
     return y;
 }
 
-inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
+/** Brings the module to this frame of the matrix's sums. */
+inline void ModuleSlotState::step (std::size_t frame) noexcept
 {
     auto hasMoved = false;
 
@@ -153,8 +154,55 @@ inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t fr
         updateMovingParts();
 
     context.frame = frame;
+}
+
+inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
+{
+    step (frame);
     const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
     return wet < 1.0f ? crossfade (input, y, wet) : y;
+}
+
+/** Steps a run for a module that takes it whole, and keeps each frame's wet mix for the slot to apply. */
+class ModuleSlotState::Steps final : public RunSteps
+{
+public:
+    Steps (ModuleSlotState& owner, std::size_t first) noexcept : slot (owner), firstFrame (first) {}
+
+    void step (std::size_t i) noexcept override
+    {
+        slot.step (firstFrame + i);
+        wets[i] = slot.wet;
+    }
+
+    std::uint32_t movingParts() const noexcept override
+    {
+        // The others build on part 0: when it moves, every part is read again.
+        const auto all = ~0u >> (32 - slot.module->numParts());
+        return (slot.movingParts & 1u) != 0 ? all : slot.movingParts;
+    }
+
+    PerFrame<float> wets {};
+
+private:
+    ModuleSlotState& slot;
+    const std::size_t firstFrame;
+};
+
+/** The matrix moves the parameters within the run; the module steps through it. */
+void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+{
+    PerFrame<Stereo> dry;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        dry[i] = frames[i] = finiteOrZero (frames[i]);
+
+    Steps steps (*this, firstFrame);
+    module->processMovingRun (frames, steps);
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (steps.wets[i] < 1.0f)
+            frames[i] = crossfade (dry[i], frames[i], steps.wets[i]);
 }
 
 /** Nothing moves within the run, so the module may take it whole. */
@@ -184,11 +232,13 @@ void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
     const auto frames = std::span (out).subspan (firstFrame, numFrames);
     sumRoutes (routes, signals, firstFrame, frames);
 
-    if (isRunning && modulation.empty() && ! hasPorts)
-        processUnmoved (frames, firstFrame);
-    else if (isRunning)
+    if (isRunning && hasPorts)
         for (std::size_t i = 0; i < numFrames; ++i)
             frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
+    else if (isRunning && modulation.empty())
+        processUnmoved (frames, firstFrame);
+    else if (isRunning)
+        processMoved (frames, firstFrame);
 
     for (auto& y : frames)
         if (! (std::abs (y.left) <= ceiling && std::abs (y.right) <= ceiling)) [[unlikely]]

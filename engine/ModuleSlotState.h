@@ -29,8 +29,12 @@ public:
     void resetModuleSlot() noexcept;
 
 private:
+    class Steps;
+
+    void step (std::size_t frame) noexcept;
     Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
     void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
+    void processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
     void updateMovingParts() noexcept;
     Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
