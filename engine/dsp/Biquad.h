@@ -2,6 +2,8 @@
 
 #include "engine/dsp/Math.h"
 
+#include <span>
+
 namespace Thudmesh
 {
 
@@ -11,6 +13,20 @@ namespace Thudmesh
 struct BiquadCoefficients
 {
     double b0, b1, b2, a1, a2;
+};
+
+/** Sections of a series that take other coefficients in every frame of a run: those at the rising positions `at`,
+    whose coefficients in frame i are the `at.size()` from `perFrame[i * at.size()]` on, in the same order.
+*/
+struct MovingSections
+{
+    std::span<const std::size_t> at;
+    std::span<const BiquadCoefficients> perFrame;
+
+    const BiquadCoefficients& of (std::size_t frame, std::size_t k) const noexcept
+    {
+        return perFrame[frame * at.size() + k];
+    }
 };
 
 /** A design of each channel's own, side by side. */

@@ -106,12 +106,101 @@ void EqModule::processRun (std::span<Stereo> frames, std::size_t) noexcept
     if (! isPlaced) [[unlikely]]
         placeSections();
 
+    runStages (frames, {});
+}
+
+/** The bands are stages in series: those that move take their coefficients frame by frame while the rest go through
+    the run as they do unmoved. Only where a band changes shape, or the whole moves, does a frame go alone.
+*/
+void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noexcept
+{
+    steps.step (0);
+    const auto movingParts = steps.movingParts();
+
+    if ((movingParts & 1u) != 0)
+    {
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            if (i > 0)
+                steps.step (i);
+
+            frames[i] = process (frames[i]);
+        }
+
+        return;
+    }
+
+    // With every section moving, a stretch is still two frames long.
+    static_assert (2 * numEqBands * sectionsPerBand <= movingCapacity);
+    std::size_t start = 0, numMoving = 0; // `start` is the first frame not yet run
+    auto isListed = false;
+
+    const auto runFrom = [&] (std::size_t end)
+    {
+        const auto run = frames.subspan (start, end - start);
+        runStages (run,
+                   { std::span (movingSections).first (numMoving), movingCoefficients.first (run.size() * numMoving) });
+        start = end;
+    };
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        if (i > 0)
+            steps.step (i);
+
+        if (! isPlaced)
+        {
+            runFrom (i);
+            frames[i] = process (frames[i]);
+            start = i + 1;
+            isListed = false;
+            continue;
+        }
+
+        if (! isListed)
+        {
+            numMoving = listMovingSections (movingParts >> 1);
+            isListed = true;
+        }
+
+        if ((i - start + 1) * numMoving > movingCoefficients.size())
+            runFrom (i);
+
+        for (std::size_t k = 0; k < numMoving; ++k)
+            movingCoefficients[(i - start) * numMoving + k] = sections[movingSections[k]].coefficients;
+    }
+
+    runFrom (frames.size());
+}
+
+/** The positions in the series of the sections of these bands, by bit, and how many there are. */
+std::size_t EqModule::listMovingSections (std::uint32_t bands) noexcept
+{
+    std::size_t count = 0;
+
+    for (std::size_t band = 0; band < places.size(); ++band)
+        if ((bands >> band & 1u) != 0 && places[band].isActive)
+            for (std::size_t k = 0; k < places[band].count; ++k)
+                movingSections[count++] = places[band].first + k;
+
+    return count;
+}
+
+void EqModule::runStages (std::span<Stereo> frames, const MovingSections& moving) noexcept
+{
+    if (frames.empty())
+        return;
+
     auto& rings = slot.display.eqAnalysisRings;
     rings.input[0].pushAll (frames | std::views::transform (&Stereo::left));
     rings.input[1].pushAll (frames | std::views::transform (&Stereo::right));
+    const auto series = std::span (sections).first (numSections);
 
     for (auto& pass : passes)
-        pass.chain.processRun (frames, std::span (sections).first (numSections), layout);
+        if (moving.at.empty())
+            pass.chain.processRun (frames, series, layout);
+        else
+            pass.chain.processRun (frames, series, layout, moving);
 
     for (auto& frame : frames)
         frame = finiteOrZero (frame * *outputGain);
