@@ -29,7 +29,28 @@ void EqModule::readWhole() noexcept
         const auto isActive = band < numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
         isPlaced &= isActive == place.isActive;
         place.isActive = isActive;
+
+        if (isActive)
+            readUnmoved (band);
     }
+}
+
+/** What no route can move is read with the whole, so that a band that a route sweeps reads only what it moves. */
+void EqModule::readUnmoved (int band) noexcept
+{
+    const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
+    const auto type = isEasy ? easyEqBandType (band, storedType) : storedType;
+
+    // Only for M-Shape are the low and high values gains.
+    const auto sideOffsetDb = type == EqBandType::mShape ? gainOffsetDb : 0.0f;
+
+    bandSettings[(std::size_t) band] = {
+        .type = type,
+        .slopeIndex = slot.index (eqParam (Param::eqSlope1, band)),
+        .lowDb = slot.plain (eqParam (Param::eqLowGain1, band)) + sideOffsetDb,
+        .highDb = slot.plain (eqParam (Param::eqHighGain1, band)) + sideOffsetDb,
+        .resonatorMode = slot.choice<EqResonatorMode> (eqParam (Param::eqResMode1, band)),
+    };
 }
 
 void EqModule::designBand (std::size_t band) noexcept
@@ -46,20 +67,11 @@ void EqModule::designBand (std::size_t band) noexcept
 
 EqBandSettings EqModule::readBand (int band) const noexcept
 {
-    const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
-    const auto type = isEasy ? easyEqBandType (band, storedType) : storedType;
-
-    // Only for M-Shape are the low and high values gains.
-    const auto sideOffsetDb = type == EqBandType::mShape ? gainOffsetDb : 0.0f;
-
-    return { .type = type,
-             .hz = clampAudible (slot.modulated (eqParam (Param::eqFreq1, band)) * *frequencyFactor),
-             .gainDb = slot.modulated (eqParam (Param::eqGain1, band)) + gainOffsetDb,
-             .q = slot.modulated (eqParam (Param::eqQ1, band)),
-             .slopeIndex = slot.index (eqParam (Param::eqSlope1, band)),
-             .lowDb = slot.plain (eqParam (Param::eqLowGain1, band)) + sideOffsetDb,
-             .highDb = slot.plain (eqParam (Param::eqHighGain1, band)) + sideOffsetDb,
-             .resonatorMode = slot.choice<EqResonatorMode> (eqParam (Param::eqResMode1, band)) };
+    auto settings = bandSettings[(std::size_t) band];
+    settings.hz = clampAudible (slot.modulated (eqParam (Param::eqFreq1, band)) * *frequencyFactor);
+    settings.gainDb = slot.modulated (eqParam (Param::eqGain1, band)) + gainOffsetDb;
+    settings.q = slot.modulated (eqParam (Param::eqQ1, band));
+    return settings;
 }
 
 void EqModule::placeSections() noexcept

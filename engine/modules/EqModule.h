@@ -56,6 +56,7 @@ private:
 
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
+    void readUnmoved (int band) noexcept;
     EqBandSettings readBand (int band) const noexcept;
     void placeSections() noexcept;
     std::size_t listMovingSections (std::uint32_t bands) noexcept;
@@ -65,6 +66,7 @@ private:
     float gainOffsetDb = 0.0f;
     Memo<&semitonesToRatio> frequencyFactor;
     Memo<&dbToGain> outputGain;
+    std::array<EqBandSettings, numEqBands> bandSettings {}; // as read with the whole, before a route moves them
     std::array<Memo<&EqBandCoefficients::make>, numEqBands> designs;
     std::array<BandPlace, numEqBands> places {};
 
