@@ -54,11 +54,6 @@ auto allpass (const BasicPrototype<Real>& p) noexcept
     return p.withZeros (1.0 - p.alpha, -2.0 * p.cosW, 1.0 + p.alpha);
 }
 
-double amplitudeOf (float gainDb) noexcept
-{
-    return std::pow (10.0, gainDb / 40.0);
-}
-
 BiquadCoefficients peak (const Prototype& p, double a) noexcept
 {
     const auto a0 = 1.0 + p.alpha / a;
@@ -79,12 +74,23 @@ BiquadCoefficients computeBiquadCoefficients (BiquadType type, float hz, float g
         case BiquadType::peaking: break;
     }
 
-    return peak (p, amplitudeOf (gainDb));
+    return peak (p, peakAmplitude (gainDb));
 }
 
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept
 {
     return computeBiquadCoefficients (BiquadType::peaking, hz, gainDb, q, sampleRate);
+}
+
+double peakAmplitude (float gainDb) noexcept
+{
+    return std::pow (10.0, gainDb / 40.0);
+}
+
+BiquadCoefficients computePeakingCoefficientsOfAmplitude (float hz, double amplitude, float q,
+                                                          double sampleRate) noexcept
+{
+    return peak (Prototype (hz, q, sampleRate), amplitude);
 }
 
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept

@@ -45,6 +45,13 @@ enum class BiquadType
 /** The designs of the Audio EQ Cookbook. Lowpass and highpass ignore the gain. */
 BiquadCoefficients computeBiquadCoefficients (BiquadType, float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept;
+
+/** The cookbook's A of a peak: the amplitude at its centre is its square. */
+double peakAmplitude (float gainDb) noexcept;
+
+/** The peak of an A already worked out, for a design whose gain stays while its frequency moves. */
+BiquadCoefficients computePeakingCoefficientsOfAmplitude (float hz, double amplitude, float q,
+                                                          double sampleRate) noexcept;
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
 
 /** The designs of two channels at once: the same as one for each. */

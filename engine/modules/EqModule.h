@@ -67,7 +67,7 @@ private:
     Memo<&semitonesToRatio> frequencyFactor;
     Memo<&dbToGain> outputGain;
     std::array<EqBandSettings, numEqBands> bandSettings {}; // as read with the whole, before a route moves them
-    std::array<Memo<&EqBandCoefficients::make>, numEqBands> designs;
+    std::array<EqBandDesign, numEqBands> designs;
     std::array<BandPlace, numEqBands> places {};
 
     std::array<ChainSection, numEqBands * sectionsPerBand> sections {};
