@@ -148,6 +148,8 @@ inline void ModuleSlotState::step (std::size_t frame) noexcept
     for (const auto& target : modulation)
         hasMoved |= target.publish (frame);
 
+    context.readAt (frame);
+
     if (isStale) [[unlikely]]
         update();
     else if (hasMoved)
@@ -198,7 +200,9 @@ void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstF
         dry[i] = frames[i] = finiteOrZero (frames[i]);
 
     Steps steps (*this, firstFrame);
+    context.moveAhead (modulation, firstFrame, frames.size());
     module->processMovingRun (frames, steps);
+    context.stopAhead();
 
     for (std::size_t i = 0; i < frames.size(); ++i)
         if (steps.wets[i] < 1.0f)

@@ -19,14 +19,22 @@ float fromNormalised (const ParamRange& range, float position) noexcept
 }
 
 /** The value stays as it is within a block, so its position is worked out again only when it differs. */
-float SlotContext::moveValue (int row, float value, float offset) const noexcept
+SlotContext::MovedRow& SlotContext::movedRow (int row, float value) const noexcept
 {
-    const auto param = modDestinations[row].param;
     auto& moving = *std::ranges::find (std::span (movedRows).first (numMovedRows), row, &MovedRow::row);
 
     if (! (moving.value == value))
-        moving = { row, value, engine.params->object ({ slot, param }).convertTo0to1 (value) };
+    {
+        moving.value = value;
+        moving.position = engine.params->object ({ slot, modDestinations[row].param }).convertTo0to1 (value);
+    }
 
+    return moving;
+}
+
+float SlotContext::convert (const MovedRow& moving, float offset) const noexcept
+{
+    const auto param = modDestinations[moving.row].param;
     const auto position = modulatedPosition (moving.position, offset);
 
     // A number's range is the one that its parameter was made with; the others convert through their own.
@@ -34,6 +42,37 @@ float SlotContext::moveValue (int row, float value, float offset) const noexcept
         return fromNormalised (spec.range, position);
 
     return engine.params->object ({ slot, param }).convertFrom0to1 (position);
+}
+
+float SlotContext::moveValue (int row, float value, float offset) const noexcept
+{
+    const auto& moving = movedRow (row, value);
+    const auto ahead = readFrame - firstAhead;
+
+    if (ahead < numAhead && moving.offsetsAhead[ahead] == offset)
+        return moving.valuesAhead[ahead];
+
+    return convert (moving, offset);
+}
+
+void SlotContext::moveAhead (std::span<const ModTarget> targets, std::size_t firstFrame, std::size_t numFrames) noexcept
+{
+    for (const auto& target : targets)
+    {
+        const auto row = (int) (target.offset - offsets.data());
+        auto& moving = movedRow (row, plain (modDestinations[row].param));
+
+        // At an offset of 0 the value is read as it stands.
+        for (std::size_t i = 0; i < numFrames; ++i)
+        {
+            const auto offset = target.sums[firstFrame + i];
+            moving.offsetsAhead[i] = offset;
+            moving.valuesAhead[i] = offset == 0.0f ? moving.value : convert (moving, offset);
+        }
+    }
+
+    firstAhead = firstFrame;
+    numAhead = numFrames;
 }
 
 } // namespace Thudmesh

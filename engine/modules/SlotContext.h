@@ -42,6 +42,7 @@ public:
     {
         moved.reset();
         numMovedRows = 0;
+        numAhead = 0;
 
         for (const auto& target : targets)
         {
@@ -50,6 +51,18 @@ public:
             movedRows[numMovedRows++] = { (int) row };
         }
     }
+
+    /** Works out at once what the moved values are in these frames of the run, from the sums that the targets are to
+        publish, so that a read while the slot steps through them is a look-up. Worked out frame by frame, each
+        frame's conversion would wait on the one before.
+    */
+    void moveAhead (std::span<const ModTarget> targets, std::size_t firstFrame, std::size_t numFrames) noexcept;
+
+    /** The frame whose sums the targets have published, for the reads that follow. */
+    void readAt (std::size_t frameOfRun) noexcept { readFrame = frameOfRun; }
+
+    /** From here on, a moved value is worked out as it is read. */
+    void stopAhead() noexcept { numAhead = 0; }
 
     /** Starts to watch whether the reads from here on include a value that the matrix moves. */
     void watchReads() const noexcept { hasReadMoved = false; }
@@ -80,18 +93,22 @@ public:
 private:
     int slot;
     const SlotOffsets& offsets;
-    /** A value that the matrix moves, and where it lies in its normalised range. */
+    /** A value that the matrix moves, where it lies in its normalised range, and what it is in the frames ahead. */
     struct MovedRow
     {
         int row;
         float value = std::numeric_limits<float>::quiet_NaN(), position = 0.0f;
+        PerFrame<float> offsetsAhead, valuesAhead;
     };
 
+    MovedRow& movedRow (int row, float value) const noexcept;
+    float convert (const MovedRow&, float offset) const noexcept;
     float moveValue (int row, float value, float offset) const noexcept;
 
     std::bitset<numModDestinations> moved; // of this block
     mutable std::array<MovedRow, numModRows> movedRows {};
     std::size_t numMovedRows = 0;
+    std::size_t firstAhead = 0, numAhead = 0, readFrame = 0;
     mutable bool hasReadMoved = false;
 };
 
