@@ -90,7 +90,13 @@ double peakAmplitude (float gainDb) noexcept
 BiquadCoefficients computePeakingCoefficientsOfAmplitude (float hz, double amplitude, float q,
                                                           double sampleRate) noexcept
 {
-    return peak (Prototype (hz, q, sampleRate), amplitude);
+    // One division where the cookbook's form takes five: this design is made again in every frame of a sweep.
+    const Prototype p (hz, q, sampleRate);
+    const auto alphaOverA = p.alpha / amplitude;
+    const auto scale = 1.0 / (1.0 + alphaOverA);
+    const auto a1 = -2.0 * p.cosW * scale;
+    return { (1.0 + p.alpha * amplitude) * scale, a1, (1.0 - p.alpha * amplitude) * scale, a1,
+             (1.0 - alphaOverA) * scale };
 }
 
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept
