@@ -121,7 +121,8 @@ void ModuleSlotState::updateMovingParts() noexcept
     if ((movingParts & 1u) != 0)
         return update();
 
-    wet = fromPercent (context.modulated (Param::wet));
+    if (context.isMoved (Param::wet))
+        wet = fromPercent (context.modulated (Param::wet));
 
     for (auto parts = movingParts; parts != 0; parts &= parts - 1)
         module->updatePart (std::countr_zero (parts));
@@ -158,6 +159,22 @@ inline void ModuleSlotState::step (std::size_t frame) noexcept
     context.frame = frame;
 }
 
+/** The same for a module that works out its moving parts itself. */
+inline void ModuleSlotState::stepOver (std::size_t frame) noexcept
+{
+    for (const auto& target : modulation)
+        target.publish (frame);
+
+    context.readAt (frame);
+
+    if (isStale) [[unlikely]]
+        update();
+    else if (context.isMoved (Param::wet))
+        wet = fromPercent (context.modulated (Param::wet));
+
+    context.frame = frame;
+}
+
 inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
 {
     step (frame);
@@ -174,6 +191,12 @@ public:
     void step (std::size_t i) noexcept override
     {
         slot.step (firstFrame + i);
+        wets[i] = slot.wet;
+    }
+
+    void stepOver (std::size_t i) noexcept override
+    {
+        slot.stepOver (firstFrame + i);
         wets[i] = slot.wet;
     }
 

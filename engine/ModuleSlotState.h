@@ -32,6 +32,7 @@ private:
     class Steps;
 
     void step (std::size_t frame) noexcept;
+    void stepOver (std::size_t frame) noexcept;
     Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
     void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;

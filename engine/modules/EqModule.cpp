@@ -1,5 +1,6 @@
 #include "engine/modules/EqModule.h"
 
+#include <bit>
 #include <ranges>
 
 namespace Thudmesh
@@ -35,7 +36,8 @@ void EqModule::readWhole() noexcept
     }
 }
 
-/** What no route can move is read with the whole, so that a band that a route sweeps reads only what it moves. */
+/** A band's values as they stand are read with the whole, so that a band that a route sweeps reads only what it moves.
+ */
 void EqModule::readUnmoved (int band) noexcept
 {
     const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
@@ -46,6 +48,9 @@ void EqModule::readUnmoved (int band) noexcept
 
     bandSettings[(std::size_t) band] = {
         .type = type,
+        .hz = slot.plain (eqParam (Param::eqFreq1, band)),
+        .gainDb = slot.plain (eqParam (Param::eqGain1, band)),
+        .q = slot.plain (eqParam (Param::eqQ1, band)),
         .slopeIndex = slot.index (eqParam (Param::eqSlope1, band)),
         .lowDb = slot.plain (eqParam (Param::eqLowGain1, band)) + sideOffsetDb,
         .highDb = slot.plain (eqParam (Param::eqHighGain1, band)) + sideOffsetDb,
@@ -55,7 +60,12 @@ void EqModule::readUnmoved (int band) noexcept
 
 void EqModule::designBand (std::size_t band) noexcept
 {
-    const auto& design = designs[band].get (readBand ((int) band), sampleRate);
+    designBand (band, readBand ((int) band, [this] (Param param) { return slot.modulated (param); }));
+}
+
+void EqModule::designBand (std::size_t band, const EqBandSettings& settings) noexcept
+{
+    const auto& design = designs[band].get (settings, sampleRate);
     auto& place = places[band];
 
     // A band that keeps its shape only has its coefficients written again.
@@ -65,12 +75,15 @@ void EqModule::designBand (std::size_t band) noexcept
         isPlaced = false;
 }
 
-EqBandSettings EqModule::readBand (int band) const noexcept
+template <typename Read>
+EqBandSettings EqModule::readBand (int band, Read modulated) const noexcept
 {
     auto settings = bandSettings[(std::size_t) band];
-    settings.hz = clampAudible (slot.modulated (eqParam (Param::eqFreq1, band)) * *frequencyFactor);
-    settings.gainDb = slot.modulated (eqParam (Param::eqGain1, band)) + gainOffsetDb;
-    settings.q = slot.modulated (eqParam (Param::eqQ1, band));
+    const auto read = [&] (Param param, float unmoved) { return slot.isMoved (param) ? modulated (param) : unmoved; };
+
+    settings.hz = clampAudible (read (eqParam (Param::eqFreq1, band), settings.hz) * *frequencyFactor);
+    settings.gainDb = read (eqParam (Param::eqGain1, band), settings.gainDb) + gainOffsetDb;
+    settings.q = read (eqParam (Param::eqQ1, band), settings.q);
     return settings;
 }
 
@@ -155,10 +168,18 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
         start = end;
     };
 
+    // The steps leave the bands to the loop below, which reads what the moving ones are to be in each frame and
+    // designs them, several frames of it at once where the processor can.
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        steps.stepOver (i);
+
+    const auto movingBands = movingParts >> 1;
+
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
-        if (i > 0)
-            steps.step (i);
+        for (auto bands = i > 0 ? movingBands : 0u; bands != 0; bands &= bands - 1)
+            if (const auto band = (std::size_t) std::countr_zero (bands); places[band].isActive)
+                designBand (band, readBand ((int) band, [&] (Param param) { return slot.modulatedAt (param, i); }));
 
         if (! isPlaced)
         {

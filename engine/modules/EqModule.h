@@ -56,8 +56,10 @@ private:
 
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
+    void designBand (std::size_t band, const EqBandSettings&) noexcept;
     void readUnmoved (int band) noexcept;
-    EqBandSettings readBand (int band) const noexcept;
+    template <typename Read>
+    EqBandSettings readBand (int band, Read modulated) const noexcept;
     void placeSections() noexcept;
     std::size_t listMovingSections (std::uint32_t bands) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
@@ -66,7 +68,7 @@ private:
     float gainOffsetDb = 0.0f;
     Memo<&semitonesToRatio> frequencyFactor;
     Memo<&dbToGain> outputGain;
-    std::array<EqBandSettings, numEqBands> bandSettings {}; // as read with the whole, before a route moves them
+    std::array<EqBandSettings, numEqBands> bandSettings {}; // as they stand, before the offsets and a route move them
     std::array<EqBandDesign, numEqBands> designs;
     std::array<BandPlace, numEqBands> places {};
 

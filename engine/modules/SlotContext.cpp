@@ -3,6 +3,19 @@
 namespace Thudmesh
 {
 
+namespace
+{
+/** `std::floor`, without the library call that a processor with no rounding instruction makes of it. */
+float floorOf (float x) noexcept
+{
+    if (! (std::abs (x) < 0x1p23f)) // whole already, or not finite
+        return std::floor (x);
+
+    const auto whole = (float) (std::int32_t) x;
+    return whole > x ? whole - 1.0f : (whole == x ? x : whole);
+}
+} // namespace
+
 float fromNormalised (const ParamRange& range, float position) noexcept
 {
     auto proportion = position < 0.0f ? 0.0f : (1.0f < position ? 1.0f : position);
@@ -13,45 +26,39 @@ float fromNormalised (const ParamRange& range, float position) noexcept
     auto value = range.start + (range.end - range.start) * proportion;
 
     if (range.step > 0.0f)
-        value = range.start + range.step * std::floor ((value - range.start) / range.step + 0.5f);
+    {
+        // A division by 1 changes nothing, and would keep the rest waiting for it.
+        const auto fromStart = value - range.start;
+        value = range.start + range.step * floorOf ((range.step == 1.0f ? fromStart : fromStart / range.step) + 0.5f);
+    }
 
     return value <= range.start || range.end <= range.start ? range.start : (value >= range.end ? range.end : value);
 }
 
 /** The value stays as it is within a block, so its position is worked out again only when it differs. */
-SlotContext::MovedRow& SlotContext::movedRow (int row, float value) const noexcept
+void SlotContext::follow (MovedRow& moving, float value) const noexcept
 {
-    auto& moving = *std::ranges::find (std::span (movedRows).first (numMovedRows), row, &MovedRow::row);
-
     if (! (moving.value == value))
     {
         moving.value = value;
-        moving.position = engine.params->object ({ slot, modDestinations[row].param }).convertTo0to1 (value);
+        moving.position = engine.params->object ({ slot, moving.param }).convertTo0to1 (value);
     }
-
-    return moving;
 }
 
 float SlotContext::convert (const MovedRow& moving, float offset) const noexcept
 {
-    const auto param = modDestinations[moving.row].param;
     const auto position = modulatedPosition (moving.position, offset);
 
     // A number's range is the one that its parameter was made with; the others convert through their own.
-    if (const auto& spec = specOf (param); spec.type == ParamSpec::Type::number)
-        return fromNormalised (spec.range, position);
+    if (moving.spec->type == ParamSpec::Type::number)
+        return fromNormalised (moving.spec->range, position);
 
-    return engine.params->object ({ slot, param }).convertFrom0to1 (position);
+    return engine.params->object ({ slot, moving.param }).convertFrom0to1 (position);
 }
 
-float SlotContext::moveValue (int row, float value, float offset) const noexcept
+float SlotContext::moveValue (MovedRow& moving, float value, float offset) const noexcept
 {
-    const auto& moving = movedRow (row, value);
-    const auto ahead = readFrame - firstAhead;
-
-    if (ahead < numAhead && moving.offsetsAhead[ahead] == offset)
-        return moving.valuesAhead[ahead];
-
+    follow (moving, value);
     return convert (moving, offset);
 }
 
@@ -59,8 +66,9 @@ void SlotContext::moveAhead (std::span<const ModTarget> targets, std::size_t fir
 {
     for (const auto& target : targets)
     {
-        const auto row = (int) (target.offset - offsets.data());
-        auto& moving = movedRow (row, plain (modDestinations[row].param));
+        const auto row = (std::size_t) (target.offset - offsets.data());
+        auto& moving = movedRows[(std::size_t) movedIndex[row]];
+        follow (moving, plain (moving.param));
 
         // At an offset of 0 the value is read as it stands.
         for (std::size_t i = 0; i < numFrames; ++i)
