@@ -38,6 +38,11 @@ struct BasicPrototype
     Real cosW, alpha;
 };
 
+double peakAmplitude (float gainDb) noexcept
+{
+    return std::pow (10.0, gainDb / 40.0);
+}
+
 double angleOf (float hz, double sampleRate) noexcept
 {
     return 2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate;
@@ -82,21 +87,22 @@ BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, 
     return computeBiquadCoefficients (BiquadType::peaking, hz, gainDb, q, sampleRate);
 }
 
-double peakAmplitude (float gainDb) noexcept
+PeakingShape PeakingShape::make (float gainDb, float q, double sampleRate) noexcept
 {
-    return std::pow (10.0, gainDb / 40.0);
+    const auto amplitude = peakAmplitude (gainDb);
+    return { amplitude, 1.0 / amplitude, 1.0 / (2.0 * limit (q, lowestQ, highestQ)),
+             2.0 * std::numbers::pi / sampleRate, sampleRate };
 }
 
-BiquadCoefficients computePeakingCoefficientsOfAmplitude (float hz, double amplitude, float q,
-                                                          double sampleRate) noexcept
+BiquadCoefficients PeakingShape::at (float hz) const noexcept
 {
-    // One division where the cookbook's form takes five: this design is made again in every frame of a sweep.
-    const Prototype p (hz, q, sampleRate);
-    const auto alphaOverA = p.alpha / amplitude;
-    const auto scale = 1.0 / (1.0 + alphaOverA);
-    const auto a1 = -2.0 * p.cosW * scale;
-    return { (1.0 + p.alpha * amplitude) * scale, a1, (1.0 - p.alpha * amplitude) * scale, a1,
-             (1.0 - alphaOverA) * scale };
+    // One division where the cookbook's form takes six: this design is made again in every frame of a sweep.
+    const auto terms = sinCos (clampCutoff (hz, sampleRate) * radiansPerHz);
+    const auto alpha = terms.sin * inverseTwoQ;
+    const auto scale = 1.0 / (1.0 + alpha * inverseAmplitude);
+    const auto a1 = -2.0 * terms.cos * scale;
+    return { (1.0 + alpha * amplitude) * scale, a1, (1.0 - alpha * amplitude) * scale, a1,
+             (1.0 - alpha * inverseAmplitude) * scale };
 }
 
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept

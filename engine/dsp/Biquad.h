@@ -46,12 +46,16 @@ enum class BiquadType
 BiquadCoefficients computeBiquadCoefficients (BiquadType, float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept;
 
-/** The cookbook's A of a peak: the amplitude at its centre is its square. */
-double peakAmplitude (float gainDb) noexcept;
+/** What a peak keeps while its frequency moves, worked out from its gain, Q and rate. */
+struct PeakingShape
+{
+    static PeakingShape make (float gainDb, float q, double sampleRate) noexcept;
 
-/** The peak of an A already worked out, for a design whose gain stays while its frequency moves. */
-BiquadCoefficients computePeakingCoefficientsOfAmplitude (float hz, double amplitude, float q,
-                                                          double sampleRate) noexcept;
+    /** The design of `computePeakingCoefficients` at `hz`, to within rounding, with one division. */
+    BiquadCoefficients at (float hz) const noexcept;
+
+    double amplitude, inverseAmplitude, inverseTwoQ, radiansPerHz, sampleRate;
+};
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
 
 /** The designs of two channels at once: the same as one for each. */

@@ -55,8 +55,8 @@ public:
         const auto flatness = memory.blend.get (band.gainDb, band.q, numSections());
 
         if (flatness < 1.0f)
-            result.bellPeak = computePeakingCoefficientsOfAmplitude (
-                band.hz, memory.bellAmplitude.get ((1.0f - flatness) * band.gainDb), sharpness() * band.q, sampleRate);
+            result.bellPeak =
+                memory.bellPeak.get ((1.0f - flatness) * band.gainDb, sharpness() * band.q, sampleRate).at (band.hz);
 
         if (flatness > 0.0f)
         {
@@ -140,17 +140,16 @@ EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, dou
     return result;
 }
 
-const EqBandCoefficients& EqBandDesign::get (const EqBandSettings& newSettings, double sampleRate) noexcept
+bool EqBandDesign::make (const EqBandSettings& newSettings, double sampleRate) noexcept
 {
-    if (! isMade || ! (newSettings == settings) || ! (sampleRate == rate))
-    {
-        BandDesigner (newSettings, sampleRate, memory, coefficients).design();
-        settings = newSettings;
-        rate = sampleRate;
-        isMade = true;
-    }
+    if (isMade && newSettings == settings && sampleRate == rate)
+        return false;
 
-    return coefficients;
+    BandDesigner (newSettings, sampleRate, memory, coefficients).design();
+    settings = newSettings;
+    rate = sampleRate;
+    isMade = true;
+    return true;
 }
 
 std::size_t EqBandCoefficients::toSections (std::span<ChainSection> sections, std::uint32_t firstState) const noexcept

@@ -57,7 +57,7 @@ struct EqBandCoefficients
 struct EqBandMemory
 {
     Memo<&eqShapeBlendFactor> blend;
-    Memo<&peakAmplitude> bellAmplitude;
+    Memo<&PeakingShape::make> bellPeak;
 };
 
 /** A band's coefficients as `EqBandCoefficients::make` gives them, made again only when a setting differs, in place,
@@ -66,7 +66,8 @@ struct EqBandMemory
 class EqBandDesign
 {
 public:
-    const EqBandCoefficients& get (const EqBandSettings&, double sampleRate) noexcept;
+    /** True if the coefficients were made again; false if they are those of these settings already. */
+    bool make (const EqBandSettings&, double sampleRate) noexcept;
 
     const EqBandCoefficients& operator*() const noexcept { return coefficients; }
     const EqBandCoefficients* operator->() const noexcept { return &coefficients; }
