@@ -159,20 +159,36 @@ inline void ModuleSlotState::step (std::size_t frame) noexcept
     context.frame = frame;
 }
 
-/** The same for a module that works out its moving parts itself. */
-inline void ModuleSlotState::stepOver (std::size_t frame) noexcept
+/** The same for frames of the run whose parts the module works out itself. Nothing reads the sums of the frames
+    between, so only the last is published.
+*/
+void ModuleSlotState::stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun,
+                                std::span<float> wets) noexcept
 {
+    if (first < end && isStale) [[unlikely]]
+    {
+        step (firstOfRun + first);
+        wets[first++] = wet;
+    }
+
+    if (first >= end)
+        return;
+
+    const auto last = firstOfRun + end - 1;
+
     for (const auto& target : modulation)
-        target.publish (frame);
+        target.publish (last);
 
-    context.readAt (frame);
+    context.readAt (last);
+    context.frame = last;
 
-    if (isStale) [[unlikely]]
-        update();
-    else if (context.isMoved (Param::wet))
-        wet = fromPercent (context.modulated (Param::wet));
+    if (context.isMoved (Param::wet))
+        for (auto i = first; i < end; ++i)
+            wets[i] = fromPercent (context.modulatedAt (Param::wet, i));
+    else
+        std::fill (wets.begin() + (std::ptrdiff_t) first, wets.begin() + (std::ptrdiff_t) end, wet);
 
-    context.frame = frame;
+    wet = wets[end - 1];
 }
 
 inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
@@ -194,10 +210,9 @@ public:
         wets[i] = slot.wet;
     }
 
-    void stepOver (std::size_t i) noexcept override
+    void stepOver (std::size_t first, std::size_t end) noexcept override
     {
-        slot.stepOver (firstFrame + i);
-        wets[i] = slot.wet;
+        slot.stepOver (first, end, firstFrame, wets);
     }
 
     std::uint32_t movingParts() const noexcept override

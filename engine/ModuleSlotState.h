@@ -32,7 +32,7 @@ private:
     class Steps;
 
     void step (std::size_t frame) noexcept;
-    void stepOver (std::size_t frame) noexcept;
+    void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
     Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
     void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;

@@ -60,12 +60,16 @@ void EqModule::readUnmoved (int band) noexcept
 
 void EqModule::designBand (std::size_t band) noexcept
 {
-    designBand (band, readBand ((int) band, [this] (Param param) { return slot.modulated (param); }));
+    designBand (band, readBand ((int) band));
 }
 
 void EqModule::designBand (std::size_t band, const EqBandSettings& settings) noexcept
 {
-    const auto& design = designs[band].get (settings, sampleRate);
+    // A band whose design stays has its coefficients in its sections already, or is yet to be placed.
+    if (! designs[band].make (settings, sampleRate))
+        return;
+
+    const auto& design = *designs[band];
     auto& place = places[band];
 
     // A band that keeps its shape only has its coefficients written again.
@@ -75,15 +79,23 @@ void EqModule::designBand (std::size_t band, const EqBandSettings& settings) noe
         isPlaced = false;
 }
 
-template <typename Read>
-EqBandSettings EqModule::readBand (int band, Read modulated) const noexcept
+EqBandSettings EqModule::readBand (int band) const noexcept
+{
+    const auto& held = bandSettings[(std::size_t) band];
+    const auto read = [this] (Param param, float unmoved)
+    { return slot.isMoved (param) ? slot.modulated (param) : unmoved; };
+
+    return bandWith (band, read (eqParam (Param::eqFreq1, band), held.hz),
+                     read (eqParam (Param::eqGain1, band), held.gainDb), read (eqParam (Param::eqQ1, band), held.q));
+}
+
+/** A band's settings with the three values that a route may move. */
+EqBandSettings EqModule::bandWith (int band, float hz, float gainDb, float q) const noexcept
 {
     auto settings = bandSettings[(std::size_t) band];
-    const auto read = [&] (Param param, float unmoved) { return slot.isMoved (param) ? modulated (param) : unmoved; };
-
-    settings.hz = clampAudible (read (eqParam (Param::eqFreq1, band), settings.hz) * *frequencyFactor);
-    settings.gainDb = read (eqParam (Param::eqGain1, band), settings.gainDb) + gainOffsetDb;
-    settings.q = read (eqParam (Param::eqQ1, band), settings.q);
+    settings.hz = clampAudible (hz * *frequencyFactor);
+    settings.gainDb = gainDb + gainOffsetDb;
+    settings.q = q;
     return settings;
 }
 
@@ -170,16 +182,32 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
 
     // The steps leave the bands to the loop below, which reads what the moving ones are to be in each frame and
     // designs them, several frames of it at once where the processor can.
-    for (std::size_t i = 1; i < frames.size(); ++i)
-        steps.stepOver (i);
+    steps.stepOver (1, frames.size());
 
-    const auto movingBands = movingParts >> 1;
+    struct Sweep
+    {
+        int band;
+        const float *hz, *gainDb, *q; // nullptr for a value that no route moves
+    };
+
+    std::array<Sweep, numEqBands> sweeps;
+    std::size_t numSweeps = 0;
+
+    for (auto bands = movingParts >> 1; bands != 0; bands &= bands - 1)
+        if (const auto band = std::countr_zero (bands); places[(std::size_t) band].isActive)
+            sweeps[numSweeps++] = { band, slot.aheadOf (eqParam (Param::eqFreq1, band)),
+                                    slot.aheadOf (eqParam (Param::eqGain1, band)),
+                                    slot.aheadOf (eqParam (Param::eqQ1, band)) };
 
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
-        for (auto bands = i > 0 ? movingBands : 0u; bands != 0; bands &= bands - 1)
-            if (const auto band = (std::size_t) std::countr_zero (bands); places[band].isActive)
-                designBand (band, readBand ((int) band, [&] (Param param) { return slot.modulatedAt (param, i); }));
+        for (const auto& sweep : std::span (sweeps).first (i > 0 ? numSweeps : 0))
+        {
+            const auto& held = bandSettings[(std::size_t) sweep.band];
+            designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz != nullptr ? sweep.hz[i] : held.hz,
+                                                            sweep.gainDb != nullptr ? sweep.gainDb[i] : held.gainDb,
+                                                            sweep.q != nullptr ? sweep.q[i] : held.q));
+        }
 
         if (! isPlaced)
         {

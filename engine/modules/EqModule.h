@@ -58,8 +58,8 @@ private:
     void designBand (std::size_t band) noexcept;
     void designBand (std::size_t band, const EqBandSettings&) noexcept;
     void readUnmoved (int band) noexcept;
-    template <typename Read>
-    EqBandSettings readBand (int band, Read modulated) const noexcept;
+    EqBandSettings readBand (int band) const noexcept;
+    EqBandSettings bandWith (int band, float hz, float gainDb, float q) const noexcept;
     void placeSections() noexcept;
     std::size_t listMovingSections (std::uint32_t bands) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;

@@ -23,10 +23,10 @@ public:
     */
     virtual void step (std::size_t i) noexcept = 0;
 
-    /** A step that leaves the parts as they are, for a module that reads what its moving parts read in frame `i` with
-        `SlotContext::modulatedAt` instead.
+    /** The steps of frames `first` to `end` at once, leaving the parts as they are: for a module that reads what its
+        moving parts read in those frames with `SlotContext::modulatedAt` instead.
     */
-    virtual void stepOver (std::size_t i) noexcept = 0;
+    virtual void stepOver (std::size_t first, std::size_t end) noexcept = 0;
 
     /** The parts of `update`, by bit, that a step after the first may read again; the rest keep what the first step
         left. Known once the first step is taken.

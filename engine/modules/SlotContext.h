@@ -42,13 +42,18 @@ public:
     /** What `modulated` gives in frame `i` of a run whose moved values were worked out ahead. */
     float modulatedAt (Param param, std::size_t i) const noexcept
     {
+        const auto* ahead = aheadOf (param);
+        return ahead != nullptr ? ahead[i] : plain (param);
+    }
+
+    /** The values of a run worked out ahead, frame by frame, or nullptr for a parameter that the matrix does not move.
+     */
+    const float* aheadOf (Param param) const noexcept
+    {
         const auto row = modRowOf (param);
-
-        if (row < 0 || movedIndex[(std::size_t) row] < 0)
-            return plain (param);
-
-        jassert (i < numAhead);
-        return movedRows[(std::size_t) movedIndex[(std::size_t) row]].valuesAhead[i];
+        return row >= 0 && movedIndex[(std::size_t) row] >= 0
+                   ? movedRows[(std::size_t) movedIndex[(std::size_t) row]].valuesAhead.data()
+                   : nullptr;
     }
 
     /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
