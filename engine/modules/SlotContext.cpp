@@ -3,38 +3,6 @@
 namespace Thudmesh
 {
 
-namespace
-{
-/** `std::floor`, without the library call that a processor with no rounding instruction makes of it. */
-float floorOf (float x) noexcept
-{
-    if (! (std::abs (x) < 0x1p23f)) // whole already, or not finite
-        return std::floor (x);
-
-    const auto whole = (float) (std::int32_t) x;
-    return whole > x ? whole - 1.0f : (whole == x ? x : whole);
-}
-} // namespace
-
-float fromNormalised (const ParamRange& range, float position) noexcept
-{
-    auto proportion = position < 0.0f ? 0.0f : (1.0f < position ? 1.0f : position);
-
-    if (range.skew != 1.0f && proportion > 0.0f)
-        proportion = std::exp (std::log (proportion) / range.skew);
-
-    auto value = range.start + (range.end - range.start) * proportion;
-
-    if (range.step > 0.0f)
-    {
-        // A division by 1 changes nothing, and would keep the rest waiting for it.
-        const auto fromStart = value - range.start;
-        value = range.start + range.step * floorOf ((range.step == 1.0f ? fromStart : fromStart / range.step) + 0.5f);
-    }
-
-    return value <= range.start || range.end <= range.start ? range.start : (value >= range.end ? range.end : value);
-}
-
 /** The value stays as it is within a block, so its position is worked out again only when it differs. */
 void SlotContext::follow (MovedRow& moving, float value) const noexcept
 {
@@ -70,13 +38,28 @@ void SlotContext::moveAhead (std::span<const ModTarget> targets, std::size_t fir
         auto& moving = movedRows[(std::size_t) movedIndex[row]];
         follow (moving, plain (moving.param));
 
+        const auto sums = std::span (target.sums).subspan (firstFrame, numFrames);
+        std::ranges::copy (sums, moving.offsetsAhead.begin());
+
+        if (moving.spec->type == ParamSpec::Type::number)
+        {
+            PerFrame<float> positions;
+
+            for (std::size_t i = 0; i < numFrames; ++i)
+                positions[i] = modulatedPosition (moving.position, sums[i]);
+
+            fromNormalised (moving.spec->range, std::span (positions).first (numFrames), moving.valuesAhead);
+        }
+        else
+        {
+            for (std::size_t i = 0; i < numFrames; ++i)
+                moving.valuesAhead[i] = convert (moving, sums[i]);
+        }
+
         // At an offset of 0 the value is read as it stands.
         for (std::size_t i = 0; i < numFrames; ++i)
-        {
-            const auto offset = target.sums[firstFrame + i];
-            moving.offsetsAhead[i] = offset;
-            moving.valuesAhead[i] = offset == 0.0f ? moving.value : convert (moving, offset);
-        }
+            if (sums[i] == 0.0f)
+                moving.valuesAhead[i] = moving.value;
     }
 
     firstAhead = firstFrame;

@@ -2,16 +2,12 @@
 
 #include "engine/EngineContext.h"
 #include "engine/ModTarget.h"
+#include "engine/modules/RangeConversion.h"
 
 #include <cstdint>
 
 namespace Thudmesh
 {
-
-/** Where a position in the normalised range of a number leads, snapped to its step: what the framework's parameter
-    gives, in the same steps, without its calls through the parameter and range objects.
-*/
-float fromNormalised (const ParamRange&, float position) noexcept;
 
 /** A module's view of its slot. Every value read lies within the range of its parameter. */
 class SlotContext
