@@ -201,6 +201,10 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
 
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
+        // Before this frame's designs, which the stretch's run would take for the last frame before.
+        if (isListed && (i - start + 1) * numMoving > movingCoefficients.size())
+            runFrom (i);
+
         for (const auto& sweep : std::span (sweeps).first (i > 0 ? numSweeps : 0))
         {
             const auto& held = bandSettings[(std::size_t) sweep.band];
@@ -223,9 +227,6 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
             numMoving = listMovingSections (movingParts >> 1);
             isListed = true;
         }
-
-        if ((i - start + 1) * numMoving > movingCoefficients.size())
-            runFrom (i);
 
         for (std::size_t k = 0; k < numMoving; ++k)
             movingCoefficients[(i - start) * numMoving + k] = sections[movingSections[k]].coefficients;
