@@ -96,7 +96,7 @@ PeakingShape PeakingShape::make (float gainDb, float q, double sampleRate) noexc
 
 BiquadCoefficients PeakingShape::at (float hz) const noexcept
 {
-    // One division where the cookbook's form takes six: this design is made again in every frame of a sweep.
+    // One division where the cookbook's form takes seven: this design is made again in every frame of a sweep.
     const auto terms = sinCos (clampCutoff (hz, sampleRate) * radiansPerHz);
     const auto alpha = terms.sin * inverseTwoQ;
     const auto scale = 1.0 / (1.0 + alpha * inverseAmplitude);

@@ -45,6 +45,13 @@ enum class BiquadType
 /** The designs of the Audio EQ Cookbook. Lowpass and highpass ignore the gain. */
 BiquadCoefficients computeBiquadCoefficients (BiquadType, float hz, float gainDb, float q, double sampleRate) noexcept;
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept;
+BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
+
+/** The designs of two channels at once: the same as one for each. */
+StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double sampleRate) noexcept;
+
+/** The band-pass whose peak is at 0 dB. */
+BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;
 
 /** What a peak keeps while its frequency moves, worked out from its gain, Q and rate. */
 struct PeakingShape
@@ -56,13 +63,6 @@ struct PeakingShape
 
     double amplitude, inverseAmplitude, inverseTwoQ, radiansPerHz, sampleRate;
 };
-BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept;
-
-/** The designs of two channels at once: the same as one for each. */
-StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double sampleRate) noexcept;
-
-/** The band-pass whose peak is at 0 dB. */
-BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;
 
 /** The distance in octaves from the centre of a band to either edge. */
 float qToBandwidthOctaves (float q) noexcept;

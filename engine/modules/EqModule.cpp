@@ -36,8 +36,7 @@ void EqModule::readWhole() noexcept
     }
 }
 
-/** A band's values as they stand are read with the whole, so that a band that a route sweeps reads only what it moves.
- */
+/** Read with the whole, so that a band that a route sweeps reads only what the route moves. */
 void EqModule::readUnmoved (int band) noexcept
 {
     const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));

@@ -42,8 +42,7 @@ public:
         return ahead != nullptr ? ahead[i] : plain (param);
     }
 
-    /** The values of a run worked out ahead, frame by frame, or nullptr for a parameter that the matrix does not move.
-     */
+    /** The values that `moveAhead` worked out for the run, frame by frame; nullptr where the matrix moves nothing. */
     const float* aheadOf (Param param) const noexcept
     {
         const auto row = modRowOf (param);
@@ -80,8 +79,8 @@ public:
     */
     void moveAhead (std::span<const ModTarget> targets, std::size_t firstFrame, std::size_t numFrames) noexcept;
 
-    /** The frame whose sums the targets have published, for the reads that follow. */
-    void readAt (std::size_t frameOfRun) noexcept { readFrame = frameOfRun; }
+    /** The frame of the block whose sums the targets have published, for the reads that follow. */
+    void readAt (std::size_t frame) noexcept { readFrame = frame; }
 
     /** From here on, a moved value is worked out as it is read. */
     void stopAhead() noexcept { numAhead = 0; }
