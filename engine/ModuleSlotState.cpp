@@ -121,7 +121,8 @@ void ModuleSlotState::updateMovingParts() noexcept
     if ((movingParts & 1u) != 0)
         return update();
 
-    wet = fromPercent (context.modulated (Param::wet));
+    if (context.isMoved (Param::wet))
+        wet = fromPercent (context.modulated (Param::wet));
 
     for (auto parts = movingParts; parts != 0; parts &= parts - 1)
         module->updatePart (std::countr_zero (parts));
@@ -140,12 +141,15 @@ Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexc
     return y;
 }
 
-inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
+/** Brings the module to this frame of the matrix's sums. */
+inline void ModuleSlotState::step (std::size_t frame) noexcept
 {
     auto hasMoved = false;
 
     for (const auto& target : modulation)
         hasMoved |= target.publish (frame);
+
+    context.readAt (frame);
 
     if (isStale) [[unlikely]]
         update();
@@ -153,8 +157,94 @@ inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t fr
         updateMovingParts();
 
     context.frame = frame;
+}
+
+/** The same for frames of the run whose parts the module works out itself. Nothing reads the sums of the frames
+    between, so only the last is published.
+*/
+void ModuleSlotState::stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun,
+                                std::span<float> wets) noexcept
+{
+    if (first < end && isStale) [[unlikely]]
+    {
+        step (firstOfRun + first);
+        wets[first++] = wet;
+    }
+
+    if (first >= end)
+        return;
+
+    const auto last = firstOfRun + end - 1;
+
+    for (const auto& target : modulation)
+        target.publish (last);
+
+    context.readAt (last);
+    context.frame = last;
+
+    if (context.isMoved (Param::wet))
+        for (auto i = first; i < end; ++i)
+            wets[i] = fromPercent (context.modulatedAt (Param::wet, i));
+    else
+        std::fill (wets.begin() + (std::ptrdiff_t) first, wets.begin() + (std::ptrdiff_t) end, wet);
+
+    wet = wets[end - 1];
+}
+
+inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
+{
+    step (frame);
     const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
     return wet < 1.0f ? crossfade (input, y, wet) : y;
+}
+
+/** Steps a run for a module that takes it whole, and keeps each frame's wet mix for the slot to apply. */
+class ModuleSlotState::Steps final : public RunSteps
+{
+public:
+    Steps (ModuleSlotState& owner, std::size_t first) noexcept : slot (owner), firstFrame (first) {}
+
+    void step (std::size_t i) noexcept override
+    {
+        slot.step (firstFrame + i);
+        wets[i] = slot.wet;
+    }
+
+    void stepOver (std::size_t first, std::size_t end) noexcept override
+    {
+        slot.stepOver (first, end, firstFrame, wets);
+    }
+
+    std::uint32_t movingParts() const noexcept override
+    {
+        // The others build on part 0: when it moves, every part is read again.
+        const auto all = ~0u >> (32 - slot.module->numParts());
+        return (slot.movingParts & 1u) != 0 ? all : slot.movingParts;
+    }
+
+    PerFrame<float> wets {};
+
+private:
+    ModuleSlotState& slot;
+    const std::size_t firstFrame;
+};
+
+/** The matrix moves the parameters within the run; the module steps through it. */
+void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+{
+    PerFrame<Stereo> dry;
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        dry[i] = frames[i] = finiteOrZero (frames[i]);
+
+    Steps steps (*this, firstFrame);
+    context.moveAhead (modulation, firstFrame, frames.size());
+    module->processMovingRun (frames, steps);
+    context.stopAhead();
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (steps.wets[i] < 1.0f)
+            frames[i] = crossfade (dry[i], frames[i], steps.wets[i]);
 }
 
 /** Nothing moves within the run, so the module may take it whole. */
@@ -184,11 +274,13 @@ void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
     const auto frames = std::span (out).subspan (firstFrame, numFrames);
     sumRoutes (routes, signals, firstFrame, frames);
 
-    if (isRunning && modulation.empty() && ! hasPorts)
-        processUnmoved (frames, firstFrame);
-    else if (isRunning)
+    if (isRunning && hasPorts)
         for (std::size_t i = 0; i < numFrames; ++i)
             frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
+    else if (isRunning && modulation.empty())
+        processUnmoved (frames, firstFrame);
+    else if (isRunning)
+        processMoved (frames, firstFrame);
 
     clampToCeiling (frames);
 }

@@ -32,8 +32,13 @@ public:
     void resetModuleSlot() noexcept;
 
 private:
+    class Steps;
+
+    void step (std::size_t frame) noexcept;
+    void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
     Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
     void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
+    void processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
     void updateMovingParts() noexcept;
     Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;

@@ -38,6 +38,11 @@ struct BasicPrototype
     Real cosW, alpha;
 };
 
+double peakAmplitude (float gainDb) noexcept
+{
+    return std::pow (10.0, gainDb / 40.0);
+}
+
 double angleOf (float hz, double sampleRate) noexcept
 {
     return 2.0 * std::numbers::pi * clampCutoff (hz, sampleRate) / sampleRate;
@@ -52,11 +57,6 @@ template <typename Real>
 auto allpass (const BasicPrototype<Real>& p) noexcept
 {
     return p.withZeros (1.0 - p.alpha, -2.0 * p.cosW, 1.0 + p.alpha);
-}
-
-double amplitudeOf (float gainDb) noexcept
-{
-    return std::pow (10.0, gainDb / 40.0);
 }
 
 BiquadCoefficients peak (const Prototype& p, double a) noexcept
@@ -79,12 +79,30 @@ BiquadCoefficients computeBiquadCoefficients (BiquadType type, float hz, float g
         case BiquadType::peaking: break;
     }
 
-    return peak (p, amplitudeOf (gainDb));
+    return peak (p, peakAmplitude (gainDb));
 }
 
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept
 {
     return computeBiquadCoefficients (BiquadType::peaking, hz, gainDb, q, sampleRate);
+}
+
+PeakingShape PeakingShape::make (float gainDb, float q, double sampleRate) noexcept
+{
+    const auto amplitude = peakAmplitude (gainDb);
+    return { amplitude, 1.0 / amplitude, 1.0 / (2.0 * limit (q, lowestQ, highestQ)),
+             2.0 * std::numbers::pi / sampleRate, sampleRate };
+}
+
+BiquadCoefficients PeakingShape::at (float hz) const noexcept
+{
+    // One division where the cookbook's form takes seven: this design is made again in every frame of a sweep.
+    const auto terms = sinCos (clampCutoff (hz, sampleRate) * radiansPerHz);
+    const auto alpha = terms.sin * inverseTwoQ;
+    const auto scale = 1.0 / (1.0 + alpha * inverseAmplitude);
+    const auto a1 = -2.0 * terms.cos * scale;
+    return { (1.0 + alpha * amplitude) * scale, a1, (1.0 - alpha * amplitude) * scale, a1,
+             (1.0 - alpha * inverseAmplitude) * scale };
 }
 
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept

@@ -2,6 +2,8 @@
 
 #include "engine/dsp/Math.h"
 
+#include <span>
+
 namespace Thudmesh
 {
 
@@ -11,6 +13,20 @@ namespace Thudmesh
 struct BiquadCoefficients
 {
     double b0, b1, b2, a1, a2;
+};
+
+/** Sections of a series that take other coefficients in every frame of a run: those at the rising positions `at`,
+    whose coefficients in frame i are the `at.size()` from `perFrame[i * at.size()]` on, in the same order.
+*/
+struct MovingSections
+{
+    std::span<const std::size_t> at;
+    std::span<const BiquadCoefficients> perFrame;
+
+    const BiquadCoefficients& of (std::size_t frame, std::size_t k) const noexcept
+    {
+        return perFrame[frame * at.size() + k];
+    }
 };
 
 /** A design of each channel's own, side by side. */
@@ -36,6 +52,17 @@ StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double 
 
 /** The band-pass whose peak is at 0 dB. */
 BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;
+
+/** What a peak keeps while its frequency moves, worked out from its gain, Q and rate. */
+struct PeakingShape
+{
+    static PeakingShape make (float gainDb, float q, double sampleRate) noexcept;
+
+    /** The design of `computePeakingCoefficients` at `hz`, to within rounding, with one division. */
+    BiquadCoefficients at (float hz) const noexcept;
+
+    double amplitude, inverseAmplitude, inverseTwoQ, radiansPerHz, sampleRate;
+};
 
 /** The distance in octaves from the centre of a band to either edge. */
 float qToBandwidthOctaves (float q) noexcept;

@@ -21,7 +21,8 @@ void BiquadCascade::processRun (std::span<Stereo> frames, std::span<const Biquad
 
     LinkedRun::process (
         frames, sections.size(), [sections](std::size_t i) -> auto& { return sections[i]; },
-        [this](std::size_t i) -> auto& { return states[i]; }, [&] (Stereo x) { return process (x, sections); });
+        [this](std::size_t i) -> auto& { return states[i]; },
+        [&] (std::size_t, Stereo x) { return process (x, sections); });
 }
 
 } // namespace Thudmesh

@@ -5,12 +5,16 @@
 namespace Thudmesh
 {
 
+bool BiquadChain::isLinked (std::size_t numSections, std::uint64_t layout) const noexcept
+{
+    return layout == lastLayout && framesApart == 0 && numSections > 0 && numSections <= LinkedRun::maxSections;
+}
+
 void BiquadChain::processRun (std::span<Stereo> frames, std::span<const ChainSection> series,
                               std::uint64_t layout) noexcept
 {
     // Until the sections are linked again, and with nothing to run, frame by frame.
-    while (! frames.empty()
-           && (layout != lastLayout || framesApart > 0 || series.empty() || series.size() > LinkedRun::maxSections))
+    while (! frames.empty() && ! isLinked (series.size(), layout))
     {
         frames.front() = process (frames.front(), series, layout);
         frames = frames.subspan (1);
@@ -22,7 +26,42 @@ void BiquadChain::processRun (std::span<Stereo> frames, std::span<const ChainSec
     LinkedRun::process (
         frames, series.size(), [series](std::size_t i) -> auto& { return series[i].coefficients; },
         [ this, series ](std::size_t i) -> auto& { return states[series[i].state]; },
-        [&] (Stereo x) { return process (x, series, layout); });
+        [&] (std::size_t, Stereo x) { return process (x, series, layout); });
+}
+
+void BiquadChain::processRun (std::span<Stereo> frames, std::span<ChainSection> series, std::uint64_t layout,
+                              const MovingSections& moving) noexcept
+{
+    if (frames.empty())
+        return;
+
+    const auto take = [&] (std::size_t frame)
+    {
+        for (std::size_t k = 0; k < moving.at.size(); ++k)
+            series[moving.at[k]].coefficients = moving.of (frame, k);
+    };
+
+    const auto frameByFrame = [&] (std::size_t frame, Stereo x)
+    {
+        take (frame);
+        return process (x, series, layout);
+    };
+
+    std::size_t done = 0;
+
+    for (; done < frames.size() && ! isLinked (series.size(), layout); ++done)
+        frames[done] = frameByFrame (done, frames[done]);
+
+    if (done < frames.size())
+    {
+        const MovingSections rest { moving.at, moving.perFrame.subspan (done * moving.at.size()) };
+        LinkedRun::process (
+            frames.subspan (done), series.size(), [series](std::size_t i) -> auto& { return series[i].coefficients; },
+            [ this, series ](std::size_t i) -> auto& { return states[series[i].state]; },
+            [&] (std::size_t i, Stereo x) { return frameByFrame (done + i, x); }, rest);
+    }
+
+    take (frames.size() - 1);
 }
 
 } // namespace Thudmesh

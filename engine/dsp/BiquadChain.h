@@ -88,8 +88,17 @@ public:
     */
     void processRun (std::span<Stereo> frames, std::span<const ChainSection> series, std::uint64_t layout) noexcept;
 
+    /** The same while the sections of `moving` take other coefficients in every frame. They are left with the last
+        frame's, as frame by frame.
+    */
+    void processRun (std::span<Stereo> frames, std::span<ChainSection> series, std::uint64_t layout,
+                     const MovingSections& moving) noexcept;
+
 private:
     using Wide = StereoBiquadState::Wide;
+
+    /** Whether a run may go through the sections a few at a time. */
+    bool isLinked (std::size_t numSections, std::uint64_t layout) const noexcept;
 
     /** Gives each state of the old series its own inputs back before the sections move. */
     void follow (std::span<const ChainSection> series, std::uint64_t layout) noexcept

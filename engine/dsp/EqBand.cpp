@@ -11,9 +11,29 @@ constexpr float butterworthQ = 0.70710677f;
 class BandDesigner
 {
 public:
-    BandDesigner (const EqBandSettings& settings, double rate) noexcept
-        : band (settings), sampleRate (rate), order (limit (settings.slopeIndex + 1, 1, highestOrder))
-    {}
+    BandDesigner (const EqBandSettings& settings, double rate, EqBandMemory& kept, EqBandCoefficients& into) noexcept
+        : result (into), band (settings), sampleRate (rate), order (limit (settings.slopeIndex + 1, 1, highestOrder)),
+          memory (kept)
+    {
+        result.bellPeak.reset();
+        result.cascade.count = 0;
+        result.oddPole.reset();
+        result.oddPoleIsHighpass = false;
+    }
+
+    void design() noexcept
+    {
+        switch (band.type)
+        {
+            case EqBandType::bell: designBell(); break;
+            case EqBandType::lowShelf:
+            case EqBandType::highShelf: designShelf(); break;
+            case EqBandType::lowPass: designCut (BiquadType::lowpass); break;
+            case EqBandType::highPass: designCut (BiquadType::highpass); break;
+            case EqBandType::mShape: designMShape(); break;
+            case EqBandType::mResonator: designMResonator(); break;
+        }
+    }
 
     void designCut (BiquadType type) noexcept
     {
@@ -32,11 +52,11 @@ public:
     /** A plain peak when narrow; when wide, a shelf up at one edge and a shelf back down at the other. */
     void designBell() noexcept
     {
-        const auto flatness = eqShapeBlendFactor (band.gainDb, band.q, numSections());
+        const auto flatness = memory.blend.get (band.gainDb, band.q, numSections());
 
         if (flatness < 1.0f)
             result.bellPeak =
-                computePeakingCoefficients (band.hz, (1.0f - flatness) * band.gainDb, sharpness() * band.q, sampleRate);
+                memory.bellPeak.get ((1.0f - flatness) * band.gainDb, sharpness() * band.q, sampleRate).at (band.hz);
 
         if (flatness > 0.0f)
         {
@@ -71,7 +91,7 @@ public:
             addPeak (partial.hz, partial.gainDb, sharpness() * band.q);
     }
 
-    EqBandCoefficients result;
+    EqBandCoefficients& result;
 
 private:
     int numSections() const noexcept { return (order + 1) / 2; }
@@ -108,25 +128,28 @@ private:
     const EqBandSettings& band;
     double sampleRate;
     int order;
+    EqBandMemory& memory;
 };
 } // namespace
 
 EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, double sampleRate) noexcept
 {
-    BandDesigner designer (settings, sampleRate);
+    EqBandCoefficients result;
+    EqBandMemory memory;
+    BandDesigner (settings, sampleRate, memory, result).design();
+    return result;
+}
 
-    switch (settings.type)
-    {
-        case EqBandType::bell: designer.designBell(); break;
-        case EqBandType::lowShelf:
-        case EqBandType::highShelf: designer.designShelf(); break;
-        case EqBandType::lowPass: designer.designCut (BiquadType::lowpass); break;
-        case EqBandType::highPass: designer.designCut (BiquadType::highpass); break;
-        case EqBandType::mShape: designer.designMShape(); break;
-        case EqBandType::mResonator: designer.designMResonator(); break;
-    }
+bool EqBandDesign::make (const EqBandSettings& newSettings, double sampleRate) noexcept
+{
+    if (isMade && newSettings == settings && sampleRate == rate)
+        return false;
 
-    return designer.result;
+    BandDesigner (newSettings, sampleRate, memory, coefficients).design();
+    settings = newSettings;
+    rate = sampleRate;
+    isMade = true;
+    return true;
 }
 
 std::size_t EqBandCoefficients::toSections (std::span<ChainSection> sections, std::uint32_t firstState) const noexcept

@@ -3,6 +3,7 @@
 #include "engine/dsp/BiquadCascade.h"
 #include "engine/dsp/BiquadChain.h"
 #include "engine/dsp/EqShapes.h"
+#include "engine/dsp/Memo.h"
 #include "engine/dsp/OnePole.h"
 
 #include <optional>
@@ -50,6 +51,33 @@ struct EqBandCoefficients
     CascadeCoefficients<maxSections> cascade {};
     std::optional<OnePoleCoefficients> oddPole; // of a cut whose order is odd
     bool oddPoleIsHighpass = false;
+};
+
+/** What a band's design works out from its gain and Q alone, kept on those inputs. */
+struct EqBandMemory
+{
+    Memo<&eqShapeBlendFactor> blend;
+    Memo<&PeakingShape::make> bellPeak;
+};
+
+/** A band's coefficients as `EqBandCoefficients::make` gives them, made again only when a setting differs, in place,
+    and with what only the gain and Q reach kept while a route sweeps the frequency.
+*/
+class EqBandDesign
+{
+public:
+    /** True if the coefficients were made again; false if they are those of these settings already. */
+    bool make (const EqBandSettings&, double sampleRate) noexcept;
+
+    const EqBandCoefficients& operator*() const noexcept { return coefficients; }
+    const EqBandCoefficients* operator->() const noexcept { return &coefficients; }
+
+private:
+    EqBandCoefficients coefficients;
+    EqBandSettings settings;
+    double rate = 0.0;
+    bool isMade = false;
+    EqBandMemory memory;
 };
 
 } // namespace Thudmesh

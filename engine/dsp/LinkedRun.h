@@ -71,41 +71,51 @@ struct PairCoefficients
 
 inline constexpr std::size_t sectionsAtOnce = 4;
 
-/** `count` sections from `first` on through the run, each frame through all of them before the next. `x1` and `x2`
-    are the last two inputs of the first of them.
+/** One frame through `count` linked sections, whose outputs `y1` and `y2` keep; `h1` and `h2` are the last inputs of
+    the first of them.
 */
-template <std::size_t count, typename CoefficientsAt, typename StateAt>
-void runSections (std::span<Wide> run, std::size_t first, CoefficientsAt coefficientsAt, StateAt stateAt, Pair& x1,
+template <std::size_t count, typename CoefficientsOf>
+Pair throughSections (Pair x, Pair h1, Pair h2, CoefficientsOf coefficientsOf, std::array<Pair, count>& y1,
+                      std::array<Pair, count>& y2) noexcept
+{
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const auto& c = coefficientsOf (k);
+
+        // In the order of `BiquadState::respond`, so that the sums are the same.
+        const auto y = (((c.b1 * h1 + c.b2 * h2) - c.a2 * y2[k]) - c.a1 * y1[k]) + c.b0 * x;
+        h1 = y1[k];
+        h2 = y2[k];
+        y2[k] = y1[k];
+        y1[k] = x = y;
+    }
+
+    return x;
+}
+
+/** `count` sections from `first` on through the run, each frame through all of them before the next. `x1` and `x2`
+    are the last two inputs of the first of them. `coefficientsOf (frame, k)` gives section `first + k`'s in a frame.
+*/
+template <std::size_t count, typename CoefficientsOf, typename StateAt>
+void runSections (std::span<Wide> run, std::size_t first, CoefficientsOf coefficientsOf, StateAt stateAt, Pair& x1,
                   Pair& x2) noexcept
 {
-    std::array<PairCoefficients, count> c;
     std::array<Pair, count> y1, y2;
 
     for (std::size_t k = 0; k < count; ++k)
     {
-        c[k] = PairCoefficients (coefficientsAt (first + k));
         y1[k] = Pair::of (stateAt (first + k).y1);
         y2[k] = Pair::of (stateAt (first + k).y2);
     }
 
-    for (auto& frame : run)
+    for (std::size_t i = 0; i < run.size(); ++i)
     {
-        const auto input = Pair::of (frame);
-        auto x = input, h1 = x1, h2 = x2;
-
-        for (std::size_t k = 0; k < count; ++k)
-        {
-            // In the order of `BiquadState::respond`, so that the sums are the same.
-            const auto y = (((c[k].b1 * h1 + c[k].b2 * h2) - c[k].a2 * y2[k]) - c[k].a1 * y1[k]) + c[k].b0 * x;
-            h1 = y1[k];
-            h2 = y2[k];
-            y2[k] = y1[k];
-            y1[k] = x = y;
-        }
-
+        const auto input = Pair::of (run[i]);
+        const auto x = throughSections<count> (
+            input, x1, x2, [&] (std::size_t k) -> decltype (auto) { return coefficientsOf (i, k); }, y1, y2);
         x2 = x1;
         x1 = input;
-        x.store (frame);
+        x.store (run[i]);
     }
 
     for (std::size_t k = 0; k < count; ++k)
@@ -115,12 +125,53 @@ void runSections (std::span<Wide> run, std::size_t first, CoefficientsAt coeffic
     }
 }
 
-/** `count` linked sections, at most `maxSections`, over the frames in place. `frameByFrame (frame)` is the road one
-    frame at a time, which the whole run takes again if a frame comes out not finite, to recover as that does.
+/** `count` sections that keep their coefficients through the run. */
+template <std::size_t count, typename CoefficientsAt, typename StateAt>
+void runFixedSections (std::span<Wide> run, std::size_t first, CoefficientsAt coefficientsAt, StateAt stateAt, Pair& x1,
+                       Pair& x2) noexcept
+{
+    std::array<PairCoefficients, count> c;
+
+    for (std::size_t k = 0; k < count; ++k)
+        c[k] = PairCoefficients (coefficientsAt (first + k));
+
+    runSections<count> (
+        run, first, [&] (std::size_t, std::size_t k) -> const PairCoefficients& { return c[k]; }, stateAt, x1, x2);
+}
+
+/** `count` sections that take the coefficients of `moving` from its `firstMoving`th on, frame by frame. */
+template <std::size_t count, typename StateAt>
+void runMovingSections (std::span<Wide> run, std::size_t first, const MovingSections& moving, std::size_t firstMoving,
+                        StateAt stateAt, Pair& x1, Pair& x2) noexcept
+{
+    runSections<count> (
+        run, first,
+        [&] (std::size_t frame, std::size_t k) { return PairCoefficients (moving.of (frame, firstMoving + k)); },
+        stateAt, x1, x2);
+}
+
+/** How many sections from `start` on go through the run together: all moving or all fixed, and a few at most. */
+inline std::size_t groupAt (std::size_t start, std::size_t count, std::span<const std::size_t> movingAt,
+                            bool isMoving) noexcept
+{
+    if (! isMoving)
+        return std::min (sectionsAtOnce, (movingAt.empty() ? count : movingAt.front()) - start);
+
+    std::size_t length = 1;
+
+    while (length < std::min (sectionsAtOnce, movingAt.size()) && movingAt[length] == start + length)
+        ++length;
+
+    return length;
+}
+
+/** `count` linked sections, at most `maxSections`, over the frames in place; those of `moving` take its coefficients
+    frame by frame. `frameByFrame (i, frame)` is the road one frame at a time, which the whole run takes again if a
+    frame comes out not finite, to recover as that does.
 */
 template <typename CoefficientsAt, typename StateAt, typename FrameByFrame>
 void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coefficientsAt, StateAt stateAt,
-              FrameByFrame frameByFrame) noexcept
+              FrameByFrame frameByFrame, const MovingSections& moving = {}) noexcept
 {
     auto& first = stateAt (0);
     const auto firstInputs = std::pair { first.x1, first.x2 };
@@ -136,21 +187,41 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
 
     const auto runFrames = std::span (run).first (frames.size());
     auto x1 = Pair::of (first.x1), x2 = Pair::of (first.x2);
+    std::size_t firstMoving = 0; // of the moving sections, the first from here on
 
-    for (std::size_t start = 0; start < count; start += sectionsAtOnce)
+    for (std::size_t start = 0, numHere = 0; start < count; start += numHere)
     {
-        const auto numHere = std::min (sectionsAtOnce, count - start);
+        const auto movingAt = moving.at.subspan (firstMoving);
+        const auto isMoving = ! movingAt.empty() && movingAt.front() == start;
+        numHere = groupAt (start, count, movingAt, isMoving);
 
         // The next sections' last inputs are these sections' last outputs from before the run.
         const auto& last = stateAt (start + numHere - 1);
         const auto nextX1 = Pair::of (last.y1), nextX2 = Pair::of (last.y2);
 
-        switch (numHere)
+        if (isMoving)
         {
-            case 1: runSections<1> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-            case 2: runSections<2> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-            case 3: runSections<3> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-            default: runSections<sectionsAtOnce> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+            switch (numHere)
+            {
+                case 1: runMovingSections<1> (runFrames, start, moving, firstMoving, stateAt, x1, x2); break;
+                case 2: runMovingSections<2> (runFrames, start, moving, firstMoving, stateAt, x1, x2); break;
+                case 3: runMovingSections<3> (runFrames, start, moving, firstMoving, stateAt, x1, x2); break;
+                default:
+                    runMovingSections<sectionsAtOnce> (runFrames, start, moving, firstMoving, stateAt, x1, x2);
+                    break;
+            }
+
+            firstMoving += numHere;
+        }
+        else
+        {
+            switch (numHere)
+            {
+                case 1: runFixedSections<1> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+                case 2: runFixedSections<2> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+                case 3: runFixedSections<3> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+                default: runFixedSections<sectionsAtOnce> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
+            }
         }
 
         if (start == 0)
@@ -180,7 +251,7 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
         std::tie (stateAt (i).y1, stateAt (i).y2) = outputs[i];
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = frameByFrame (input[i]);
+        frames[i] = frameByFrame (i, input[i]);
 }
 
 } // namespace Thudmesh::LinkedRun

@@ -1,5 +1,6 @@
 #include "engine/modules/EqModule.h"
 
+#include <bit>
 #include <ranges>
 
 namespace Thudmesh
@@ -29,12 +30,45 @@ void EqModule::readWhole() noexcept
         const auto isActive = band < numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
         isPlaced &= isActive == place.isActive;
         place.isActive = isActive;
+
+        if (isActive)
+            readUnmoved (band);
     }
+}
+
+/** Read with the whole, so that a band that a route sweeps reads only what the route moves. */
+void EqModule::readUnmoved (int band) noexcept
+{
+    const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
+    const auto type = isEasy ? easyEqBandType (band, storedType) : storedType;
+
+    // Only for M-Shape are the low and high values gains.
+    const auto sideOffsetDb = type == EqBandType::mShape ? gainOffsetDb : 0.0f;
+
+    bandSettings[(std::size_t) band] = {
+        .type = type,
+        .hz = slot.plain (eqParam (Param::eqFreq1, band)),
+        .gainDb = slot.plain (eqParam (Param::eqGain1, band)),
+        .q = slot.plain (eqParam (Param::eqQ1, band)),
+        .slopeIndex = slot.index (eqParam (Param::eqSlope1, band)),
+        .lowDb = slot.plain (eqParam (Param::eqLowGain1, band)) + sideOffsetDb,
+        .highDb = slot.plain (eqParam (Param::eqHighGain1, band)) + sideOffsetDb,
+        .resonatorMode = slot.choice<EqResonatorMode> (eqParam (Param::eqResMode1, band)),
+    };
 }
 
 void EqModule::designBand (std::size_t band) noexcept
 {
-    const auto& design = designs[band].get (readBand ((int) band), sampleRate);
+    designBand (band, readBand ((int) band));
+}
+
+void EqModule::designBand (std::size_t band, const EqBandSettings& settings) noexcept
+{
+    // A band whose design stays has its coefficients in its sections already, or is yet to be placed.
+    if (! designs[band].make (settings, sampleRate))
+        return;
+
+    const auto& design = *designs[band];
     auto& place = places[band];
 
     // A band that keeps its shape only has its coefficients written again.
@@ -46,20 +80,22 @@ void EqModule::designBand (std::size_t band) noexcept
 
 EqBandSettings EqModule::readBand (int band) const noexcept
 {
-    const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
-    const auto type = isEasy ? easyEqBandType (band, storedType) : storedType;
+    const auto& held = bandSettings[(std::size_t) band];
+    const auto read = [this] (Param param, float unmoved)
+    { return slot.isMoved (param) ? slot.modulated (param) : unmoved; };
 
-    // Only for M-Shape are the low and high values gains.
-    const auto sideOffsetDb = type == EqBandType::mShape ? gainOffsetDb : 0.0f;
+    return bandWith (band, read (eqParam (Param::eqFreq1, band), held.hz),
+                     read (eqParam (Param::eqGain1, band), held.gainDb), read (eqParam (Param::eqQ1, band), held.q));
+}
 
-    return { .type = type,
-             .hz = clampAudible (slot.modulated (eqParam (Param::eqFreq1, band)) * *frequencyFactor),
-             .gainDb = slot.modulated (eqParam (Param::eqGain1, band)) + gainOffsetDb,
-             .q = slot.modulated (eqParam (Param::eqQ1, band)),
-             .slopeIndex = slot.index (eqParam (Param::eqSlope1, band)),
-             .lowDb = slot.plain (eqParam (Param::eqLowGain1, band)) + sideOffsetDb,
-             .highDb = slot.plain (eqParam (Param::eqHighGain1, band)) + sideOffsetDb,
-             .resonatorMode = slot.choice<EqResonatorMode> (eqParam (Param::eqResMode1, band)) };
+/** A band's settings with the three values that a route may move. */
+EqBandSettings EqModule::bandWith (int band, float hz, float gainDb, float q) const noexcept
+{
+    auto settings = bandSettings[(std::size_t) band];
+    settings.hz = clampAudible (hz * *frequencyFactor);
+    settings.gainDb = gainDb + gainOffsetDb;
+    settings.q = q;
+    return settings;
 }
 
 void EqModule::placeSections() noexcept
@@ -106,12 +142,126 @@ void EqModule::processRun (std::span<Stereo> frames, std::size_t) noexcept
     if (! isPlaced) [[unlikely]]
         placeSections();
 
+    runStages (frames, {});
+}
+
+/** The bands are stages in series: those that move take their coefficients frame by frame while the rest go through
+    the run as they do unmoved. Only where a band changes shape, or the whole moves, does a frame go alone.
+*/
+void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noexcept
+{
+    steps.step (0);
+    const auto movingParts = steps.movingParts();
+
+    if ((movingParts & 1u) != 0)
+    {
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            if (i > 0)
+                steps.step (i);
+
+            frames[i] = process (frames[i]);
+        }
+
+        return;
+    }
+
+    // With every section moving, a stretch is still two frames long.
+    static_assert (2 * numEqBands * sectionsPerBand <= movingCapacity);
+    std::size_t start = 0, numMoving = 0; // `start` is the first frame not yet run
+    auto isListed = false;
+
+    const auto runFrom = [&] (std::size_t end)
+    {
+        const auto run = frames.subspan (start, end - start);
+        runStages (run,
+                   { std::span (movingSections).first (numMoving), movingCoefficients.first (run.size() * numMoving) });
+        start = end;
+    };
+
+    // The steps leave the bands to the loop below, which reads what the moving ones are to be in each frame and
+    // designs them, several frames of it at once where the processor can.
+    steps.stepOver (1, frames.size());
+
+    struct Sweep
+    {
+        int band;
+        const float *hz, *gainDb, *q; // nullptr for a value that no route moves
+    };
+
+    std::array<Sweep, numEqBands> sweeps;
+    std::size_t numSweeps = 0;
+
+    for (auto bands = movingParts >> 1; bands != 0; bands &= bands - 1)
+        if (const auto band = std::countr_zero (bands); places[(std::size_t) band].isActive)
+            sweeps[numSweeps++] = { band, slot.aheadOf (eqParam (Param::eqFreq1, band)),
+                                    slot.aheadOf (eqParam (Param::eqGain1, band)),
+                                    slot.aheadOf (eqParam (Param::eqQ1, band)) };
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        // Before this frame's designs, which the stretch's run would take for the last frame before.
+        if (isListed && (i - start + 1) * numMoving > movingCoefficients.size())
+            runFrom (i);
+
+        for (const auto& sweep : std::span (sweeps).first (i > 0 ? numSweeps : 0))
+        {
+            const auto& held = bandSettings[(std::size_t) sweep.band];
+            designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz != nullptr ? sweep.hz[i] : held.hz,
+                                                            sweep.gainDb != nullptr ? sweep.gainDb[i] : held.gainDb,
+                                                            sweep.q != nullptr ? sweep.q[i] : held.q));
+        }
+
+        if (! isPlaced)
+        {
+            runFrom (i);
+            frames[i] = process (frames[i]);
+            start = i + 1;
+            isListed = false;
+            continue;
+        }
+
+        if (! isListed)
+        {
+            numMoving = listMovingSections (movingParts >> 1);
+            isListed = true;
+        }
+
+        for (std::size_t k = 0; k < numMoving; ++k)
+            movingCoefficients[(i - start) * numMoving + k] = sections[movingSections[k]].coefficients;
+    }
+
+    runFrom (frames.size());
+}
+
+/** The positions in the series of the sections of these bands, by bit, and how many there are. */
+std::size_t EqModule::listMovingSections (std::uint32_t bands) noexcept
+{
+    std::size_t count = 0;
+
+    for (std::size_t band = 0; band < places.size(); ++band)
+        if ((bands >> band & 1u) != 0 && places[band].isActive)
+            for (std::size_t k = 0; k < places[band].count; ++k)
+                movingSections[count++] = places[band].first + k;
+
+    return count;
+}
+
+void EqModule::runStages (std::span<Stereo> frames, const MovingSections& moving) noexcept
+{
+    if (frames.empty())
+        return;
+
     auto& rings = slot.display.eqAnalysisRings;
     rings.input[0].pushAll (frames | std::views::transform (&Stereo::left));
     rings.input[1].pushAll (frames | std::views::transform (&Stereo::right));
+    const auto series = std::span (sections).first (numSections);
 
     for (auto& pass : passes)
-        pass.chain.processRun (frames, std::span (sections).first (numSections), layout);
+        if (moving.at.empty())
+            pass.chain.processRun (frames, series, layout);
+        else
+            pass.chain.processRun (frames, series, layout, moving);
 
     for (auto& frame : frames)
         frame = finiteOrZero (frame * *outputGain);

@@ -12,7 +12,10 @@ namespace Thudmesh
 class EqModule final : public Module
 {
 public:
-    explicit EqModule (const ModuleSetup& setup) : Module (setup), passes (setup.arena) {}
+    explicit EqModule (const ModuleSetup& setup)
+        : Module (setup), passes (setup.arena),
+          movingCoefficients (setup.arena.take<BiquadCoefficients> (movingCapacity))
+    {}
 
     // Part 0 is the whole EQ's; part 1 + b is band b's.
     int numParts() const noexcept override { return 1 + numEqBands; }
@@ -26,10 +29,14 @@ public:
 
     Stereo process (Stereo) noexcept override;
     void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept override;
+    void processMovingRun (std::span<Stereo> frames, RunSteps&) noexcept override;
     void reset() noexcept override { passes.reset(); }
 
 private:
     static constexpr auto sectionsPerBand = EqBandCoefficients::maxChainSections;
+
+    /** Of the moving sections' coefficients: a run of one band of the most sections. */
+    static constexpr auto movingCapacity = maxRunLength * sectionsPerBand;
 
     struct Pass
     {
@@ -49,14 +56,20 @@ private:
 
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
+    void designBand (std::size_t band, const EqBandSettings&) noexcept;
+    void readUnmoved (int band) noexcept;
     EqBandSettings readBand (int band) const noexcept;
+    EqBandSettings bandWith (int band, float hz, float gainDb, float q) const noexcept;
     void placeSections() noexcept;
+    std::size_t listMovingSections (std::uint32_t bands) noexcept;
+    void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
 
     bool isEasy = false;
     float gainOffsetDb = 0.0f;
     Memo<&semitonesToRatio> frequencyFactor;
     Memo<&dbToGain> outputGain;
-    std::array<Memo<&EqBandCoefficients::make>, numEqBands> designs;
+    std::array<EqBandSettings, numEqBands> bandSettings {}; // as they stand, before the offsets and a route move them
+    std::array<EqBandDesign, numEqBands> designs;
     std::array<BandPlace, numEqBands> places {};
 
     std::array<ChainSection, numEqBands * sectionsPerBand> sections {};
@@ -64,6 +77,10 @@ private:
     std::uint64_t layout = 0; // moves whenever the sections take other states
     bool isPlaced = false;
     PassStack<Pass> passes;
+
+    // Of a run that the matrix moves: the sections of moving bands, and their coefficients frame by frame.
+    std::array<std::size_t, numEqBands * sectionsPerBand> movingSections {};
+    std::span<BiquadCoefficients> movingCoefficients;
 };
 
 } // namespace Thudmesh

@@ -14,6 +14,29 @@ struct ModuleSetup
     double sampleRate;
 };
 
+/** The slot's side of a run in which the matrix moves the parameters, for a module that takes the run whole. */
+class RunSteps
+{
+public:
+    /** Brings the parameters to frame `i` of the run, reading again the parts of `update` that read a moved value.
+        Every frame has its step, in order, before the module works on it.
+    */
+    virtual void step (std::size_t i) noexcept = 0;
+
+    /** The steps of frames `first` to `end` at once, leaving the parts as they are: for a module that reads what its
+        moving parts read in those frames with `SlotContext::modulatedAt` instead.
+    */
+    virtual void stepOver (std::size_t first, std::size_t end) noexcept = 0;
+
+    /** The parts of `update`, by bit, that a step after the first may read again; the rest keep what the first step
+        left. Known once the first step is taken.
+    */
+    virtual std::uint32_t movingParts() const noexcept = 0;
+
+protected:
+    ~RunSteps() = default;
+};
+
 /** The sound of one kind or type of module. A new one needs a subclass and a row in ModuleTable.cpp.
 
     A module is constructed when its slot first holds it, on the audio thread: the constructor takes what memory it
@@ -57,6 +80,18 @@ public:
         }
 
         slot.frame = firstFrame + frames.size() - 1;
+    }
+
+    /** Frames of a run in place while the matrix moves parameters within it: the same as each frame's step and then
+        `process`, which is what it does unless a module knows a cheaper road.
+    */
+    virtual void processMovingRun (std::span<Stereo> frames, RunSteps& steps) noexcept
+    {
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            steps.step (i);
+            frames[i] = process (frames[i]);
+        }
     }
 
     /** Forgets every tail after a long silence. `process` may follow at once, with no `update` in between. */

@@ -2,8 +2,9 @@
 
 #include "engine/EngineContext.h"
 #include "engine/ModTarget.h"
+#include "engine/modules/RangeConversion.h"
 
-#include <bitset>
+#include <cstdint>
 
 namespace Thudmesh
 {
@@ -15,7 +16,9 @@ public:
     SlotContext (int slotIndex, const EngineContext& context, const SlotOffsets& slotOffsets,
                  SlotDisplay& slotDisplay) noexcept
         : engine (context), display (slotDisplay), slot (slotIndex), offsets (slotOffsets)
-    {}
+    {
+        movedIndex.fill (-1);
+    }
 
     float plain (Param param) const noexcept { return engine.read (slot, param); }
 
@@ -32,19 +35,55 @@ public:
     /** The value, moved by the matrix if the parameter is one of its destinations. */
     float modulated (Param param) const noexcept;
 
+    /** What `modulated` gives in frame `i` of a run whose moved values were worked out ahead. */
+    float modulatedAt (Param param, std::size_t i) const noexcept
+    {
+        const auto* ahead = aheadOf (param);
+        return ahead != nullptr ? ahead[i] : plain (param);
+    }
+
+    /** The values that `moveAhead` worked out for the run, frame by frame; nullptr where the matrix moves nothing. */
+    const float* aheadOf (Param param) const noexcept
+    {
+        const auto row = modRowOf (param);
+        return row >= 0 && movedIndex[(std::size_t) row] >= 0
+                   ? movedRows[(std::size_t) movedIndex[(std::size_t) row]].valuesAhead.data()
+                   : nullptr;
+    }
+
+    /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
+    bool isMoved (Param param) const noexcept
+    {
+        const auto row = modRowOf (param);
+        return row >= 0 && movedIndex[(std::size_t) row] >= 0;
+    }
+
     /** Takes the destination rows that the matrix moves in this block. */
     void follow (std::span<const ModTarget> targets) noexcept
     {
-        moved.reset();
+        movedIndex.fill (-1);
         numMovedRows = 0;
+        numAhead = 0;
 
         for (const auto& target : targets)
         {
             const auto row = (std::size_t) (target.offset - offsets.data());
-            moved[row] = true;
-            movedRows[numMovedRows++] = { (int) row };
+            movedIndex[row] = (std::int8_t) numMovedRows;
+            movedRows[numMovedRows++] = { &specOf (modDestinations[row].param), modDestinations[row].param };
         }
     }
+
+    /** Works out at once what the moved values are in these frames of the run, from the sums that the targets are to
+        publish, so that a read while the slot steps through them is a look-up. Worked out frame by frame, each
+        frame's conversion would wait on the one before.
+    */
+    void moveAhead (std::span<const ModTarget> targets, std::size_t firstFrame, std::size_t numFrames) noexcept;
+
+    /** The frame of the block whose sums the targets have published, for the reads that follow. */
+    void readAt (std::size_t frame) noexcept { readFrame = frame; }
+
+    /** From here on, a moved value is worked out as it is read. */
+    void stopAhead() noexcept { numAhead = 0; }
 
     /** Starts to watch whether the reads from here on include a value that the matrix moves. */
     void watchReads() const noexcept { hasReadMoved = false; }
@@ -75,18 +114,24 @@ public:
 private:
     int slot;
     const SlotOffsets& offsets;
-    /** A value that the matrix moves, and where it lies in its normalised range. */
+    /** A value that the matrix moves, where it lies in its normalised range, and what it is in the frames ahead. */
     struct MovedRow
     {
-        int row;
+        const ParamSpec* spec = nullptr;
+        Param param {};
         float value = std::numeric_limits<float>::quiet_NaN(), position = 0.0f;
+        PerFrame<float> offsetsAhead, valuesAhead;
     };
 
-    float moveValue (int row, float value, float offset) const noexcept;
+    void follow (MovedRow&, float value) const noexcept;
+    float convert (const MovedRow&, float offset) const noexcept;
+    float moveValue (MovedRow&, float value, float offset) const noexcept;
 
-    std::bitset<numModDestinations> moved; // of this block
+    std::array<std::int8_t, numModDestinations> movedIndex; // of this block: into `movedRows`, or -1
+    static_assert (numModRows <= 127);
     mutable std::array<MovedRow, numModRows> movedRows {};
     std::size_t numMovedRows = 0;
+    std::size_t firstAhead = 0, numAhead = 0, readFrame = 0;
     mutable bool hasReadMoved = false;
 };
 
@@ -94,12 +139,18 @@ inline float SlotContext::modulated (Param param) const noexcept
 {
     const auto row = modRowOf (param);
 
-    if (row < 0 || ! moved[(std::size_t) row])
+    if (row < 0 || movedIndex[(std::size_t) row] < 0)
         return plain (param);
 
     hasReadMoved = true;
+    auto& moving = movedRows[(std::size_t) movedIndex[(std::size_t) row]];
     const auto offset = offsets[(std::size_t) row].load();
-    return offset == 0.0f ? plain (param) : moveValue (row, plain (param), offset);
+
+    // Worked out ahead from the value as it stood when the run began.
+    if (const auto ahead = readFrame - firstAhead; ahead < numAhead && moving.offsetsAhead[ahead] == offset)
+        return moving.valuesAhead[ahead];
+
+    return offset == 0.0f ? plain (param) : moveValue (moving, plain (param), offset);
 }
 
 } // namespace Thudmesh

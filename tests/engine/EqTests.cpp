@@ -148,6 +148,93 @@ TEST (Eq, AnalyserSeesInputAndOutputUntilTheNextPrepare)
     EXPECT_EQ (rings.input[0][0], 0.0f);
 }
 
+/** The output and what the analyser saw. */
+std::array<std::vector<float>, 6> playAndWatch (Patch& patch, const Audio& input)
+{
+    const auto output = patch.render (input);
+    const auto& rings = patch.processor.engine.slotDisplay (0).eqAnalysisRings;
+    std::array<std::vector<float>, 6> heard { output.left(), output.right() };
+
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        heard[2 + i].resize ((std::size_t) input.size());
+        (i < 2 ? rings.input : rings.output)[i % 2].copyLatest (heard[2 + i]);
+    }
+
+    return heard;
+}
+
+TEST (Eq, MovingBandsSoundAsFrameByFrame)
+{
+    const auto bells = [] (int count, float q)
+    {
+        Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, count).set (Global::lfo1Rate, 20);
+
+        for (int band = 0; band < count; ++band)
+            patch.set (eqParam (Param::eqGain1, band), band % 2 ? -9 : 9).set (eqParam (Param::eqQ1, band), q);
+
+        return patch;
+    };
+
+    const std::pair<const char*, std::function<Patch()>> cases[] {
+        { "a swept bell, stacked, with the wet mix swept too",
+          [=]
+          {
+              Patch patch = bells (16, 2).set (Param::stack, 3).set (Param::wet, 60);
+              return patch.modulate (ModSource::lfo1, { 0, Param::eqFreq1 }, 100)
+                  .modulate (ModSource::lfo2, { 0, Param::wet }, 80);
+          } },
+        { "a bell whose gain takes it through peak, blend and flat top",
+          [=] {
+              return bells (8, 1).set (Param::eqGain1, 0).modulate (ModSource::lfo1, { 0, Param::eqGain1 }, 100);
+          } },
+        { "a steep shelf and cut moving behind a bypassed band",
+          [=]
+          {
+              Patch patch = bells (6, 2).set (eqParam (Param::eqBypass1, 1), true);
+              patch.set (eqParam (Param::eqType1, 2), EqBandType::highShelf).set (eqParam (Param::eqSlope1, 2), 9);
+              patch.set (eqParam (Param::eqType1, 4), EqBandType::lowPass).set (eqParam (Param::eqSlope1, 4), 6);
+              return patch.modulate (ModSource::lfo1, { 0, eqParam (Param::eqFreq1, 2) }, 70)
+                  .modulate (ModSource::lfo2, { 0, eqParam (Param::eqQ1, 4) }, -60);
+          } },
+        { "M-Resonators whose harmonics come and go",
+          [=]
+          {
+              Patch patch = bells (6, 4);
+
+              for (int band = 0; band < 6; ++band)
+              {
+                  patch.set (eqParam (Param::eqType1, band), EqBandType::mResonator);
+                  patch.set (eqParam (Param::eqLowGain1, band), 30).set (eqParam (Param::eqHighGain1, band), 30);
+                  patch.modulate (ModSource::lfo1, { 0, eqParam (Param::eqFreq1, band) }, 90);
+              }
+
+              return patch;
+          } },
+    };
+
+    auto input = noise (0.5f, 4000);
+    input[2345] = std::numeric_limits<float>::max();
+
+    for (const auto& [name, makePatch] : cases)
+    {
+        const auto play = [&] (bool wholeMoves)
+        {
+            Patch patch = makePatch();
+
+            // A route of amount 0 moves the whole EQ, which then goes frame by frame.
+            if (wholeMoves)
+                patch.modulate (ModSource::lfo1, { 0, Param::eqGainOut }, 0);
+
+            return playAndWatch (patch, { input, input });
+        };
+
+        const auto byRuns = play (false);
+        EXPECT_GT (rmsOf (std::span (byRuns[0]).last (500)), 0.01f) << name;
+        EXPECT_EQ (byRuns, play (true)) << name;
+    }
+}
+
 TEST (Eq, BassBandKeepsItsGainAtAHighRate)
 {
     // With float coefficients this is off by decibels.

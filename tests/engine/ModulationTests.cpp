@@ -1,4 +1,9 @@
+#include "engine/Run.h"
+#include "engine/modules/RangeConversion.h"
+#include "model/ModDestinations.h"
 #include "tests/support/Patch.h"
+
+#include <random>
 
 namespace Thudmesh
 {
@@ -48,6 +53,73 @@ TEST (Modulation, MovesAValueByAShareOfItsWayToTheEnd)
             patch.modulate (ModSource::macro1, { 0, Param::filterCutoff }, amount);
 
         EXPECT_EQ (patch.render (input).left(), expected) << hz;
+    }
+}
+
+TEST (Modulation, ConvertsARunAsItsParameterConvertsEachPosition)
+{
+    // Runs that creep over the middle between two steps, sweep, turn, jump and reach the ends: stretches that keep one
+    // step and stretches that cross many.
+    std::mt19937 random (7);
+    std::uniform_real_distribution<double> unit (0.0, 1.0);
+    const auto makeRun = [&] (int kind)
+    {
+        std::vector<float> run (maxRunLength);
+        auto position = unit (random);
+        const auto speed = std::pow (10.0, -7.0 + 6.0 * unit (random));
+
+        for (std::size_t i = 0; i < run.size(); ++i)
+        {
+            switch (kind)
+            {
+                case 0: position += speed; break;
+                case 1: position = 0.5 + 0.5 * std::sin (1000.0 * speed * (double) i + position); break;
+                case 2: position = unit (random); break;
+                default: position = i % 3 == 0 ? 0.0 : (i % 3 == 1 ? 1.0 : std::pow (10.0, -30.0 * unit (random)));
+            }
+
+            run[i] = (float) std::clamp (position, 0.0, 1.0);
+        }
+
+        return run;
+    };
+
+    Patch patch = Patch::transparent();
+    std::vector<std::pair<ParamRange, const juce::RangedAudioParameter*>> numbers;
+
+    for (const auto& destination : modDestinations)
+        if (const auto& spec = specOf (destination.param); spec.type == ParamSpec::Type::number)
+            numbers.emplace_back (spec.range, &patch.processor.params.object ({ 0, destination.param }));
+
+    // Ranges of no destination yet: a step other than 1, a skew above 1, a start below 0.
+    std::vector<std::unique_ptr<juce::AudioParameterFloat>> others;
+
+    for (const auto range : { ParamRange { 1, 200, 0.1f, 0.4f }, { 0, 100, 1, 2.5f }, { -30, 30, 0.5f, 0.7f } })
+    {
+        others.push_back (std::make_unique<juce::AudioParameterFloat> (
+            "other", "other", juce::NormalisableRange (range.start, range.end, range.step, range.skew), range.start));
+        numbers.emplace_back (range, others.back().get());
+    }
+
+    for (const auto& [range, parameter] : numbers)
+    {
+        int numDiffering = 0;
+        std::string first;
+
+        for (int run = 0; run < 400; ++run)
+        {
+            const auto positions = makeRun (run % 4);
+            PerFrame<float> values;
+            fromNormalised (range, positions, values);
+
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                if (const auto expected = parameter->convertFrom0to1 (positions[i]);
+                    ! (values[i] == expected) && numDiffering++ == 0)
+                    first = std::to_string (positions[i]) + " gives " + std::to_string (values[i]) + ", not "
+                            + std::to_string (expected);
+        }
+
+        EXPECT_EQ (numDiffering, 0) << parameter->getName (100) << ": first " << first;
     }
 }
 
