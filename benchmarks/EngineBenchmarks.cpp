@@ -86,18 +86,20 @@ Patch eqOf16Bells()
     return patch;
 }
 
-/** Two patches share the one processor, so each is timed in a stretch of its own. */
+/** Two patches share the one processor, so each is timed in stretches of its own, taken in turn so that a machine
+    whose speed drifts slows both alike.
+*/
 void patchAgainstPatch (benchmark::State& state, const std::function<Patch()>& work,
                         const std::function<Patch()>& reference, double bar)
 {
-    constexpr int numRuns = 200;
+    constexpr int numTurns = 10, runsPerTurn = 20;
     Player player;
     const auto bestTime = [&] (const std::function<Patch()>& make)
     {
         auto& processor = prepared (make());
         double best = noBar;
 
-        for (int i = 0; i < numRuns; ++i)
+        for (int i = 0; i < runsPerTurn; ++i)
         {
             const auto start = std::chrono::steady_clock::now();
             player.play (processor);
@@ -109,9 +111,16 @@ void patchAgainstPatch (benchmark::State& state, const std::function<Patch()>& w
 
     for (auto _ : state)
     {
-        const auto bestWork = bestTime (work);
+        double bestWork = noBar, bestReference = noBar;
+
+        for (int turn = 0; turn < numTurns; ++turn)
+        {
+            bestWork = std::min (bestWork, bestTime (work));
+            bestReference = std::min (bestReference, bestTime (reference));
+        }
+
         state.counters["seconds"] = bestWork;
-        reportFigure (state, bestWork / bestTime (reference), bar);
+        reportFigure (state, bestWork / bestReference, bar);
     }
 }
 
