@@ -175,7 +175,12 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
 {
     auto& first = stateAt (0);
     const auto firstInputs = std::pair { first.x1, first.x2 };
-    std::array<std::pair<Wide, Wide>, maxSections> outputs;
+    struct Outputs
+    {
+        Wide y1, y2;
+    };
+
+    std::array<Outputs, maxSections> outputs; // left as it is, as only the first `count` are written and read
     PerFrame<Stereo> input;
     PerFrame<Wide> run;
 
@@ -248,7 +253,10 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
     std::tie (first.x1, first.x2) = firstInputs;
 
     for (std::size_t i = 0; i < count; ++i)
-        std::tie (stateAt (i).y1, stateAt (i).y2) = outputs[i];
+    {
+        stateAt (i).y1 = outputs[i].y1;
+        stateAt (i).y2 = outputs[i].y2;
+    }
 
     for (std::size_t i = 0; i < frames.size(); ++i)
         frames[i] = frameByFrame (i, input[i]);
