@@ -186,15 +186,25 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
     const auto historyFrame = interval - 1 - modFrameCounter;
     const auto isWatched = historyFrame < numFrames;
     const auto ending = lfo.state.phase.endsCycleWithin ((std::int64_t) numFrames);
+    const auto endMatters = ending && (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot);
     auto history = 0.0f;
 
     if (lfo.isFrozen())
     {
         wave.fill (0.0f);
     }
-    else if (lfo.isInUse || (ending && (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot)))
+    else if (endMatters)
     {
         history = stepLfo (lfo, numFrames, historyFrame, wave);
+    }
+    else if (lfo.isInUse)
+    {
+        // No end of a cycle in the run changes anything: each frame is its phase's wave alone.
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+            wave[frame] = lfo.wave (lfo.state.phase.phaseAt ((std::int64_t) frame));
+
+        history = isWatched ? wave[historyFrame] : 0.0f;
+        lfo.state.phase.advance ((std::int64_t) numFrames);
     }
     else
     {
