@@ -4,6 +4,8 @@
 #include "platform/UserFolders.h"
 #include "ui/shell/presets/PresetStore.h"
 
+#include <unordered_set>
+
 /*  <THUDMESH_BANK name="Drums">
       <PRESET name="Sub/Deep"> <THUDMESH_STATE .../> </PRESET>
       <SAMPLES> <SAMPLE name="kick_1a2b3c4d.wav" data="(MemoryBlock::toBase64Encoding)"/> </SAMPLES>
@@ -86,7 +88,7 @@ public:
     {
         for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*",
                                                        juce::File::FollowSymlinks::noCycles))
-            taken.insert (file);
+            taken.insert (keyOf (file));
     }
 
     juce::String firstFree (const juce::String& wanted)
@@ -94,7 +96,7 @@ public:
         // What was taken stays taken, so the search for a name goes on from where the last one for it ended.
         auto& number = lastNumbers.try_emplace (wanted, 1).first->second;
 
-        while (taken.contains (fileOf (numberedName (wanted, number))))
+        while (taken.contains (keyOf (fileOf (numberedName (wanted, number)))))
             ++number;
 
         return numberedName (wanted, number);
@@ -104,13 +106,19 @@ public:
     void noteWritten (const juce::File& file)
     {
         for (auto entry = file; entry.isAChildOf (root) && entry.exists(); entry = entry.getParentDirectory())
-            taken.insert (entry);
+            taken.insert (keyOf (entry));
     }
 
 private:
+    /** A file's path as the file system tells paths apart, so that each look costs the same however many are taken. */
+    static juce::String keyOf (const juce::File& file)
+    {
+        return juce::File::areFileNamesCaseSensitive() ? file.getFullPathName() : file.getFullPathName().toLowerCase();
+    }
+
     juce::File root;
     FileOf fileOf;
-    std::set<juce::File> taken;
+    std::unordered_set<juce::String> taken;
     std::map<juce::String, int> lastNumbers;
 };
 
