@@ -4,6 +4,7 @@
 #include "platform/UserFolders.h"
 #include "tests/support/HollowFlac.h"
 #include "tests/support/StateTrees.h"
+#include "tests/support/TemporaryUser.h"
 #include "ui/shell/presets/PresetStore.h"
 
 namespace Thudmesh
@@ -52,8 +53,39 @@ juce::File bankOfSameNames (int numPresets)
     return file;
 }
 
+#if JUCE_LINUX
+/** While this lives the user folder is in memory. On a disk most of an import's time is the kernel's search for free
+    inodes, which grows with every file made and deleted there before: the same import measured 23 times the time of
+    400 on this disk one afternoon and 39 that evening. In memory the figure is the import's own.
+*/
+class UserInMemory
+{
+    struct TemporaryFolderVariable
+    {
+        explicit TemporaryFolderVariable (const char* folder)
+        {
+            if (juce::File (folder).isDirectory())
+                setenv ("TMPDIR", folder, 1);
+        }
+
+        ~TemporaryFolderVariable()
+        {
+            previous.isEmpty() ? unsetenv ("TMPDIR") : setenv ("TMPDIR", previous.toRawUTF8(), 1);
+        }
+
+        const juce::String previous = juce::SystemStats::getEnvironmentVariable ("TMPDIR", {});
+    };
+
+    const TemporaryFolderVariable variable { "/dev/shm" };
+    const TemporaryUser user; // made there, and gone before the variable is set back
+};
+#endif
+
 void importOf8000SameNamedPresetsAgainst400 (benchmark::State& state)
 {
+#if JUCE_LINUX
+    const UserInMemory user;
+#endif
     PresetStore library (freshProcessor());
     const auto many = bankOfSameNames (8000), few = bankOfSameNames (400);
 
