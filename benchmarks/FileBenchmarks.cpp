@@ -54,9 +54,9 @@ juce::File bankOfSameNames (int numPresets)
 }
 
 #if JUCE_LINUX
-/** While this lives the user folder is in memory. On a disk most of an import's time is the kernel's search for free
-    inodes, which grows with every file made and deleted there before: the same import measured 23 times the time of
-    400 on this disk one afternoon and 39 that evening. In memory the figure is the import's own.
+/** While this lives the user folder is in memory. On a disk most of an import's time can be the kernel's search for
+    free inodes, which grows with every file made and deleted there before: the same import measured 23 times the time
+    of 400 on one disk in an afternoon and 39 by the evening. In memory the figure is the import's own.
 */
 class UserInMemory
 {
