@@ -8,7 +8,13 @@ namespace Thudmesh
 namespace
 {
 constexpr float outputCeiling = 8.0f; // keeps a feedback loop from running away
+
+/** At full wet the module's output passes as it is, which a crossfade would round. */
+Stereo mixWet (Stereo dry, Stereo processed, float wet) noexcept
+{
+    return wet < 1.0f ? crossfade (dry, processed, wet) : processed;
 }
+} // namespace
 
 ModuleSlotState::ModuleSlotState (int slotIndex, const EngineContext& engine, const SlotOffsets& offsets,
                                   SlotDisplay& display, Signals& allSignals, Arena& memory)
@@ -195,7 +201,7 @@ inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t fr
 {
     step (frame);
     const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
-    return wet < 1.0f ? crossfade (input, y, wet) : y;
+    return mixWet (input, y, wet);
 }
 
 /** Steps a run for a module that takes it whole, and keeps each frame's wet mix for the slot to apply. */
@@ -243,8 +249,7 @@ void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstF
     context.stopAhead();
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        if (steps.wets[i] < 1.0f)
-            frames[i] = crossfade (dry[i], frames[i], steps.wets[i]);
+        frames[i] = mixWet (dry[i], frames[i], steps.wets[i]);
 }
 
 /** Nothing moves within the run, so the module may take it whole. */

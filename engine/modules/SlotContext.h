@@ -45,18 +45,12 @@ public:
     /** The values that `moveAhead` worked out for the run, frame by frame; nullptr where the matrix moves nothing. */
     const float* aheadOf (Param param) const noexcept
     {
-        const auto row = modRowOf (param);
-        return row >= 0 && movedIndex[(std::size_t) row] >= 0
-                   ? movedRows[(std::size_t) movedIndex[(std::size_t) row]].valuesAhead.data()
-                   : nullptr;
+        const auto* moving = movedRowAt (modRowOf (param));
+        return moving != nullptr ? moving->valuesAhead.data() : nullptr;
     }
 
     /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
-    bool isMoved (Param param) const noexcept
-    {
-        const auto row = modRowOf (param);
-        return row >= 0 && movedIndex[(std::size_t) row] >= 0;
-    }
+    bool isMoved (Param param) const noexcept { return movedRowAt (modRowOf (param)) != nullptr; }
 
     /** Takes the destination rows that the matrix moves in this block. */
     void follow (std::span<const ModTarget> targets) noexcept
@@ -123,6 +117,13 @@ private:
         PerFrame<float> offsetsAhead, valuesAhead;
     };
 
+    /** The row that the matrix moves in this block at this destination row, or nullptr. */
+    MovedRow* movedRowAt (int row) const noexcept
+    {
+        return row >= 0 && movedIndex[(std::size_t) row] >= 0 ? &movedRows[(std::size_t) movedIndex[(std::size_t) row]]
+                                                              : nullptr;
+    }
+
     void follow (MovedRow&, float value) const noexcept;
     float convert (const MovedRow&, float offset) const noexcept;
     float moveValue (MovedRow&, float value, float offset) const noexcept;
@@ -138,12 +139,13 @@ private:
 inline float SlotContext::modulated (Param param) const noexcept
 {
     const auto row = modRowOf (param);
+    auto* const moved = movedRowAt (row);
 
-    if (row < 0 || movedIndex[(std::size_t) row] < 0)
+    if (moved == nullptr)
         return plain (param);
 
     hasReadMoved = true;
-    auto& moving = movedRows[(std::size_t) movedIndex[(std::size_t) row]];
+    auto& moving = *moved;
     const auto offset = offsets[(std::size_t) row].load();
 
     // Worked out ahead from the value as it stood when the run began.
