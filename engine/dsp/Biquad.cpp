@@ -59,11 +59,14 @@ auto allpass (const BasicPrototype<Real>& p) noexcept
     return p.withZeros (1.0 - p.alpha, -2.0 * p.cosW, 1.0 + p.alpha);
 }
 
-BiquadCoefficients peak (const Prototype& p, double a) noexcept
+/** The cookbook's peak of amplitude `a`, with one division where its form takes seven: a sweep makes it again in
+    every frame.
+*/
+BiquadCoefficients peak (double cosW, double alpha, double a, double inverseA) noexcept
 {
-    const auto a0 = 1.0 + p.alpha / a;
-    const auto a1 = -2.0 * p.cosW / a0;
-    return { (1.0 + p.alpha * a) / a0, a1, (1.0 - p.alpha * a) / a0, a1, (1.0 - p.alpha / a) / a0 };
+    const auto scale = 1.0 / (1.0 + alpha * inverseA);
+    const auto a1 = -2.0 * cosW * scale;
+    return { (1.0 + alpha * a) * scale, a1, (1.0 - alpha * a) * scale, a1, (1.0 - alpha * inverseA) * scale };
 }
 } // namespace
 
@@ -79,7 +82,8 @@ BiquadCoefficients computeBiquadCoefficients (BiquadType type, float hz, float g
         case BiquadType::peaking: break;
     }
 
-    return peak (p, peakAmplitude (gainDb));
+    const auto a = peakAmplitude (gainDb);
+    return peak (p.cosW, p.alpha, a, 1.0 / a);
 }
 
 BiquadCoefficients computePeakingCoefficients (float hz, float gainDb, float q, double sampleRate) noexcept
@@ -96,13 +100,8 @@ PeakingShape PeakingShape::make (float gainDb, float q, double sampleRate) noexc
 
 BiquadCoefficients PeakingShape::at (float hz) const noexcept
 {
-    // One division where the cookbook's form takes seven: this design is made again in every frame of a sweep.
     const auto terms = sinCos (clampCutoff (hz, sampleRate) * radiansPerHz);
-    const auto alpha = terms.sin * inverseTwoQ;
-    const auto scale = 1.0 / (1.0 + alpha * inverseAmplitude);
-    const auto a1 = -2.0 * terms.cos * scale;
-    return { (1.0 + alpha * amplitude) * scale, a1, (1.0 - alpha * amplitude) * scale, a1,
-             (1.0 - alpha * inverseAmplitude) * scale };
+    return peak (terms.cos, terms.sin * inverseTwoQ, amplitude, inverseAmplitude);
 }
 
 BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleRate) noexcept
