@@ -165,6 +165,21 @@ inline std::size_t groupAt (std::size_t start, std::size_t count, std::span<cons
     return length;
 }
 
+/** Calls `run` with a group's size as its template argument, 1 to sectionsAtOnce. */
+template <typename Run>
+void withGroupSize (std::size_t size, Run run) noexcept
+{
+    static_assert (sectionsAtOnce == 4);
+
+    switch (size)
+    {
+        case 1: run.template operator()<1>(); break;
+        case 2: run.template operator()<2>(); break;
+        case 3: run.template operator()<3>(); break;
+        default: run.template operator()<sectionsAtOnce>(); break;
+    }
+}
+
 /** `count` linked sections, at most `maxSections`, over the frames in place; those of `moving` take its coefficients
     frame by frame. `frameByFrame (i, frame)` is the road one frame at a time, which the whole run takes again if a
     frame comes out not finite, to recover as that does.
@@ -204,30 +219,16 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
         const auto& last = stateAt (start + numHere - 1);
         const auto nextX1 = Pair::of (last.y1), nextX2 = Pair::of (last.y2);
 
-        if (isMoving)
-        {
-            switch (numHere)
-            {
-                case 1: runMovingSections<1> (runFrames, start, moving, firstMoving, stateAt, x1, x2); break;
-                case 2: runMovingSections<2> (runFrames, start, moving, firstMoving, stateAt, x1, x2); break;
-                case 3: runMovingSections<3> (runFrames, start, moving, firstMoving, stateAt, x1, x2); break;
-                default:
-                    runMovingSections<sectionsAtOnce> (runFrames, start, moving, firstMoving, stateAt, x1, x2);
-                    break;
-            }
+        withGroupSize (numHere,
+                       [&]<std::size_t size>
+                       {
+                           if (isMoving)
+                               runMovingSections<size> (runFrames, start, moving, firstMoving, stateAt, x1, x2);
+                           else
+                               runFixedSections<size> (runFrames, start, coefficientsAt, stateAt, x1, x2);
+                       });
 
-            firstMoving += numHere;
-        }
-        else
-        {
-            switch (numHere)
-            {
-                case 1: runFixedSections<1> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-                case 2: runFixedSections<2> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-                case 3: runFixedSections<3> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-                default: runFixedSections<sectionsAtOnce> (runFrames, start, coefficientsAt, stateAt, x1, x2); break;
-            }
-        }
+        firstMoving += isMoving ? numHere : 0;
 
         if (start == 0)
         {
