@@ -103,16 +103,26 @@ void DistortionVoice::processRun (std::span<Stereo> frames, const DistortionDesi
 
     // Stage by stage, so that the curve's calls follow one another with nothing waiting between them.
     PerFrame<Stereo> shaped;
-    const auto bias = Stereo::both (settings.bias), shapedBias = Stereo::both (design.shapedBias);
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        shaped[i] = frames[i] * settings.drive + bias;
+        shaped[i] = drivenInto (frames[i], settings);
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        shaped[i] = applyDistortionCurve (shaped[i], settings.curve) - shapedBias;
+        shaped[i] = plainCurve (shaped[i], design);
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = finiteOrZero (crossfade (frames[i], shaped[i], design.mix));
+        frames[i] = mixed (frames[i], shaped[i], design);
+}
+
+Stereo DistortionVoice::drivenInto (Stereo x, const DistortionSettings& settings) noexcept
+{
+    return x * settings.drive + Stereo::both (settings.bias);
+}
+
+/** What the bias alone gives is taken off again, so that silence stays silent. */
+Stereo DistortionVoice::plainCurve (Stereo driven, const DistortionDesign& design) noexcept
+{
+    return applyDistortionCurve (driven, design.settings.curve) - Stereo::both (design.shapedBias);
 }
 
 Stereo DistortionVoice::shape (Stereo x, const DistortionDesign& design) noexcept
@@ -134,9 +144,7 @@ Stereo DistortionVoice::shape (Stereo x, const DistortionDesign& design) noexcep
         default: break;
     }
 
-    // What the bias alone gives is taken off again, so that silence stays silent.
-    return applyDistortionCurve (driven + Stereo::both (settings.bias), settings.curve)
-           - Stereo::both (design.shapedBias);
+    return plainCurve (drivenInto (x, settings), design);
 }
 
 Stereo DistortionVoice::processSaturator (Stereo x, const DistortionDesign& design) noexcept

@@ -54,10 +54,7 @@ public:
     DistortionVoice (Arena& arena, double sampleRate) : resonators (arena, sampleRate) {}
 
     /** The design's curve, blended with `x` by its mix. */
-    Stereo process (Stereo x, const DistortionDesign& design) noexcept
-    {
-        return finiteOrZero (crossfade (x, shape (x, design), design.mix));
-    }
+    Stereo process (Stereo x, const DistortionDesign& design) noexcept { return mixed (x, shape (x, design), design); }
 
     /** A run in place, the same as `process` frame by frame. */
     void processRun (std::span<Stereo> frames, const DistortionDesign&) noexcept;
@@ -69,6 +66,13 @@ public:
 private:
     Stereo shape (Stereo x, const DistortionDesign&) noexcept;
     static bool isPlainCurve (DistCurveType) noexcept;
+    static Stereo drivenInto (Stereo x, const DistortionSettings&) noexcept;
+    static Stereo plainCurve (Stereo driven, const DistortionDesign&) noexcept;
+
+    static Stereo mixed (Stereo dry, Stereo shaped, const DistortionDesign& design) noexcept
+    {
+        return finiteOrZero (crossfade (dry, shaped, design.mix));
+    }
     Stereo processSaturator (Stereo x, const DistortionDesign&) noexcept;
     Stereo processToneClipper (Stereo x, const DistortionDesign&) noexcept;
     Stereo processDecimator (Stereo x, const DistortionDesign&) noexcept;
