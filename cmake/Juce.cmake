@@ -17,7 +17,8 @@ function(thudmesh_find_parameter_groups_once)
         return()
     endif()
 
-    get_target_property(sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+    get_target_property(all juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+    set(sources ${all})
     list(FILTER sources INCLUDE REGEX "juce_audio_plugin_client_VST3\\.cpp$")
 
     if(NOT sources)
@@ -58,7 +59,6 @@ function(thudmesh_find_parameter_groups_once)
         file(WRITE "${copy}" "${wrapper}")
     endif()
 
-    get_target_property(all juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
     list(TRANSFORM all REPLACE ".*juce_audio_plugin_client_VST3\\.cpp$" "${copy}")
     set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${all}")
 endfunction()
