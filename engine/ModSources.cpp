@@ -143,7 +143,8 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     envelope.state = state;
 }
 
-float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave) noexcept
+float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
+                           bool endMatters) noexcept
 {
     auto& state = lfo.state;
     auto history = 0.0f;
@@ -153,7 +154,8 @@ float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyF
         const auto ahead = (std::int64_t) frame;
         auto result = lfo.isInUse || frame == historyFrame ? lfo.wave (state.phase.phaseAt (ahead)) : 0.0f;
 
-        if (state.phase.endsCycleAt (ahead))
+        // Where no end of a cycle changes anything, none is looked for.
+        if (endMatters && state.phase.endsCycleAt (ahead))
         {
             if (lfo.trigger == LfoTrigger::oneShot)
             {
@@ -193,18 +195,9 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
     {
         wave.fill (0.0f);
     }
-    else if (endMatters)
+    else if (lfo.isInUse || endMatters)
     {
-        history = stepLfo (lfo, numFrames, historyFrame, wave);
-    }
-    else if (lfo.isInUse)
-    {
-        // No end of a cycle in the run changes anything: each frame is its phase's wave alone.
-        for (std::size_t frame = 0; frame < numFrames; ++frame)
-            wave[frame] = lfo.wave (lfo.state.phase.phaseAt ((std::int64_t) frame));
-
-        history = isWatched ? wave[historyFrame] : 0.0f;
-        lfo.state.phase.advance ((std::int64_t) numFrames);
+        history = stepLfo (lfo, numFrames, historyFrame, wave, endMatters);
     }
     else
     {

@@ -74,7 +74,8 @@ private:
 
     void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept;
     void advanceLfo (std::size_t index, std::size_t numFrames) noexcept;
-    float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave) noexcept;
+    float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
+                   bool endMatters) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;
     void readLfo (int index, bool isInUse) noexcept;
     PerFrame<float>& value (ModSource source) noexcept { return values[(std::size_t) source]; }
