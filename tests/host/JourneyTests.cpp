@@ -263,8 +263,6 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     dragUp (knob (*findChild<ClipperEditorOverlay> (*editor), Param::utilClipOutputGain), -60);
     ASSERT_TRUE (savedValueSettles (Param::utilClipOutputGain, [] (float gain) { return gain < -3; }));
     xdotool ("key Escape");
-    const auto finished = sound();
-    EXPECT_LT (rmsOf (finished), rmsOf (modulated));
 
     // Pin it and save it.
     const auto& history = *findChild<HistoryPanel> (*editor);
@@ -276,6 +274,10 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     click (*findByText (*editor, "Save As"));
     answerDialog ("Save", "Mine");
     ASSERT_TRUE (eventually ([&] { return preset.existsAsFile(); }));
+
+    // Heard after the save: on a busy machine the drag's last events can come after its value has seemed to settle.
+    const auto finished = sound();
+    EXPECT_LT (rmsOf (finished), rmsOf (modulated));
 
     // Undo by key straight after the dialog, close and reopen the window, then undo the rest by button.
     xdotool ("key ctrl+z");
