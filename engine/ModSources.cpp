@@ -2,6 +2,7 @@
 
 #include "engine/dsp/CurveLookup.h"
 #include "engine/dsp/LfoPhase.h"
+#include "engine/dsp/Sse2.h"
 #include "engine/dsp/TempoDivisions.h"
 
 namespace Thudmesh
@@ -12,6 +13,32 @@ namespace
 constexpr std::array<ModSource, numMacros> macroSources { ModSource::macro1, ModSource::macro2, ModSource::macro3,
                                                           ModSource::macro4, ModSource::macro5, ModSource::macro6 };
 constexpr std::array<ModSource, numEnvelopes> envelopeSources { ModSource::env1, ModSource::env2 };
+
+/** Which frames' mono sum lies above the threshold. */
+ModEnvelope::Gates gatesAbove (std::span<const Stereo> frames, float threshold) noexcept
+{
+    ModEnvelope::Gates gates = 0;
+    std::size_t frame = 0;
+
+#if THUDMESH_SSE2
+    const auto half = _mm_set1_ps (0.5f), magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)),
+               above = _mm_set1_ps (threshold);
+
+    for (; frame + 4 <= frames.size(); frame += 4)
+    {
+        const auto first = _mm_loadu_ps (&frames[frame].left), second = _mm_loadu_ps (&frames[frame + 2].left);
+        const auto left = _mm_shuffle_ps (first, second, _MM_SHUFFLE (2, 0, 2, 0));
+        const auto right = _mm_shuffle_ps (first, second, _MM_SHUFFLE (3, 1, 3, 1));
+        const auto mid = _mm_and_ps (_mm_add_ps (_mm_mul_ps (left, half), _mm_mul_ps (right, half)), magnitude);
+        gates |= (ModEnvelope::Gates) _mm_movemask_ps (_mm_cmpgt_ps (mid, above)) << frame;
+    }
+#endif
+
+    for (; frame < frames.size(); ++frame)
+        gates |= (ModEnvelope::Gates) (std::abs (frames[frame].mid()) > threshold) << frame;
+
+    return gates;
+}
 } // namespace
 
 ModSources::ModSources (const EngineContext& context, EngineDisplay& engineDisplay) noexcept
@@ -94,33 +121,22 @@ inline float ModSources::Lfo::wave (double phase) const noexcept
 
 void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept
 {
+    static_assert (maxRunLength <= ModEnvelope::Coefficients::longestPass);
+
     auto& envelope = envelopes[index];
     auto& levels = value (envelopeSources[index]);
     const auto& coefficients = *envelope.coefficients;
     const auto numFrames = input.size();
-    PerFrame<bool> gates;
-
-    std::size_t numOpen = 0;
-
-    if (envelope.followsNotes)
-    {
-        std::fill_n (gates.begin(), numFrames, engine.heldNotes > 0);
-        numOpen = engine.heldNotes > 0 ? numFrames : 0;
-    }
-    else
-    {
-        for (std::size_t frame = 0; frame < numFrames; ++frame)
-        {
-            gates[frame] = std::abs (input[frame].mid()) > *envelope.threshold;
-            numOpen += gates[frame];
-        }
-    }
+    const auto allOpen = numFrames == ModEnvelope::Coefficients::longestPass
+                             ? ~ModEnvelope::Gates {}
+                             : (ModEnvelope::Gates { 1 } << numFrames) - 1;
+    const auto gates =
+        envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0) : gatesAbove (input, *envelope.threshold);
 
     // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
-    const auto gate = gates[0];
-    const auto holdsGate = numOpen == 0 || numOpen == numFrames;
+    const auto holdsGate = gates == 0 || gates == allOpen;
 
-    if (holdsGate && envelope.state.isSteady (gate, coefficients))
+    if (holdsGate && envelope.state.isSteady (gates != 0, coefficients))
     {
         if (needsLevels)
             std::fill_n (levels.begin(), numFrames, envelope.state.steadyLevel());
@@ -128,16 +144,18 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
         return;
     }
 
+    if (! needsLevels && envelope.state.passOver (gates, numFrames, coefficients))
+        return;
+
     auto state = envelope.state; // a copy can stay in registers
     auto* written = needsLevels ? levels.data() : nullptr;
 
     for (std::size_t frame = 0; frame < numFrames; ++frame)
     {
-        frame +=
-            state.swing (gates.data() + frame, numFrames - frame, written ? written + frame : nullptr, coefficients);
+        frame += state.swing (gates >> frame, numFrames - frame, written ? written + frame : nullptr, coefficients);
 
         if (frame < numFrames)
-            levels[frame] = state.process (gates[frame], coefficients);
+            levels[frame] = state.process (((gates >> frame) & 1) != 0, coefficients);
     }
 
     envelope.state = state;

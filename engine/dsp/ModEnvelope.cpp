@@ -15,7 +15,9 @@ ModEnvelope::Coefficients ModEnvelope::Coefficients::make (float attackMs, float
                      .sustain = fromPercent (sustainPercent),
                      .holdMs = holdMs,
                      .msPerFrame = 1000.0 / sampleRate,
-                     .swings = {} };
+                     .swings = {},
+                     .attackOverPass = 0.0,
+                     .releaseOverPass = 0.0 };
 
     // The steps of a release and of an attack, as `advance` takes them.
     const double keep[] { c.release, c.attack };
@@ -35,6 +37,8 @@ ModEnvelope::Coefficients ModEnvelope::Coefficients::make (float attackMs, float
         }
     }
 
+    c.attackOverPass = std::pow (c.attack, (double) longestPass);
+    c.releaseOverPass = std::pow (c.release, (double) longestPass);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Thudmesh
 {
@@ -14,6 +15,9 @@ namespace Thudmesh
 */
 struct ModEnvelope
 {
+    /** Whether the gate is open in each of up to 64 frames, the first frame's in the lowest bit. */
+    using Gates = std::uint64_t;
+
     static constexpr double arrivalDistance = 0.001; // a one-pole segment never quite reaches its target
     static constexpr double silentLevel = 0.0005;
     static constexpr double shortestHoldMs = 0.5;
@@ -33,8 +37,12 @@ struct ModEnvelope
             std::array<std::array<double, span>, 1 << span> keep, add;
         };
 
+        /** The most frames that `Gates` holds and `passOver` takes at once. */
+        static constexpr std::size_t longestPass = 64;
+
         double attack, decay, release, sustain, holdMs, msPerFrame;
-        Swings swings; // made of attack and release
+        Swings swings;                          // made of attack and release
+        double attackOverPass, releaseOverPass; // what each keeps of the way left over the longest pass
 
         bool operator== (const Coefficients& other) const noexcept
         {
@@ -71,7 +79,13 @@ struct ModEnvelope
         that would end either: a gate that opens and closes every few frames then costs no guess of the branch.
         Writes each level to `levels` unless it is null, and gives the number of frames taken.
     */
-    std::size_t swing (const bool* gates, std::size_t numFrames, float* levels, const Coefficients& c) noexcept;
+    std::size_t swing (Gates gates, std::size_t numFrames, float* levels, const Coefficients& c) noexcept;
+
+    /** The state after frames that only swing between attack and release and whose levels nothing reads: taken
+        whole, four frames a step, where no pattern of gates could end a stage within them. The sums are those of
+        `swing`. Gives false, and leaves the state as it is, where a stage might end.
+    */
+    bool passOver (Gates gates, std::size_t numFrames, const Coefficients& c) noexcept;
 
     /** True if frames whose gate is `gate` leave the state as it is, and the level at `steadyLevel`. */
     bool isSteady (bool gate, const Coefficients& c) const noexcept
@@ -103,7 +117,7 @@ inline void ModEnvelope::followGate (bool gate) noexcept
         stage = Stage::release;
 }
 
-inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames, float* levels,
+inline std::size_t ModEnvelope::swing (Gates gates, std::size_t numFrames, float* levels,
                                        const Coefficients& c) noexcept
 {
     if (stage != Stage::idle && stage != Stage::attack && stage != Stage::release)
@@ -121,9 +135,7 @@ inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames,
     // Four frames wait on one product and one sum instead of four of each.
     for (; frame + span <= numFrames; frame += span)
     {
-        const auto* open = gates + frame;
-        const auto pattern = (std::size_t) open[0] | (std::size_t) open[1] << 1 | (std::size_t) open[2] << 2
-                             | (std::size_t) open[3] << 3;
+        const auto pattern = (std::size_t) (gates >> frame) & (c.swings.keep.size() - 1);
         const auto& keepOver = c.swings.keep[pattern];
         const auto& addOver = c.swings.add[pattern];
         std::array<double, span> after {};
@@ -139,7 +151,7 @@ inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames,
             break; // frame by frame below, up to the one that ends a stage
 
         x = after[span - 1];
-        isOpen = open[span - 1];
+        isOpen = (pattern >> (span - 1)) != 0;
         hasAttacked |= pattern != 0;
 
         if (levels != nullptr)
@@ -149,7 +161,7 @@ inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames,
 
     for (; frame < numFrames; ++frame)
     {
-        const auto gate = gates[frame];
+        const auto gate = ((gates >> frame) & 1) != 0;
         const auto next = step (gate, x);
 
         // Bitwise, so that the only branch is the rare one out.
@@ -172,6 +184,42 @@ inline std::size_t ModEnvelope::swing (const bool* gates, std::size_t numFrames,
     stage = isOpen ? Stage::attack : x == 0.0 ? Stage::idle : Stage::release;
     holdElapsedMs = hasAttacked ? 0.0 : holdElapsedMs;
     return frame;
+}
+
+inline bool ModEnvelope::passOver (Gates gates, std::size_t numFrames, const Coefficients& c) noexcept
+{
+    // Every step is rising in the level and an attack's lies above a release's, so the level can go no higher than
+    // all attacks take it and no lower than all releases do. The margin is far wider than the rounding of the steps.
+    constexpr double margin = 1.0 + 1e-9;
+    const auto isMidway =
+        (1.0 - level) * c.attackOverPass > arrivalDistance * margin && level * c.releaseOverPass > silentLevel * margin;
+
+    if ((stage != Stage::attack && stage != Stage::release) || ! isMidway || numFrames == 0
+        || numFrames > Coefficients::longestPass)
+        return false;
+
+    constexpr auto span = Coefficients::Swings::span;
+    auto x = level;
+    std::size_t frame = 0;
+
+    for (; frame + span <= numFrames; frame += span)
+    {
+        const auto pattern = (std::size_t) (gates >> frame) & (c.swings.keep.size() - 1);
+        x = c.swings.add[pattern][span - 1] + c.swings.keep[pattern][span - 1] * x;
+    }
+
+    for (; frame < numFrames; ++frame)
+    {
+        const auto gate = (std::size_t) (gates >> frame) & 1;
+        x = c.swings.add[gate][0] + c.swings.keep[gate][0] * x;
+    }
+
+    const auto inRun = numFrames == Coefficients::longestPass ? ~Gates {} : (Gates { 1 } << numFrames) - 1;
+    level = x;
+    gateWasOn = ((gates >> (numFrames - 1)) & 1) != 0;
+    stage = gateWasOn ? Stage::attack : Stage::release;
+    holdElapsedMs = (gates & inRun) != 0 ? 0.0 : holdElapsedMs;
+    return true;
 }
 
 inline float ModEnvelope::advance (const Coefficients& c) noexcept

@@ -295,6 +295,39 @@ TEST (Envelope, AudioPeakOpensAboveTheThresholdOfTheMonoSum)
     EXPECT_EQ (patch.processor.engine.masterModOffset, 0.0f);
 }
 
+TEST (Envelope, IsWhereItWouldHaveBeenWhenARowStartsToReadIt)
+{
+    struct Times
+    {
+        float attackMs, releaseMs;
+    };
+
+    // At its defaults a noise's envelope keeps reaching its peak; slower, it stays between silence and the peak.
+    for (const auto [attackMs, releaseMs] : { Times { 5, 150 }, Times { 200, 500 }, Times { 0.1f, 10 } })
+    {
+        const auto read = [&] (bool fromTheStart)
+        {
+            Patch patch = Patch::transparent().cable (inputNode, outputNode);
+            patch.set (Global::env1Attack, attackMs).set (Global::env1Release, releaseMs);
+
+            if (fromTheStart)
+                patch.modulate (ModSource::env1, Global::outputGain, 50);
+
+            patch.render ({ noise (0.3f, 5000, 1), noise (0.3f, 5000, 2) });
+
+            if (! fromTheStart)
+                patch.modulate (ModSource::env1, Global::outputGain, 50);
+
+            return patch.render ({ noise (0.3f, 3000, 3), noise (0.3f, 3000, 4) }).left();
+        };
+
+        const auto later = read (false), fromTheStart = read (true);
+
+        for (std::size_t i = 0; i < later.size(); ++i)
+            ASSERT_NEAR (later[i], fromTheStart[i], 1e-6f) << attackMs << " ms, frame " << i;
+    }
+}
+
 TEST (Envelope, LongAttackReachesItsDecay)
 {
     Patch patch = tracing (ModSource::env1).set (Global::env1Attack, 800).set (Global::env1Decay, 10);
