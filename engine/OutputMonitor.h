@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/dsp/Sse2.h"
 
 #include <ranges>
 
@@ -19,8 +20,8 @@ public:
         const auto peakDecay = (double) timeCoefficient (meterFallMs, sampleRate);
         zoomCounter = 0;
 
-        for (std::size_t i = 0; i < fallOver.size(); ++i)
-            fallOver[i] = (float) std::pow (peakDecay, (double) i);
+        for (std::size_t i = 0; i < fallen.size(); ++i)
+            fallen[i] = Stereo::both ((float) std::pow (peakDecay, (double) (maxRunLength - i)));
 
         for (std::size_t channel = 0; channel < numChannels; ++channel)
         {
@@ -50,27 +51,31 @@ private:
     Stereo peakAfter (std::span<const Stereo> frames) const noexcept
     {
         const auto numFrames = frames.size();
-        const auto fallOfAll = fallOver[numFrames];
-        Stereo even { display.outputPeak[0] * fallOfAll, display.outputPeak[1] * fallOfAll }, odd {};
-        const auto lift = [] (Stereo& peak, Stereo frame, float fallen)
-        {
-            peak = { std::max (peak.left, std::abs (frame.left) * fallen),
-                     std::max (peak.right, std::abs (frame.right) * fallen) };
-        };
-
-        // Two in turn, so that the maxima do not wait on each other.
+        const auto* fall = fallen.data() + (maxRunLength + 1 - numFrames); // of each frame of the run
+        auto peak = Stereo { display.outputPeak[0], display.outputPeak[1] } * fallen[maxRunLength - numFrames];
         std::size_t i = 0;
 
-        for (; i + 1 < numFrames; i += 2)
+#if THUDMESH_SSE2
+        // Two frames at a time, both channels of each.
+        const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
+        auto highest = _mm_setzero_ps();
+
+        for (; i + 2 <= numFrames; i += 2)
         {
-            lift (even, frames[i], fallOver[numFrames - 1 - i]);
-            lift (odd, frames[i + 1], fallOver[numFrames - 2 - i]);
+            const auto levels = _mm_and_ps (_mm_loadu_ps (&frames[i].left), magnitude);
+            highest = _mm_max_ps (highest, _mm_mul_ps (levels, _mm_loadu_ps (&fall[i].left)));
         }
 
-        if (i < numFrames)
-            lift (even, frames[i], fallOver[0]);
+        alignas (16) std::array<float, 4> lanes;
+        _mm_store_ps (lanes.data(), highest);
+        peak = { std::max ({ peak.left, lanes[0], lanes[2] }), std::max ({ peak.right, lanes[1], lanes[3] }) };
+#endif
 
-        return { std::max (even.left, odd.left), std::max (even.right, odd.right) };
+        for (; i < numFrames; ++i)
+            peak = { std::max (peak.left, std::abs (frames[i].left) * fall[i].left),
+                     std::max (peak.right, std::abs (frames[i].right) * fall[i].right) };
+
+        return peak;
     }
 
     void writeZoomed (std::span<const Stereo> frames, int zoom) noexcept
@@ -89,7 +94,7 @@ private:
     }
 
     EngineDisplay& display;
-    std::array<float, maxRunLength + 1> fallOver {}; // by the number of frames fallen
+    std::array<Stereo, maxRunLength + 1> fallen {}; // the ith of both channels fallen by maxRunLength - i frames
     int zoomCounter = 0;
 };
 
