@@ -4,6 +4,7 @@
 #include "engine/ModTarget.h"
 #include "engine/dsp/Limiter.h"
 #include "engine/dsp/Memo.h"
+#include "engine/dsp/RunArithmetic.h"
 
 namespace Thudmesh
 {
@@ -53,9 +54,7 @@ private:
     {
         if (gainOffsets == nullptr)
         {
-            for (auto& frame : frames)
-                frame = eachSample (frame * gain, [] (float y) { return finiteOrZero (y); });
-
+            scaleFinite (frames, gain);
             return;
         }
 
@@ -81,17 +80,6 @@ private:
                   processLimiter (gains.right, y.right, coefficients) };
 
         masterLimiterGain = gains;
-    }
-
-    static float loudestOf (std::span<const Stereo> frames) noexcept
-    {
-        Stereo loudest {};
-
-        for (const auto frame : frames)
-            loudest = { std::max (loudest.left, std::abs (frame.left)),
-                        std::max (loudest.right, std::abs (frame.right)) };
-
-        return std::max (loudest.left, loudest.right);
     }
 
     /** Unlike a slot's offset, this one is simply added to the normalised value. */

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/dsp/Math.h"
+#include "engine/dsp/Sse2.h"
+
+#include <algorithm>
+#include <span>
+
+// Sums over a whole run that the compiler cannot spread over a vector by itself: SSE2 takes two frames at a time,
+// both channels of each.
+
+namespace Thudmesh
+{
+
+/** Each sample times `gain`, or 0 where that is not finite. */
+inline void scaleFinite (std::span<Stereo> frames, float gain) noexcept
+{
+    std::size_t i = 0;
+
+#if THUDMESH_SSE2
+    const auto times = _mm_set1_ps (gain), magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)),
+               largest = _mm_set1_ps (std::numeric_limits<float>::max());
+
+    for (; i + 2 <= frames.size(); i += 2)
+    {
+        auto* const at = &frames[i].left;
+        const auto y = _mm_mul_ps (_mm_loadu_ps (at), times);
+        _mm_storeu_ps (at, _mm_and_ps (y, _mm_cmple_ps (_mm_and_ps (y, magnitude), largest)));
+    }
+#endif
+
+    for (; i < frames.size(); ++i)
+        frames[i] = eachSample (frames[i] * gain, [] (float y) { return finiteOrZero (y); });
+}
+
+/** The largest magnitude in either channel. */
+inline float loudestOf (std::span<const Stereo> frames) noexcept
+{
+    auto loudest = 0.0f;
+    std::size_t i = 0;
+
+#if THUDMESH_SSE2
+    // Two maxima in turn, so that they do not wait on each other.
+    const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
+    auto even = _mm_setzero_ps(), odd = _mm_setzero_ps();
+
+    for (; i + 4 <= frames.size(); i += 4)
+    {
+        even = _mm_max_ps (even, _mm_and_ps (_mm_loadu_ps (&frames[i].left), magnitude));
+        odd = _mm_max_ps (odd, _mm_and_ps (_mm_loadu_ps (&frames[i + 2].left), magnitude));
+    }
+
+    alignas (16) std::array<float, 4> lanes;
+    _mm_store_ps (lanes.data(), _mm_max_ps (even, odd));
+    loudest = std::max ({ lanes[0], lanes[1], lanes[2], lanes[3] });
+#endif
+
+    for (; i < frames.size(); ++i)
+        loudest = std::max ({ loudest, std::abs (frames[i].left), std::abs (frames[i].right) });
+
+    return loudest;
+}
+
+} // namespace Thudmesh
