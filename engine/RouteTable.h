@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Run.h"
-#include "engine/dsp/Stereo.h"
+#include "engine/dsp/RunArithmetic.h"
 #include "model/Connection.h"
 
 #include <span>
@@ -42,28 +42,10 @@ struct Route
 inline void sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t firstFrame,
                        std::span<Stereo> sums) noexcept
 {
-    if (routes.empty())
-    {
-        std::ranges::fill (sums, Stereo {});
-        return;
-    }
+    std::ranges::fill (sums, Stereo {});
 
-    const auto framesOf = [&] (const Route& route)
-    { return &signals[route.source][(firstFrame - route.framesLate) % maxRunLength]; };
-
-    // The first route starts every sum, with the sums of adding it to zero.
-    const auto* first = framesOf (routes.front());
-
-    for (auto& sum : sums)
-        sum = Stereo {} + routes.front().gain * *first++;
-
-    for (const auto& route : routes.subspan (1))
-    {
-        const auto* frames = framesOf (route);
-
-        for (auto& sum : sums)
-            sum += route.gain * *frames++;
-    }
+    for (const auto& route : routes)
+        addScaled (sums, &signals[route.source][(firstFrame - route.framesLate) % maxRunLength], route.gain);
 }
 
 /** The cables sorted by where they end. */

@@ -33,6 +33,25 @@ inline void scaleFinite (std::span<Stereo> frames, float gain) noexcept
         frames[i] = eachSample (frames[i] * gain, [] (float y) { return finiteOrZero (y); });
 }
 
+/** Adds `gain` times the frames from `from` on to the sums, frame by frame. */
+inline void addScaled (std::span<Stereo> sums, const Stereo* from, float gain) noexcept
+{
+    std::size_t i = 0;
+
+#if THUDMESH_SSE2
+    const auto times = _mm_set1_ps (gain);
+
+    for (; i + 2 <= sums.size(); i += 2)
+    {
+        auto* const at = &sums[i].left;
+        _mm_storeu_ps (at, _mm_add_ps (_mm_loadu_ps (at), _mm_mul_ps (_mm_loadu_ps (&from[i].left), times)));
+    }
+#endif
+
+    for (; i < sums.size(); ++i)
+        sums[i] += gain * from[i];
+}
+
 /** The largest magnitude in either channel. */
 inline float loudestOf (std::span<const Stereo> frames) noexcept
 {
