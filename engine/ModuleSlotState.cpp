@@ -1,5 +1,7 @@
 #include "engine/ModuleSlotState.h"
 
+#include "engine/dsp/RunArithmetic.h"
+
 #include <bit>
 
 namespace Thudmesh
@@ -238,10 +240,9 @@ private:
 /** The matrix moves the parameters within the run; the module steps through it. */
 void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
 {
+    keepFinite (frames);
     PerFrame<Stereo> dry;
-
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        dry[i] = frames[i] = finiteOrZero (frames[i]);
+    std::ranges::copy (frames, dry.begin());
 
     Steps steps (*this, firstFrame);
     context.moveAhead (modulation, firstFrame, frames.size());
@@ -258,9 +259,7 @@ void ModuleSlotState::processUnmoved (std::span<Stereo> frames, std::size_t firs
     if (isStale)
         update();
 
-    for (auto& frame : frames)
-        frame = finiteOrZero (frame);
-
+    keepFinite (frames);
     context.frame = firstFrame;
 
     if (wet >= 1.0f)
@@ -293,12 +292,7 @@ void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
 /** Looks at the whole run before it touches a frame, so that the look need not branch. */
 void ModuleSlotState::clampToCeiling (std::span<Stereo> frames) const noexcept
 {
-    unsigned isWithin = 1;
-
-    for (const auto y : frames)
-        isWithin &= (unsigned) (std::abs (y.left) <= ceiling) & (unsigned) (std::abs (y.right) <= ceiling);
-
-    if (isWithin != 0) [[likely]]
+    if (isWithin (frames, ceiling)) [[likely]]
         return;
 
     for (auto& y : frames)

@@ -12,6 +12,27 @@
 namespace Thudmesh
 {
 
+/** Each sample as it is, or 0 where it is not finite. */
+inline void keepFinite (std::span<Stereo> frames) noexcept
+{
+    std::size_t i = 0;
+
+#if THUDMESH_SSE2
+    const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)),
+               largest = _mm_set1_ps (std::numeric_limits<float>::max());
+
+    for (; i + 2 <= frames.size(); i += 2)
+    {
+        auto* const at = &frames[i].left;
+        const auto x = _mm_loadu_ps (at);
+        _mm_storeu_ps (at, _mm_and_ps (x, _mm_cmple_ps (_mm_and_ps (x, magnitude), largest)));
+    }
+#endif
+
+    for (; i < frames.size(); ++i)
+        frames[i] = finiteOrZero (frames[i]);
+}
+
 /** Each sample times `gain`, or 0 where that is not finite. */
 inline void scaleFinite (std::span<Stereo> frames, float gain) noexcept
 {
@@ -52,7 +73,29 @@ inline void addScaled (std::span<Stereo> sums, const Stereo* from, float gain) n
         sums[i] += gain * from[i];
 }
 
-/** The largest magnitude in either channel. */
+/** Whether no sample's magnitude is above `bound`; one that is not a number is. */
+inline bool isWithin (std::span<const Stereo> frames, float bound) noexcept
+{
+    std::size_t i = 0;
+    auto isAllWithin = true;
+
+#if THUDMESH_SSE2
+    const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)), most = _mm_set1_ps (bound);
+    auto within = _mm_castsi128_ps (_mm_set1_epi32 (-1));
+
+    for (; i + 2 <= frames.size(); i += 2)
+        within = _mm_and_ps (within, _mm_cmple_ps (_mm_and_ps (_mm_loadu_ps (&frames[i].left), magnitude), most));
+
+    isAllWithin = _mm_movemask_ps (within) == 0xf;
+#endif
+
+    for (; i < frames.size(); ++i)
+        isAllWithin &= std::abs (frames[i].left) <= bound && std::abs (frames[i].right) <= bound;
+
+    return isAllWithin;
+}
+
+/** The largest magnitude in either channel of frames that are all finite. */
 inline float loudestOf (std::span<const Stereo> frames) noexcept
 {
     auto loudest = 0.0f;
