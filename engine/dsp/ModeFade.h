@@ -33,6 +33,8 @@ public:
         return std::exchange (fadeCount, fadeTotal) == 0;
     }
 
+    bool isFading() const noexcept { return fadeCount > 0; }
+
     /** `wet` once the fade is over, which is exactly what a crossfade at 1 would give. */
     Stereo fadeIn (Stereo dry, Stereo wet) noexcept
     {

@@ -1,5 +1,7 @@
 #include "engine/modules/ReverbModules.h"
 
+#include "engine/dsp/RunArithmetic.h"
+
 namespace Thudmesh
 {
 
@@ -79,16 +81,25 @@ void ReverbModule::processRun (std::span<Stereo> frames, std::size_t firstFrame)
     room->processStereo (left.data(), right.data(), (int) frames.size());
     roomHasRun = true;
 
+    const auto isFading = modeFade.isFading();
+    PerFrame<Stereo> dry;
+
+    if (isFading) [[unlikely]]
+        std::ranges::copy (frames, dry.begin());
+
     for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = { left[i], right[i] };
+
+    // A tail that has overflowed goes at the end of the run rather than at the frame.
+    if (! isWithin (frames, std::numeric_limits<float>::max())) [[unlikely]]
     {
-        const Stereo y { left[i], right[i] };
-
-        // A tail that has overflowed goes at the end of the run rather than at the frame.
-        if (! isFinite (y)) [[unlikely]]
-            clearTail();
-
-        frames[i] = modeFade.fadeIn (frames[i], finiteOrZero (y));
+        clearTail();
+        keepFinite (frames);
     }
+
+    if (isFading) [[unlikely]]
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = modeFade.fadeIn (dry[i], frames[i]);
 }
 
 Stereo ReverbModule::processSpringReverb (Stereo x) noexcept
