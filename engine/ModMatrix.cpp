@@ -10,10 +10,14 @@ ModSourceSet ModMatrix::beginBlock() noexcept
 
     for (int row = 0; row < numModRows; ++row)
     {
+        // A row with no source is not read further.
         const auto source = ModSource ((int) engine.read (modRowParam (Global::mod0Src, row)));
-        const auto destModule = (int) engine.read (modRowParam (Global::mod0DestModule, row));
 
-        if (source != ModSource::none && destModule != destModuleNone)
+        if (source == ModSource::none)
+            continue;
+
+        if (const auto destModule = (int) engine.read (modRowParam (Global::mod0DestModule, row));
+            destModule != destModuleNone)
         {
             rows[numRows++] = readRow (row, source, destModule);
             inUse[(std::size_t) source] = true;
