@@ -127,9 +127,7 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     auto& levels = value (envelopeSources[index]);
     const auto& coefficients = *envelope.coefficients;
     const auto numFrames = input.size();
-    const auto allOpen = numFrames == ModEnvelope::Coefficients::longestPass
-                             ? ~ModEnvelope::Gates {}
-                             : (ModEnvelope::Gates { 1 } << numFrames) - 1;
+    const auto allOpen = ModEnvelope::allOpen (numFrames);
     const auto gates =
         envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0) : gatesAbove (input, *envelope.threshold);
 

@@ -18,6 +18,12 @@ struct ModEnvelope
     /** Whether the gate is open in each of up to 64 frames, the first frame's in the lowest bit. */
     using Gates = std::uint64_t;
 
+    /** The gates of `numFrames` frames that are all open. */
+    static constexpr Gates allOpen (std::size_t numFrames) noexcept
+    {
+        return numFrames >= 8 * sizeof (Gates) ? ~Gates {} : (Gates { 1 } << numFrames) - 1;
+    }
+
     static constexpr double arrivalDistance = 0.001; // a one-pole segment never quite reaches its target
     static constexpr double silentLevel = 0.0005;
     static constexpr double shortestHoldMs = 0.5;
@@ -214,11 +220,10 @@ inline bool ModEnvelope::passOver (Gates gates, std::size_t numFrames, const Coe
         x = c.swings.add[gate][0] + c.swings.keep[gate][0] * x;
     }
 
-    const auto inRun = numFrames == Coefficients::longestPass ? ~Gates {} : (Gates { 1 } << numFrames) - 1;
     level = x;
     gateWasOn = ((gates >> (numFrames - 1)) & 1) != 0;
     stage = gateWasOn ? Stage::attack : Stage::release;
-    holdElapsedMs = (gates & inRun) != 0 ? 0.0 : holdElapsedMs;
+    holdElapsedMs = (gates & allOpen (numFrames)) != 0 ? 0.0 : holdElapsedMs;
     return true;
 }
 
