@@ -55,27 +55,31 @@ public:
 
     void fill (std::size_t first, std::size_t end) noexcept
     {
-        if (end - first <= 2)
+        if (end - first > 2)
         {
-            for (auto i = first; i < end; ++i)
-                convert (i);
+            const auto [lowest, highest] =
+                std::ranges::minmax_element (positions.subspan (first, end - first), {}, &clampPosition);
+            const auto low = (std::size_t) (lowest - positions.begin());
+            const auto high = (std::size_t) (highest - positions.begin());
 
-            return;
+            if (takesOneStep (low, high))
+            {
+                std::fill (values.begin() + (std::ptrdiff_t) first, values.begin() + (std::ptrdiff_t) end, values[low]);
+                return;
+            }
+
+            // Halves of a stretch that crosses a step for about every frame would seldom take one step each.
+            if (! crossesStepsAtEveryFrame (low, high, end - first))
+            {
+                const auto middle = first + (end - first) / 2;
+                fill (first, middle);
+                fill (middle, end);
+                return;
+            }
         }
 
-        const auto [lowest, highest] =
-            std::ranges::minmax_element (positions.subspan (first, end - first), {}, &clampPosition);
-        const auto low = (std::size_t) (lowest - positions.begin()), high = (std::size_t) (highest - positions.begin());
-
-        if (takesOneStep (low, high))
-        {
-            std::fill (values.begin() + (std::ptrdiff_t) first, values.begin() + (std::ptrdiff_t) end, values[low]);
-            return;
-        }
-
-        const auto middle = first + (end - first) / 2;
-        fill (first, middle);
-        fill (middle, end);
+        for (auto i = first; i < end; ++i)
+            convert (i);
     }
 
 private:
@@ -96,6 +100,14 @@ private:
         proportions[i] = proportion;
         values[i] = fromProportion (range, proportion);
         isConverted[i] = true;
+    }
+
+    bool crossesStepsAtEveryFrame (std::size_t low, std::size_t high, std::size_t numFrames) noexcept
+    {
+        constexpr float framesPerStep = 4.0f;
+        convert (low);
+        convert (high);
+        return values[high] - values[low] >= range.step * ((float) numFrames / framesPerStep);
     }
 
     /** Whether every position from the one at `low` to the one at `high` snaps to the same step. */
