@@ -185,6 +185,14 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
 
     struct Sweep
     {
+        /** Whether a value differs from the frame before's, which the band's design was made for. */
+        bool movesAt (std::size_t i) const noexcept
+        {
+            const auto moves = [i] (const float* values)
+            { return values != nullptr && ! (values[i] == values[i - 1]); };
+            return moves (hz) || moves (gainDb) || moves (q);
+        }
+
         int band;
         const float *hz, *gainDb, *q; // nullptr for a value that no route moves
     };
@@ -206,6 +214,9 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
 
         for (const auto& sweep : std::span (sweeps).first (i > 0 ? numSweeps : 0))
         {
+            if (! sweep.movesAt (i))
+                continue;
+
             const auto& held = bandSettings[(std::size_t) sweep.band];
             designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz != nullptr ? sweep.hz[i] : held.hz,
                                                             sweep.gainDb != nullptr ? sweep.gainDb[i] : held.gainDb,
