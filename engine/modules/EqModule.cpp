@@ -274,8 +274,11 @@ void EqModule::runStages (std::span<Stereo> frames, const MovingSections& moving
         else
             pass.chain.processRun (frames, series, layout, moving);
 
+    // Channel by channel and with no branch, so that the processor takes several frames at once.
+    const auto gain = *outputGain;
+
     for (auto& frame : frames)
-        frame = finiteOrZero (frame * *outputGain);
+        frame = { finiteOrZero (frame.left * gain), finiteOrZero (frame.right * gain) };
 
     rings.output[0].pushAll (frames | std::views::transform (&Stereo::left));
     rings.output[1].pushAll (frames | std::views::transform (&Stereo::right));
