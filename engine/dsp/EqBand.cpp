@@ -130,6 +130,12 @@ private:
     int order;
     EqBandMemory& memory;
 };
+
+bool differsOnlyInHz (EqBandSettings a, const EqBandSettings& b) noexcept
+{
+    a.hz = b.hz;
+    return a == b;
+}
 } // namespace
 
 EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, double sampleRate) noexcept
@@ -144,6 +150,17 @@ bool EqBandDesign::make (const EqBandSettings& newSettings, double sampleRate) n
 {
     if (isMade && newSettings == settings && sampleRate == rate)
         return false;
+
+    // A bell that is one plain peak keeps the peak's shape while only its frequency moves, as in a sweep.
+    const auto isOnePeak =
+        settings.type == EqBandType::bell && coefficients.bellPeak && coefficients.cascade.count == 0;
+
+    if (isMade && sampleRate == rate && isOnePeak && differsOnlyInHz (settings, newSettings))
+    {
+        coefficients.bellPeak = memory.bellPeak->at (newSettings.hz);
+        settings = newSettings;
+        return true;
+    }
 
     BandDesigner (newSettings, sampleRate, memory, coefficients).design();
     settings = newSettings;
