@@ -151,13 +151,10 @@ bool EqBandDesign::make (const EqBandSettings& newSettings, double sampleRate) n
     if (isMade && newSettings == settings && sampleRate == rate)
         return false;
 
-    // A bell that is one plain peak keeps the peak's shape while only its frequency moves, as in a sweep.
-    const auto isOnePeak =
-        settings.type == EqBandType::bell && coefficients.bellPeak && coefficients.cascade.count == 0;
-
-    if (isMade && sampleRate == rate && isOnePeak && differsOnlyInHz (settings, newSettings))
+    // While only its frequency moves, as in a sweep, one peak keeps its shape.
+    if (const auto* peak = onePeak(); peak != nullptr && sampleRate == rate && differsOnlyInHz (settings, newSettings))
     {
-        coefficients.bellPeak = memory.bellPeak->at (newSettings.hz);
+        coefficients.bellPeak = peak->at (newSettings.hz);
         settings = newSettings;
         return true;
     }
@@ -167,6 +164,13 @@ bool EqBandDesign::make (const EqBandSettings& newSettings, double sampleRate) n
     rate = sampleRate;
     isMade = true;
     return true;
+}
+
+const PeakingShape* EqBandDesign::onePeak() const noexcept
+{
+    const auto isOnePeak = isMade && settings.type == EqBandType::bell && coefficients.bellPeak.has_value()
+                           && coefficients.cascade.count == 0;
+    return isOnePeak ? &*memory.bellPeak : nullptr;
 }
 
 std::size_t EqBandCoefficients::toSections (std::span<ChainSection> sections, std::uint32_t firstState) const noexcept
