@@ -49,18 +49,20 @@ float clampPosition (float position) noexcept
 class RunConversion
 {
 public:
-    RunConversion (const ParamRange& r, std::span<const float> p, std::span<float> v) noexcept
-        : range (r), positions (p), values (v)
-    {}
+    RunConversion (const ParamRange& r, std::span<const float> p, std::span<float> v) noexcept : range (r), values (v)
+    {
+        // Clamped once, for the many comparisons of the halvings.
+        std::ranges::transform (p, positions.begin(), &clampPosition);
+    }
 
     void fill (std::size_t first, std::size_t end) noexcept
     {
         if (end - first > 2)
         {
-            const auto [lowest, highest] =
-                std::ranges::minmax_element (positions.subspan (first, end - first), {}, &clampPosition);
-            const auto low = (std::size_t) (lowest - positions.begin());
-            const auto high = (std::size_t) (highest - positions.begin());
+            const auto stretch = std::span (positions).subspan (first, end - first);
+            const auto [lowest, highest] = std::ranges::minmax_element (stretch);
+            const auto low = first + (std::size_t) (lowest - stretch.begin());
+            const auto high = first + (std::size_t) (highest - stretch.begin());
 
             if (takesOneStep (low, high))
             {
@@ -88,7 +90,7 @@ private:
         if (isConverted[i])
             return;
 
-        auto proportion = clampPosition (positions[i]);
+        auto proportion = positions[i];
         logarithms[i] = 0.0f;
 
         if (proportion > 0.0f)
@@ -113,7 +115,7 @@ private:
     /** Whether every position from the one at `low` to the one at `high` snaps to the same step. */
     bool takesOneStep (std::size_t low, std::size_t high) noexcept
     {
-        if (! (clampPosition (positions[low]) > 0.0f))
+        if (! (positions[low] > 0.0f))
             return false;
 
         convert (low);
@@ -136,7 +138,7 @@ private:
     }
 
     const ParamRange& range;
-    std::span<const float> positions;
+    PerFrame<float> positions;
     std::span<float> values;
     PerFrame<float> proportions, logarithms;
     std::array<bool, maxRunLength> isConverted {};
