@@ -251,8 +251,8 @@ void EqModule::runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep> s
 
     for (std::size_t k = 0; k < numMoving; ++k)
     {
-        // A run moves in whole hertz and often stays on one for several frames: each frequency that it moves to is
-        // designed once, two at a time, which the processor works out side by side.
+        // The frequency moves in its parameter's steps and often stays on one for several frames: each that it
+        // takes is designed once, two at a time, which the processor works out side by side.
         PerFrame<float> hz;
         PerFrame<std::size_t> designOf; // for each frame, the design of its frequency in `hz`
         std::size_t count = 1;
