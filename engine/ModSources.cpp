@@ -119,6 +119,12 @@ inline float ModSources::Lfo::wave (double phase) const noexcept
     return isDrawn ? finiteOrZero (lookupCurveTable (*drawnCurve, position)) : std::sin (twoPi * position);
 }
 
+void ModSources::Lfo::waves (std::size_t first, std::size_t end, PerFrame<float>& into) const noexcept
+{
+    for (auto frame = first; frame < end; ++frame)
+        into[frame] = wave (state.phase.phaseAt ((std::int64_t) frame));
+}
+
 void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept
 {
     static_assert (maxRunLength <= ModEnvelope::Coefficients::longestPass);
@@ -164,32 +170,45 @@ float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyF
 {
     auto& state = lfo.state;
     auto history = 0.0f;
+    std::size_t first = 0; // of the stretch whose wave is yet to be worked out
 
-    for (std::size_t frame = 0; frame < numFrames; ++frame)
+    const auto waveUntil = [&] (std::size_t end)
+    {
+        if (lfo.isInUse)
+            lfo.waves (first, end, wave);
+
+        if (first <= historyFrame && historyFrame < end)
+            history = lfo.isInUse ? wave[historyFrame] : lfo.wave (state.phase.phaseAt ((std::int64_t) historyFrame));
+
+        first = end;
+    };
+
+    // Where no end of a cycle changes anything, none is looked for, and the run is one stretch.
+    for (std::size_t frame = 0; endMatters && frame < numFrames; ++frame)
     {
         const auto ahead = (std::int64_t) frame;
-        auto result = lfo.isInUse || frame == historyFrame ? lfo.wave (state.phase.phaseAt (ahead)) : 0.0f;
 
-        // Where no end of a cycle changes anything, none is looked for.
-        if (endMatters && state.phase.endsCycleAt (ahead))
+        if (! state.phase.endsCycleAt (ahead))
+            continue;
+
+        if (lfo.trigger == LfoTrigger::oneShot)
         {
-            if (lfo.trigger == LfoTrigger::oneShot)
-            {
-                // The phase stays where the cycle ended, and the LFO is silent until the next note.
-                state.oneShotDone = true;
-                state.phase.restart (state.phase.phaseAt (ahead + 1));
-                std::fill (wave.begin() + (std::ptrdiff_t) frame, wave.end(), 0.0f);
-                return history;
-            }
-
-            if (lfo.shape == LfoShape::random)
-                state.heldRandom = state.random.nextBipolar();
+            // The phase stays where the cycle ended, and the LFO is silent from this frame until the next note.
+            waveUntil (frame);
+            state.oneShotDone = true;
+            state.phase.restart (state.phase.phaseAt (ahead + 1));
+            std::fill (wave.begin() + (std::ptrdiff_t) frame, wave.end(), 0.0f);
+            return history;
         }
 
-        wave[frame] = result;
-        history = frame == historyFrame ? result : history;
+        // The value held until this frame's end.
+        waveUntil (frame + 1);
+
+        if (lfo.shape == LfoShape::random)
+            state.heldRandom = state.random.nextBipolar();
     }
 
+    waveUntil (numFrames);
     state.phase.advance ((std::int64_t) numFrames);
     return history;
 }

@@ -62,6 +62,10 @@ private:
     struct Lfo
     {
         float wave (double phase) const noexcept;
+
+        /** The wave in the frames from `first` to `end` ahead, where no end of a cycle changes it. */
+        void waves (std::size_t first, std::size_t end, PerFrame<float>& into) const noexcept;
+
         bool isFrozen() const noexcept { return trigger == LfoTrigger::oneShot && state.oneShotDone; }
 
         ModLfoState state;

@@ -60,13 +60,17 @@ auto allpass (const BasicPrototype<Real>& p) noexcept
 }
 
 /** The cookbook's peak of amplitude `a`, with one division where its form takes seven: a sweep makes it again in
-    every frame.
+    every frame. Of one design or of two side by side.
 */
-BiquadCoefficients peak (double cosW, double alpha, double a, double inverseA) noexcept
+template <typename Real>
+auto peak (Real cosW, Real alpha, double a, double inverseA) noexcept
 {
-    const auto scale = 1.0 / (1.0 + alpha * inverseA);
+    using Coefficients = typename BasicPrototype<Real>::Coefficients;
+    const auto one = Real {} + 1.0;
+    const auto scale = one / (1.0 + alpha * inverseA);
     const auto a1 = -2.0 * cosW * scale;
-    return { (1.0 + alpha * a) * scale, a1, (1.0 - alpha * a) * scale, a1, (1.0 - alpha * inverseA) * scale };
+    return Coefficients { (1.0 + alpha * a) * scale, a1, (1.0 - alpha * a) * scale, a1,
+                          (1.0 - alpha * inverseA) * scale };
 }
 } // namespace
 
@@ -101,6 +105,14 @@ PeakingShape PeakingShape::make (float gainDb, float q, double sampleRate) noexc
 BiquadCoefficients PeakingShape::at (float hz) const noexcept
 {
     const auto terms = sinCos (clampCutoff (hz, sampleRate) * radiansPerHz);
+    return peak (terms.cos, terms.sin * inverseTwoQ, amplitude, inverseAmplitude);
+}
+
+StereoBiquadCoefficients PeakingShape::at (Stereo hz) const noexcept
+{
+    const BasicStereo<double> w { clampCutoff (hz.left, sampleRate) * radiansPerHz,
+                                  clampCutoff (hz.right, sampleRate) * radiansPerHz };
+    const auto terms = sinCos (w);
     return peak (terms.cos, terms.sin * inverseTwoQ, amplitude, inverseAmplitude);
 }
 

@@ -32,6 +32,11 @@ struct MovingSections
 /** A design of each channel's own, side by side. */
 struct StereoBiquadCoefficients
 {
+    BiquadCoefficients operator[] (std::size_t channel) const noexcept
+    {
+        return { b0[channel], b1[channel], b2[channel], a1[channel], a2[channel] };
+    }
+
     BasicStereo<double> b0, b1, b2, a1, a2;
 };
 
@@ -60,6 +65,9 @@ struct PeakingShape
 
     /** The design of `computePeakingCoefficients` at `hz`, to within rounding, with one division. */
     BiquadCoefficients at (float hz) const noexcept;
+
+    /** The designs at two frequencies at once: the same as one for each. */
+    StereoBiquadCoefficients at (Stereo hz) const noexcept;
 
     double amplitude, inverseAmplitude, inverseTwoQ, radiansPerHz, sampleRate;
 };

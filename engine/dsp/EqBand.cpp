@@ -130,6 +130,12 @@ private:
     int order;
     EqBandMemory& memory;
 };
+
+bool differsOnlyInHz (EqBandSettings a, const EqBandSettings& b) noexcept
+{
+    a.hz = b.hz;
+    return a == b;
+}
 } // namespace
 
 EqBandCoefficients EqBandCoefficients::make (const EqBandSettings& settings, double sampleRate) noexcept
@@ -145,11 +151,26 @@ bool EqBandDesign::make (const EqBandSettings& newSettings, double sampleRate) n
     if (isMade && newSettings == settings && sampleRate == rate)
         return false;
 
+    // While only its frequency moves, as in a sweep, one peak keeps its shape.
+    if (const auto* peak = onePeak(); peak != nullptr && sampleRate == rate && differsOnlyInHz (settings, newSettings))
+    {
+        coefficients.bellPeak = peak->at (newSettings.hz);
+        settings = newSettings;
+        return true;
+    }
+
     BandDesigner (newSettings, sampleRate, memory, coefficients).design();
     settings = newSettings;
     rate = sampleRate;
     isMade = true;
     return true;
+}
+
+const PeakingShape* EqBandDesign::onePeak() const noexcept
+{
+    const auto isOnePeak = isMade && settings.type == EqBandType::bell && coefficients.bellPeak.has_value()
+                           && coefficients.cascade.count == 0;
+    return isOnePeak ? &*memory.bellPeak : nullptr;
 }
 
 std::size_t EqBandCoefficients::toSections (std::span<ChainSection> sections, std::uint32_t firstState) const noexcept

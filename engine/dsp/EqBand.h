@@ -69,6 +69,9 @@ public:
     /** True if the coefficients were made again; false if they are those of these settings already. */
     bool make (const EqBandSettings&, double sampleRate) noexcept;
 
+    /** The shape of the band's peak if the band is one peak, which only the frequency moves; else nullptr. */
+    const PeakingShape* onePeak() const noexcept;
+
     const EqBandCoefficients& operator*() const noexcept { return coefficients; }
     const EqBandCoefficients* operator->() const noexcept { return &coefficients; }
 

@@ -1,5 +1,6 @@
 #include "engine/modules/EqModule.h"
 
+#include <algorithm>
 #include <bit>
 #include <ranges>
 
@@ -92,7 +93,7 @@ EqBandSettings EqModule::readBand (int band) const noexcept
 EqBandSettings EqModule::bandWith (int band, float hz, float gainDb, float q) const noexcept
 {
     auto settings = bandSettings[(std::size_t) band];
-    settings.hz = clampAudible (hz * *frequencyFactor);
+    settings.hz = movedHz (hz);
     settings.gainDb = gainDb + gainOffsetDb;
     settings.q = q;
     return settings;
@@ -183,12 +184,6 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
     // designs them, several frames of it at once where the processor can.
     steps.stepOver (1, frames.size());
 
-    struct Sweep
-    {
-        int band;
-        const float *hz, *gainDb, *q; // nullptr for a value that no route moves
-    };
-
     std::array<Sweep, numEqBands> sweeps;
     std::size_t numSweeps = 0;
 
@@ -198,14 +193,22 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
                                     slot.aheadOf (eqParam (Param::eqGain1, band)),
                                     slot.aheadOf (eqParam (Param::eqQ1, band)) };
 
+    const auto moving = std::span (sweeps).first (numSweeps);
+
+    if (isPlaced && std::ranges::all_of (moving, [this] (const Sweep& sweep) { return sweepsOnePeak (sweep); }))
+        return runPeakSweeps (frames, moving, movingParts >> 1);
+
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
         // Before this frame's designs, which the stretch's run would take for the last frame before.
         if (isListed && (i - start + 1) * numMoving > movingCoefficients.size())
             runFrom (i);
 
-        for (const auto& sweep : std::span (sweeps).first (i > 0 ? numSweeps : 0))
+        for (const auto& sweep : moving.first (i > 0 ? numSweeps : 0))
         {
+            if (! sweep.movesAt (i))
+                continue;
+
             const auto& held = bandSettings[(std::size_t) sweep.band];
             designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz != nullptr ? sweep.hz[i] : held.hz,
                                                             sweep.gainDb != nullptr ? sweep.gainDb[i] : held.gainDb,
@@ -232,6 +235,62 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
     }
 
     runFrom (frames.size());
+}
+
+bool EqModule::sweepsOnePeak (const Sweep& sweep) const noexcept
+{
+    return sweep.hz != nullptr && sweep.gainDb == nullptr && sweep.q == nullptr
+           && designs[(std::size_t) sweep.band].onePeak() != nullptr;
+}
+
+/** Each band is one section, whose coefficients in every frame are its peak's at that frame's frequency. */
+void EqModule::runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep> sweeps, std::uint32_t bands) noexcept
+{
+    static_assert (numEqBands * maxRunLength <= movingCapacity);
+    const auto numMoving = listMovingSections (bands);
+
+    for (std::size_t k = 0; k < numMoving; ++k)
+    {
+        // The frequency moves in its parameter's steps and often stays on one for several frames: each that it
+        // takes is designed once, two at a time, which the processor works out side by side.
+        PerFrame<float> hz;
+        PerFrame<std::size_t> designOf; // for each frame, the design of its frequency in `hz`
+        std::size_t count = 1;
+        hz[0] = movedHz (sweeps[k].hz[0]);
+        designOf[0] = 0;
+
+        for (std::size_t i = 1; i < frames.size(); ++i)
+        {
+            const auto frameHz = movedHz (sweeps[k].hz[i]);
+            count += ! (frameHz == hz[count - 1]);
+            hz[count - 1] = frameHz;
+            designOf[i] = count - 1;
+        }
+
+        const auto& peak = *designs[(std::size_t) sweeps[k].band].onePeak();
+        PerFrame<BiquadCoefficients> designed;
+
+        for (std::size_t j = 0; j < count; j += 2)
+        {
+            const auto next = std::min (j + 1, count - 1);
+            const auto pair = peak.at (Stereo { hz[j], hz[next] });
+            designed[j] = pair[0];
+            designed[next] = pair[1];
+        }
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            movingCoefficients[i * numMoving + k] = designed[designOf[i]];
+    }
+
+    runStages (frames,
+               { std::span (movingSections).first (numMoving), movingCoefficients.first (frames.size() * numMoving) });
+
+    // The designs follow the last frame, as they do frame by frame.
+    for (const auto& sweep : sweeps)
+    {
+        const auto& held = bandSettings[(std::size_t) sweep.band];
+        designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz[frames.size() - 1], held.gainDb, held.q));
+    }
 }
 
 /** The positions in the series of the sections of these bands, by bit, and how many there are. */
@@ -263,8 +322,11 @@ void EqModule::runStages (std::span<Stereo> frames, const MovingSections& moving
         else
             pass.chain.processRun (frames, series, layout, moving);
 
+    // Channel by channel and with no branch, so that the processor takes several frames at once.
+    const auto gain = *outputGain;
+
     for (auto& frame : frames)
-        frame = finiteOrZero (frame * *outputGain);
+        frame = { finiteOrZero (frame.left * gain), finiteOrZero (frame.right * gain) };
 
     rings.output[0].pushAll (frames | std::views::transform (&Stereo::left));
     rings.output[1].pushAll (frames | std::views::transform (&Stereo::right));

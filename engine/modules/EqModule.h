@@ -54,14 +54,32 @@ private:
         bool isActive = false;
     };
 
+    /** A band that the matrix moves in a run, and its moved values frame by frame. */
+    struct Sweep
+    {
+        /** Whether a value differs from the frame before's, which the band's design was made for. */
+        bool movesAt (std::size_t i) const noexcept
+        {
+            const auto moves = [i] (const float* values)
+            { return values != nullptr && ! (values[i] == values[i - 1]); };
+            return moves (hz) || moves (gainDb) || moves (q);
+        }
+
+        int band;
+        const float *hz, *gainDb, *q; // nullptr for a value that no route moves
+    };
+
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
     void designBand (std::size_t band, const EqBandSettings&) noexcept;
     void readUnmoved (int band) noexcept;
     EqBandSettings readBand (int band) const noexcept;
     EqBandSettings bandWith (int band, float hz, float gainDb, float q) const noexcept;
+    float movedHz (float hz) const noexcept { return clampAudible (hz * *frequencyFactor); }
     void placeSections() noexcept;
     std::size_t listMovingSections (std::uint32_t bands) noexcept;
+    bool sweepsOnePeak (const Sweep&) const noexcept;
+    void runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
 
     bool isEasy = false;

@@ -49,33 +49,39 @@ float clampPosition (float position) noexcept
 class RunConversion
 {
 public:
-    RunConversion (const ParamRange& r, std::span<const float> p, std::span<float> v) noexcept
-        : range (r), positions (p), values (v)
-    {}
+    RunConversion (const ParamRange& r, std::span<const float> p, std::span<float> v) noexcept : range (r), values (v)
+    {
+        // Clamped once, for the many comparisons of the halvings.
+        std::ranges::transform (p, positions.begin(), &clampPosition);
+    }
 
     void fill (std::size_t first, std::size_t end) noexcept
     {
-        if (end - first <= 2)
+        if (end - first > 2)
         {
-            for (auto i = first; i < end; ++i)
-                convert (i);
+            const auto stretch = std::span (positions).subspan (first, end - first);
+            const auto [lowest, highest] = std::ranges::minmax_element (stretch);
+            const auto low = first + (std::size_t) (lowest - stretch.begin());
+            const auto high = first + (std::size_t) (highest - stretch.begin());
 
-            return;
+            if (takesOneStep (low, high))
+            {
+                std::fill (values.begin() + (std::ptrdiff_t) first, values.begin() + (std::ptrdiff_t) end, values[low]);
+                return;
+            }
+
+            // Halves of a stretch that crosses a step for about every frame would seldom take one step each.
+            if (! crossesStepsAtEveryFrame (low, high, end - first))
+            {
+                const auto middle = first + (end - first) / 2;
+                fill (first, middle);
+                fill (middle, end);
+                return;
+            }
         }
 
-        const auto [lowest, highest] =
-            std::ranges::minmax_element (positions.subspan (first, end - first), {}, &clampPosition);
-        const auto low = (std::size_t) (lowest - positions.begin()), high = (std::size_t) (highest - positions.begin());
-
-        if (takesOneStep (low, high))
-        {
-            std::fill (values.begin() + (std::ptrdiff_t) first, values.begin() + (std::ptrdiff_t) end, values[low]);
-            return;
-        }
-
-        const auto middle = first + (end - first) / 2;
-        fill (first, middle);
-        fill (middle, end);
+        for (auto i = first; i < end; ++i)
+            convert (i);
     }
 
 private:
@@ -84,7 +90,7 @@ private:
         if (isConverted[i])
             return;
 
-        auto proportion = clampPosition (positions[i]);
+        auto proportion = positions[i];
         logarithms[i] = 0.0f;
 
         if (proportion > 0.0f)
@@ -98,10 +104,18 @@ private:
         isConverted[i] = true;
     }
 
+    bool crossesStepsAtEveryFrame (std::size_t low, std::size_t high, std::size_t numFrames) noexcept
+    {
+        constexpr float framesPerStep = 4.0f;
+        convert (low);
+        convert (high);
+        return values[high] - values[low] >= range.step * ((float) numFrames / framesPerStep);
+    }
+
     /** Whether every position from the one at `low` to the one at `high` snaps to the same step. */
     bool takesOneStep (std::size_t low, std::size_t high) noexcept
     {
-        if (! (clampPosition (positions[low]) > 0.0f))
+        if (! (positions[low] > 0.0f))
             return false;
 
         convert (low);
@@ -124,7 +138,7 @@ private:
     }
 
     const ParamRange& range;
-    std::span<const float> positions;
+    PerFrame<float> positions;
     std::span<float> values;
     PerFrame<float> proportions, logarithms;
     std::array<bool, maxRunLength> isConverted {};

@@ -184,6 +184,13 @@ TEST (Eq, MovingBandsSoundAsFrameByFrame)
               return patch.modulate (ModSource::lfo1, { 0, Param::eqFreq1 }, 100)
                   .modulate (ModSource::lfo2, { 0, Param::wet }, 80);
           } },
+        { "two bells swept apart by two LFOs",
+          [=]
+          {
+              return bells (8, 2)
+                  .modulate (ModSource::lfo1, { 0, eqParam (Param::eqFreq1, 1) }, 90)
+                  .modulate (ModSource::lfo2, { 0, eqParam (Param::eqFreq1, 4) }, -70);
+          } },
         { "a bell whose gain takes it through peak, blend and flat top",
           [=] {
               return bells (8, 1).set (Param::eqGain1, 0).modulate (ModSource::lfo1, { 0, Param::eqGain1 }, 100);
