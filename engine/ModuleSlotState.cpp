@@ -241,16 +241,22 @@ private:
 void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
 {
     keepFinite (frames);
+
+    // A wet mix that no route moves and that is full stays so through the run, and leaves the dry signal unheard.
+    const auto isAllWet = ! isStale && wet >= 1.0f && ! context.isMoved (Param::wet);
     PerFrame<Stereo> dry;
-    std::ranges::copy (frames, dry.begin());
+
+    if (! isAllWet)
+        std::ranges::copy (frames, dry.begin());
 
     Steps steps (*this, firstFrame);
     context.moveAhead (modulation, firstFrame, frames.size());
     module->processMovingRun (frames, steps);
     context.stopAhead();
 
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = mixWet (dry[i], frames[i], steps.wets[i]);
+    if (! isAllWet)
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = mixWet (dry[i], frames[i], steps.wets[i]);
 }
 
 /** Nothing moves within the run, so the module may take it whole. */
