@@ -2,18 +2,12 @@
 
 #include "engine/Run.h"
 #include "engine/dsp/Biquad.h"
+#include "engine/dsp/Sse2.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define THUDMESH_PAIRS_IN_REGISTERS 1
-#else
-#define THUDMESH_PAIRS_IN_REGISTERS 0
-#endif
 
 // Stereo biquads in series over a run of frames, with the sums of going frame by frame through all of them. A few
 // sections at a time go through the whole run, so that the processor can work on them side by side instead of waiting
@@ -28,8 +22,8 @@ using Wide = StereoBiquadState::Wide;
 /** The longest series taken whole: every section of every band of the EQ. */
 inline constexpr std::size_t maxSections = 16 * 18;
 
-#if THUDMESH_PAIRS_IN_REGISTERS
-/** Both channels of a frame in one register: every x86-64 processor has SSE2. */
+#if THUDMESH_SSE2
+/** Both channels of a frame in one register. */
 struct Pair
 {
     static Pair of (const Wide& frame) noexcept { return { _mm_loadu_pd (&frame.left) }; }
