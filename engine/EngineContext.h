@@ -19,6 +19,9 @@ struct EngineContext
     /** The same for a slot's parameter, without asking the reference which table holds it. */
     float read (int slot, Param param) const noexcept { return within (specOf (param), params->get ({ slot, param })); }
 
+    /** The same for a slot's kind, which is read for every slot in every block. */
+    float readKind (int slot) const noexcept { return within (specOf (Param::kind), params->kindOf (slot)); }
+
     const LiveParameters* params = nullptr;
     const SampleSet* samples = nullptr; // this and `curves` may be replaced between blocks
     const CurveSet* curves = nullptr;

@@ -30,7 +30,7 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     for (int i = 0; i < numSlots; ++i)
     {
         // Asked here, a dormant slot's own state need not be fetched at all.
-        if (dormant[(std::size_t) i] && routes->into (i).empty() && engine.read (i, Param::kind) < 1.0f)
+        if (dormant[(std::size_t) i] && routes->into (i).empty() && engine.readKind (i) < 1.0f)
             continue;
 
         auto& slot = *slots[(std::size_t) i];

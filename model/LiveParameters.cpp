@@ -10,6 +10,9 @@ LiveParameters::LiveParameters (juce::AudioProcessorValueTreeState& apvts)
         objects.push_back (ranged);
         values.push_back (apvts.getRawParameterValue (ranged->paramID));
     }
+
+    for (int slot = 0; slot < numSlots; ++slot)
+        kinds[(size_t) slot] = &raw ({ slot, Param::kind });
 }
 
 ModuleType LiveParameters::moduleTypeOf (int slot) const noexcept

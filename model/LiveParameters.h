@@ -35,6 +35,11 @@ public:
     std::atomic<float>& raw (ParamRef ref) const noexcept { return *values[(size_t) ref.index()]; }
 
     float get (ParamRef ref) const noexcept { return raw (ref).load (std::memory_order_relaxed); }
+
+    /** What `get` gives of a slot's kind. The engine asks for every slot's in every block, so these are found side by
+        side rather than one slot's parameters apart.
+    */
+    float kindOf (int slot) const noexcept { return kinds[(size_t) slot]->load (std::memory_order_relaxed); }
     int getInt (ParamRef ref) const noexcept { return (int) get (ref); }
     bool isOn (ParamRef ref) const noexcept { return get (ref) > 0.5f; }
 
@@ -65,5 +70,6 @@ public:
 private:
     std::vector<juce::RangedAudioParameter*> objects;
     std::vector<std::atomic<float>*> values;
+    std::array<std::atomic<float>*, numSlots> kinds {};
 };
 } // namespace Thudmesh
