@@ -29,6 +29,9 @@ RouteTable::RouteTable (std::span<const Connection> cables)
         const auto isLate = isSlot (cable.src) && cable.src >= cable.dest;
         routes[(std::size_t) cable.dest].push_back ({ source, cable.amount / maxCableAmount, isLate ? 1u : 0u });
 
+        if (isSlot (cable.dest))
+            fed[(std::size_t) cable.dest] = true;
+
         if (isLate)
             lateSources.push_back (source);
     }

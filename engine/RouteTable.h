@@ -4,6 +4,7 @@
 #include "engine/dsp/RunArithmetic.h"
 #include "model/Connection.h"
 
+#include <bitset>
 #include <span>
 #include <vector>
 
@@ -58,12 +59,16 @@ public:
     /** The cables into a slot or `outputNode`, in the order of the cable list. */
     std::span<const Route> into (int node) const noexcept { return routes[(std::size_t) node]; }
 
+    /** The slots that some cable goes into. */
+    const std::bitset<numSlots>& fedSlots() const noexcept { return fed; }
+
     /** The signals that some cable reads one frame late. */
     std::span<const std::size_t> feedbackSources() const noexcept { return lateSources; }
 
 private:
     std::array<std::vector<Route>, outputNode + 1> routes;
     std::vector<std::size_t> lateSources;
+    std::bitset<numSlots> fed;
 };
 
 } // namespace Thudmesh

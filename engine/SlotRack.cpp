@@ -1,5 +1,7 @@
 #include "engine/SlotRack.h"
 
+#include <bit>
+
 namespace Thudmesh
 {
 
@@ -24,15 +26,21 @@ SlotRack::SlotRack (const EngineContext& engineContext, const EngineDisplay& dis
 
 void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix) noexcept
 {
+    static_assert (numSlots <= 64);
     routes = &routeTable;
     numActive = 0;
 
-    for (int i = 0; i < numSlots; ++i)
-    {
-        // Asked here, a dormant slot's own state need not be fetched at all.
-        if (dormant[(std::size_t) i] && routes->into (i).empty() && engine.readKind (i) < 1.0f)
-            continue;
+    // A dormant slot that no cable feeds rests while it holds nothing. Asked here, its own state need not be fetched
+    // at all, and the kinds that are asked for are read side by side.
+    auto resting = std::bitset<numSlots> {};
 
+    for (auto quiet = (dormant & ~routes->fedSlots()).to_ullong(); quiet != 0; quiet &= quiet - 1)
+        if (const auto i = std::countr_zero (quiet); engine.readKind (i) < 1.0f)
+            resting[(std::size_t) i] = true;
+
+    for (auto awake = (~resting).to_ullong(); awake != 0; awake &= awake - 1)
+    {
+        const auto i = std::countr_zero (awake);
         auto& slot = *slots[(std::size_t) i];
 
         if (slot.beginBlock (routes->into (i), matrix.targetsOf (destModuleOfSlot (i))))
