@@ -61,11 +61,18 @@ void ModSources::reset() noexcept
 
 void ModSources::beginBlock (ModSourceSet inUse) noexcept
 {
-    for (int i = 0; i < numMacros; ++i)
-        value (macroSources[(std::size_t) i]).fill (engine.read (macroParam (i)) / 100.0f);
+    // A steady source's run is the same value throughout, and only a row that reads it needs it.
+    const auto hold = [&] (ModSource source, Global field)
+    {
+        if (inUse[(std::size_t) source])
+            value (source).fill (engine.read (field) / 100.0f);
+    };
 
-    value (ModSource::padX).fill (engine.read (Global::padX) / 100.0f);
-    value (ModSource::padY).fill (engine.read (Global::padY) / 100.0f);
+    for (int i = 0; i < numMacros; ++i)
+        hold (macroSources[(std::size_t) i], macroParam (i));
+
+    hold (ModSource::padX, Global::padX);
+    hold (ModSource::padY, Global::padY);
 
     for (int i = 0; i < numEnvelopes; ++i)
         readEnvelope (i, inUse[(std::size_t) envelopeSources[(std::size_t) i]]);
