@@ -3,6 +3,7 @@
 #include "engine/dsp/DistortionVoice.h"
 #include "engine/dsp/EqBand.h"
 #include "engine/dsp/FilterVoice.h"
+#include "engine/dsp/RunArithmetic.h"
 #include "engine/dsp/SinCos.h"
 #include "tests/support/Audio.h"
 
@@ -31,6 +32,64 @@ TEST (DelayLine, ReadsStayInsideTheLineAndAResetEmptiesIt)
     line.write (7.0f);
     EXPECT_EQ (line.read (1.5f), 3.5f);
     EXPECT_EQ (line.read (1000.0f), 0.0f);
+}
+
+TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
+{
+    constexpr auto infinity = std::numeric_limits<float>::infinity();
+
+    // A sample that is not finite in each place of the vectors and of what is left after them.
+    for (std::size_t length = 0; length <= 9; ++length)
+        for (std::size_t odd = 0; odd <= 2 * length; ++odd)
+        {
+            std::vector<Stereo> frames (length), from (length);
+
+            for (std::size_t i = 0; i < length; ++i)
+            {
+                frames[i] = { 0.1f * (float) i - 0.3f, 0.5f - 0.2f * (float) i };
+                from[i] = { 0.25f * (float) i, -0.125f * (float) i };
+            }
+
+            if (odd < 2 * length)
+                (odd % 2 == 0 ? frames[odd / 2].left : frames[odd / 2].right) = odd % 4 == 0 ? notANumber : -infinity;
+
+            const auto each = [&] (auto&& function)
+            {
+                auto expected = frames;
+
+                for (auto& frame : expected)
+                    frame = function (frame);
+
+                return expected;
+            };
+
+            auto kept = frames, scaled = frames, summed = frames;
+            keepFinite (kept);
+            scaleFinite (scaled, 4.0f);
+            addScaled (summed, from.data(), 0.5f);
+
+            const auto sameBits = [] (std::span<const Stereo> a, std::span<const Stereo> b)
+            { return std::memcmp (a.data(), b.data(), a.size_bytes()) == 0; };
+
+            EXPECT_TRUE (sameBits (kept, each ([] (Stereo x) { return finiteOrZero (x); }))) << length << ", " << odd;
+            EXPECT_TRUE (sameBits (scaled, each ([] (Stereo x) { return finiteOrZero (x * 4.0f); })));
+            // From the ninth frame on, the right channel goes beyond 1.
+            EXPECT_EQ (isWithin (frames, 1.0f), odd == 2 * length && length < 9) << length << ", " << odd;
+
+            auto expectedSums = frames;
+
+            for (std::size_t i = 0; i < length; ++i)
+                expectedSums[i] += 0.5f * from[i];
+
+            EXPECT_TRUE (sameBits (summed, expectedSums));
+
+            auto loudest = 0.0f;
+
+            for (const auto frame : kept)
+                loudest = std::max ({ loudest, std::abs (frame.left), std::abs (frame.right) });
+
+            EXPECT_EQ (loudestOf (kept), loudest);
+        }
 }
 
 TEST (SinCos, AgreesWithTheLibraryToTheLastFewPlaces)
