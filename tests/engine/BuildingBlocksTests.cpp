@@ -7,6 +7,8 @@
 #include "engine/dsp/SinCos.h"
 #include "tests/support/Audio.h"
 
+#include <bit>
+
 namespace Thudmesh
 {
 namespace
@@ -69,7 +71,12 @@ TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
             addScaled (summed, from.data(), 0.5f);
 
             const auto sameBits = [] (std::span<const Stereo> a, std::span<const Stereo> b)
-            { return std::memcmp (a.data(), b.data(), a.size_bytes()) == 0; };
+            {
+                return std::ranges::equal (
+                    a, b,
+                    [] (Stereo x, Stereo y)
+                    { return std::bit_cast<std::uint64_t> (x) == std::bit_cast<std::uint64_t> (y); });
+            };
 
             EXPECT_TRUE (sameBits (kept, each ([] (Stereo x) { return finiteOrZero (x); }))) << length << ", " << odd;
             EXPECT_TRUE (sameBits (scaled, each ([] (Stereo x) { return finiteOrZero (x * 4.0f); })));
