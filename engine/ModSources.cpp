@@ -21,15 +21,14 @@ ModEnvelope::Gates gatesAbove (std::span<const Stereo> frames, float threshold) 
     std::size_t frame = 0;
 
 #if THUDMESH_SSE2
-    const auto half = _mm_set1_ps (0.5f), magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)),
-               above = _mm_set1_ps (threshold);
+    const auto half = _mm_set1_ps (0.5f), above = _mm_set1_ps (threshold);
 
     for (; frame + 4 <= frames.size(); frame += 4)
     {
-        const auto first = _mm_loadu_ps (&frames[frame].left), second = _mm_loadu_ps (&frames[frame + 2].left);
+        const auto first = Sse2::load (&frames[frame]), second = Sse2::load (&frames[frame + 2]);
         const auto left = _mm_shuffle_ps (first, second, _MM_SHUFFLE (2, 0, 2, 0));
         const auto right = _mm_shuffle_ps (first, second, _MM_SHUFFLE (3, 1, 3, 1));
-        const auto mid = _mm_and_ps (_mm_add_ps (_mm_mul_ps (left, half), _mm_mul_ps (right, half)), magnitude);
+        const auto mid = Sse2::magnitudes (_mm_add_ps (_mm_mul_ps (left, half), _mm_mul_ps (right, half)));
         gates |= (ModEnvelope::Gates) _mm_movemask_ps (_mm_cmpgt_ps (mid, above)) << frame;
     }
 #endif

@@ -57,14 +57,11 @@ private:
 
 #if THUDMESH_SSE2
         // Two frames at a time, both channels of each.
-        const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
         auto highest = _mm_setzero_ps();
 
         for (; i + 2 <= numFrames; i += 2)
-        {
-            const auto levels = _mm_and_ps (_mm_loadu_ps (&frames[i].left), magnitude);
-            highest = _mm_max_ps (highest, _mm_mul_ps (levels, _mm_loadu_ps (&fall[i].left)));
-        }
+            highest =
+                _mm_max_ps (highest, _mm_mul_ps (Sse2::magnitudes (Sse2::load (&frames[i])), Sse2::load (&fall[i])));
 
         alignas (16) std::array<float, 4> lanes;
         _mm_store_ps (lanes.data(), highest);

@@ -18,15 +18,8 @@ inline void keepFinite (std::span<Stereo> frames) noexcept
     std::size_t i = 0;
 
 #if THUDMESH_SSE2
-    const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)),
-               largest = _mm_set1_ps (std::numeric_limits<float>::max());
-
     for (; i + 2 <= frames.size(); i += 2)
-    {
-        auto* const at = &frames[i].left;
-        const auto x = _mm_loadu_ps (at);
-        _mm_storeu_ps (at, _mm_and_ps (x, _mm_cmple_ps (_mm_and_ps (x, magnitude), largest)));
-    }
+        Sse2::store (&frames[i], Sse2::finiteOrZero (Sse2::load (&frames[i])));
 #endif
 
     for (; i < frames.size(); ++i)
@@ -39,15 +32,10 @@ inline void scaleFinite (std::span<Stereo> frames, float gain) noexcept
     std::size_t i = 0;
 
 #if THUDMESH_SSE2
-    const auto times = _mm_set1_ps (gain), magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)),
-               largest = _mm_set1_ps (std::numeric_limits<float>::max());
+    const auto times = _mm_set1_ps (gain);
 
     for (; i + 2 <= frames.size(); i += 2)
-    {
-        auto* const at = &frames[i].left;
-        const auto y = _mm_mul_ps (_mm_loadu_ps (at), times);
-        _mm_storeu_ps (at, _mm_and_ps (y, _mm_cmple_ps (_mm_and_ps (y, magnitude), largest)));
-    }
+        Sse2::store (&frames[i], Sse2::finiteOrZero (_mm_mul_ps (Sse2::load (&frames[i]), times)));
 #endif
 
     for (; i < frames.size(); ++i)
@@ -63,10 +51,7 @@ inline void addScaled (std::span<Stereo> sums, const Stereo* from, float gain) n
     const auto times = _mm_set1_ps (gain);
 
     for (; i + 2 <= sums.size(); i += 2)
-    {
-        auto* const at = &sums[i].left;
-        _mm_storeu_ps (at, _mm_add_ps (_mm_loadu_ps (at), _mm_mul_ps (_mm_loadu_ps (&from[i].left), times)));
-    }
+        Sse2::store (&sums[i], _mm_add_ps (Sse2::load (&sums[i]), _mm_mul_ps (Sse2::load (&from[i]), times)));
 #endif
 
     for (; i < sums.size(); ++i)
@@ -80,11 +65,11 @@ inline bool isWithin (std::span<const Stereo> frames, float bound) noexcept
     auto isAllWithin = true;
 
 #if THUDMESH_SSE2
-    const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff)), most = _mm_set1_ps (bound);
+    const auto most = _mm_set1_ps (bound);
     auto within = _mm_castsi128_ps (_mm_set1_epi32 (-1));
 
     for (; i + 2 <= frames.size(); i += 2)
-        within = _mm_and_ps (within, _mm_cmple_ps (_mm_and_ps (_mm_loadu_ps (&frames[i].left), magnitude), most));
+        within = _mm_and_ps (within, _mm_cmple_ps (Sse2::magnitudes (Sse2::load (&frames[i])), most));
 
     isAllWithin = _mm_movemask_ps (within) == 0xf;
 #endif
@@ -103,13 +88,12 @@ inline float loudestOf (std::span<const Stereo> frames) noexcept
 
 #if THUDMESH_SSE2
     // Two maxima in turn, so that they do not wait on each other.
-    const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
     auto even = _mm_setzero_ps(), odd = _mm_setzero_ps();
 
     for (; i + 4 <= frames.size(); i += 4)
     {
-        even = _mm_max_ps (even, _mm_and_ps (_mm_loadu_ps (&frames[i].left), magnitude));
-        odd = _mm_max_ps (odd, _mm_and_ps (_mm_loadu_ps (&frames[i + 2].left), magnitude));
+        even = _mm_max_ps (even, Sse2::magnitudes (Sse2::load (&frames[i])));
+        odd = _mm_max_ps (odd, Sse2::magnitudes (Sse2::load (&frames[i + 2])));
     }
 
     alignas (16) std::array<float, 4> lanes;
