@@ -7,6 +7,8 @@
 #include "model/LiveParameters.h"
 #include "model/LoadedSample.h"
 
+#include <ranges>
+
 namespace Thudmesh
 {
 
@@ -45,6 +47,12 @@ inline void push (StereoRing& rings, Stereo frame) noexcept
 {
     rings[0].push (frame.left);
     rings[1].push (frame.right);
+}
+
+inline void pushAll (StereoRing& rings, std::span<const Stereo> frames) noexcept
+{
+    rings[0].pushAll (frames | std::views::transform (&Stereo::left));
+    rings[1].pushAll (frames | std::views::transform (&Stereo::right));
 }
 
 } // namespace Thudmesh

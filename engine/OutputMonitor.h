@@ -3,8 +3,6 @@
 #include "engine/EngineContext.h"
 #include "engine/dsp/Sse2.h"
 
-#include <ranges>
-
 namespace Thudmesh
 {
 
@@ -34,8 +32,7 @@ public:
     void write (std::span<const Stereo> frames) noexcept
     {
         const auto peak = peakAfter (frames);
-        display.outputRing[0].pushAll (frames | std::views::transform (&Stereo::left));
-        display.outputRing[1].pushAll (frames | std::views::transform (&Stereo::right));
+        pushAll (display.outputRing, frames);
 
         display.outputPeak[0] = peak.left;
         display.outputPeak[1] = peak.right;

@@ -1,8 +1,9 @@
 #include "engine/modules/EqModule.h"
 
+#include "engine/dsp/RunArithmetic.h"
+
 #include <algorithm>
 #include <bit>
-#include <ranges>
 
 namespace Thudmesh
 {
@@ -312,8 +313,7 @@ void EqModule::runStages (std::span<Stereo> frames, const MovingSections& moving
         return;
 
     auto& rings = slot.display.eqAnalysisRings;
-    rings.input[0].pushAll (frames | std::views::transform (&Stereo::left));
-    rings.input[1].pushAll (frames | std::views::transform (&Stereo::right));
+    pushAll (rings.input, frames);
     const auto series = std::span (sections).first (numSections);
 
     for (auto& pass : passes)
@@ -322,14 +322,8 @@ void EqModule::runStages (std::span<Stereo> frames, const MovingSections& moving
         else
             pass.chain.processRun (frames, series, layout, moving);
 
-    // Channel by channel and with no branch, so that the processor takes several frames at once.
-    const auto gain = *outputGain;
-
-    for (auto& frame : frames)
-        frame = { finiteOrZero (frame.left * gain), finiteOrZero (frame.right * gain) };
-
-    rings.output[0].pushAll (frames | std::views::transform (&Stereo::left));
-    rings.output[1].pushAll (frames | std::views::transform (&Stereo::right));
+    scaleFinite (frames, *outputGain);
+    pushAll (rings.output, frames);
 }
 
 } // namespace Thudmesh
