@@ -40,6 +40,22 @@ struct ModEnvelope
         struct Swings
         {
             static constexpr std::size_t span = 4;
+
+            /** The pattern of the four gates from `frame` on. */
+            static std::size_t patternAt (Gates gates, std::size_t frame) noexcept
+            {
+                return (std::size_t) (gates >> frame) & ((1u << span) - 1);
+            }
+
+            /** The level after one frame whose gate is `gate`. */
+            double step (bool gate, double level) const noexcept { return add[gate][0] + keep[gate][0] * level; }
+
+            /** The level after four frames of this pattern. */
+            double over (std::size_t pattern, double level) const noexcept
+            {
+                return add[pattern][span - 1] + keep[pattern][span - 1] * level;
+            }
+
             std::array<std::array<double, span>, 1 << span> keep, add;
         };
 
@@ -130,8 +146,7 @@ inline std::size_t ModEnvelope::swing (Gates gates, std::size_t numFrames, float
         return 0;
 
     // The steps of `advance`: towards 1 while the gate is open, towards 0 once it has closed. From silence the
-    // release's step keeps the level at 0, as idle does. A pattern of one gate is that frame's step alone.
-    const auto step = [&c] (bool gate, double level) { return c.swings.add[gate][0] + c.swings.keep[gate][0] * level; };
+    // release's step keeps the level at 0, as idle does.
     constexpr double peak = 1.0 - arrivalDistance;
     auto x = level;
     auto isOpen = gateWasOn, hasAttacked = false;
@@ -141,7 +156,7 @@ inline std::size_t ModEnvelope::swing (Gates gates, std::size_t numFrames, float
     // Four frames wait on one product and one sum instead of four of each.
     for (; frame + span <= numFrames; frame += span)
     {
-        const auto pattern = (std::size_t) (gates >> frame) & (c.swings.keep.size() - 1);
+        const auto pattern = Coefficients::Swings::patternAt (gates, frame);
         const auto& keepOver = c.swings.keep[pattern];
         const auto& addOver = c.swings.add[pattern];
         std::array<double, span> after {};
@@ -168,7 +183,7 @@ inline std::size_t ModEnvelope::swing (Gates gates, std::size_t numFrames, float
     for (; frame < numFrames; ++frame)
     {
         const auto gate = ((gates >> frame) & 1) != 0;
-        const auto next = step (gate, x);
+        const auto next = c.swings.step (gate, x);
 
         // Bitwise, so that the only branch is the rare one out.
         const auto endsAttack = (unsigned) gate & (unsigned) (next >= peak);
@@ -209,16 +224,10 @@ inline bool ModEnvelope::passOver (Gates gates, std::size_t numFrames, const Coe
     std::size_t frame = 0;
 
     for (; frame + span <= numFrames; frame += span)
-    {
-        const auto pattern = (std::size_t) (gates >> frame) & (c.swings.keep.size() - 1);
-        x = c.swings.add[pattern][span - 1] + c.swings.keep[pattern][span - 1] * x;
-    }
+        x = c.swings.over (Coefficients::Swings::patternAt (gates, frame), x);
 
     for (; frame < numFrames; ++frame)
-    {
-        const auto gate = (std::size_t) (gates >> frame) & 1;
-        x = c.swings.add[gate][0] + c.swings.keep[gate][0] * x;
-    }
+        x = c.swings.step (((gates >> frame) & 1) != 0, x);
 
     level = x;
     gateWasOn = ((gates >> (numFrames - 1)) & 1) != 0;
