@@ -22,8 +22,8 @@ public:
     /** Where the next run's input goes, so that it is written once. */
     std::span<Stereo> input() noexcept { return signals[Signals::input]; }
 
-    /** Runs the slots in order for the first `numFrames` of `input`, and gives the sum of the cables into the
-        output.
+    /** Runs the slots in order over as many frames of `input` as `output` holds, and gives there the sum of the
+        cables into the output.
     */
     void process (std::span<Stereo> output) noexcept;
 
