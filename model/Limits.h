@@ -16,6 +16,9 @@ inline constexpr int numEnvelopes = 2;
 inline constexpr int numLfos = 2;
 inline constexpr int numModRows = 16;
 
+/** Each pin holds a whole patch, and a saved state holds every pin: this bounds what a state may hold. */
+inline constexpr int maxPins = 16;
+
 /** Stands in until the host has named a rate. */
 inline constexpr double defaultSampleRate = 44100.0;
 

@@ -9,7 +9,9 @@ namespace Thudmesh
 /** A slot's decoded audio. The buffer never changes, so any thread may read it without a lock. */
 struct LoadedSample
 {
-    std::shared_ptr<const juce::AudioBuffer<float>> buffer; ///< Empty, or 1 or 2 channels of at least one frame.
+    using Buffer = std::shared_ptr<const juce::AudioBuffer<float>>;
+
+    Buffer buffer; ///< Empty, or 1 or 2 channels of at least one frame.
     double rate = 0;                                        ///< Of the file, in Hz.
 };
 

@@ -1,5 +1,7 @@
 #include "platform/SafeAudioReader.h"
 
+#include "platform/ChunkCounts.h"
+
 namespace Thudmesh
 {
 namespace
@@ -57,6 +59,9 @@ struct WatchedReader
 /** As the framework's manager opens a file: the first format that claims its extension and can read it. */
 WatchedReader openWatched (juce::AudioFormatManager& formats, const juce::File& file)
 {
+    if (juce::FileInputStream chunks (file); chunks.failedToOpen() || ! chunkCountsFitTheirChunks (chunks))
+        return {};
+
     for (auto* format : formats)
     {
         if (! format->canHandleFile (file))
@@ -90,7 +95,7 @@ std::unique_ptr<juce::AudioFormatReader> openAudioSafely (juce::AudioFormatManag
 }
 
 DecodedAudio decodeAudioSafely (juce::AudioFormatManager& formats, const juce::File& file, int maxChannels,
-                                int maxFrames)
+                                int maxFrames, juce::int64 maxValues)
 {
     const auto [reader, stream] = openWatched (formats, file);
 
@@ -100,9 +105,12 @@ DecodedAudio decodeAudioSafely (juce::AudioFormatManager& formats, const juce::F
     // Opening may have looked at the end of the file.
     stream->hasRunDry = false;
 
-    const auto declared = (int) std::min<juce::int64> (reader->lengthInSamples, maxFrames);
-    DecodedAudio result { { (int) std::min<unsigned int> (reader->numChannels, (unsigned int) maxChannels), 0 },
-                          reader->sampleRate };
+    const auto numChannels = (int) std::min<unsigned int> (reader->numChannels, (unsigned int) maxChannels);
+    const auto framesAllowed = std::min<juce::int64> (maxFrames, maxValues / numChannels);
+
+    // One frame past what is allowed tells a file that holds more from one that fits exactly.
+    const auto declared = (int) std::min (reader->lengthInSamples, framesAllowed + (framesAllowed < maxFrames));
+    DecodedAudio result { { numChannels, 0 }, reader->sampleRate };
     auto& audio = result.frames;
     int numFrames = 0, readsSinceRunningDry = 0;
 
@@ -127,7 +135,8 @@ DecodedAudio decodeAudioSafely (juce::AudioFormatManager& formats, const juce::F
         while (numFrames > 0 && isSilentFrame (audio, numFrames - 1))
             --numFrames;
 
-    audio.setSize (audio.getNumChannels(), numFrames, true, false, false);
+    result.isOverLimit = numFrames > framesAllowed;
+    audio.setSize (audio.getNumChannels(), result.isOverLimit ? 0 : numFrames, true, false, false);
     return result;
 }
 } // namespace Thudmesh

@@ -33,7 +33,10 @@ class TreeChecker
 public:
     explicit TreeChecker (std::string_view data) : rest (data) {}
 
-    bool skipTree (int depth = 0)
+    bool skipWholeTree() { return countItems (1) && skipTree (0); }
+
+    /** A node's children are counted with its properties, as its lists declare them. */
+    bool skipTree (int depth)
     {
         return depth < maxDepth && skipName()
                && skipList (maxTreeProperties, [this] { return skipName() && skipValue(); })
@@ -70,12 +73,19 @@ private:
         return count;
     }
 
+    /** Nodes are counted as they come, properties and children as soon as their number is read. */
+    bool countItems (size_t count)
+    {
+        numItems += std::min (count, maxTreeItems + 1);
+        return numItems <= maxTreeItems;
+    }
+
     template <typename SkipItem>
     bool skipList (size_t maxCount, SkipItem skipItem)
     {
         auto count = readCount();
 
-        if (! count || *count > maxCount)
+        if (! count || *count > maxCount || ! countItems (*count))
             return false;
 
         while (count > 0u && skipItem())
@@ -141,6 +151,7 @@ private:
 
     std::string_view rest;
     DistinctNames names;
+    size_t numItems = 0;
 };
 
 /** The length of the tag at the start of the text, or nothing when it has no end or holds another "<". */
@@ -162,9 +173,9 @@ std::optional<size_t> lengthOfTag (std::string_view text)
 }
 
 /** Adds the names of a start tag, given without its "<" and ">": the element's, and each before an "=" outside the
-    quotes, as the framework's parser reads them. Gives false past either bound.
+    quotes, as the framework's parser reads them. Gives the number of attributes, or nothing past either bound.
 */
-bool addNamesOfStartTag (std::string_view tag, DistinctNames& names)
+std::optional<size_t> addNamesOfStartTag (std::string_view tag, DistinctNames& names)
 {
     static constexpr std::string_view endsOfName = " \t\r\n=/\"'";
     std::string_view lastName;
@@ -180,7 +191,7 @@ bool addNamesOfStartTag (std::string_view tag, DistinctNames& names)
         else if (tag[i] == '=')
         {
             if (++numAttributes > maxTreeProperties || ! names.add (lastName))
-                return false;
+                return std::nullopt;
         }
         else if (endsOfName.find (tag[i]) == endsOfName.npos)
         {
@@ -189,20 +200,21 @@ bool addNamesOfStartTag (std::string_view tag, DistinctNames& names)
             i += lastName.size() - 1;
 
             if (isElementName && ! names.add (lastName))
-                return false;
+                return std::nullopt;
         }
     }
 
-    return true;
+    return numAttributes;
 }
 
-bool isShallowXml (std::string_view text)
+bool isShallowXml (std::string_view text, size_t maxItems)
 {
     static constexpr std::pair<std::string_view, std::string_view> passedOver[] { { "<!--", "-->" },
                                                                                   { "<![CDATA[", "]]>" },
                                                                                   { "<?", "?>" } };
     DistinctNames names;
     int depth = 0;
+    size_t numItems = 0;
 
     for (auto start = text.find ('<'); start != text.npos; start = text.find ('<'))
     {
@@ -223,8 +235,10 @@ bool isShallowXml (std::string_view text)
 
         if (text.starts_with ("</"))
             depth = std::max (depth - 1, 0);
-        else if ((text[*length - 2] != '/' && ++depth > maxDepth)
-                 || ! addNamesOfStartTag (text.substr (1, *length - 2), names))
+        else if (text[*length - 2] != '/' && ++depth > maxDepth)
+            return false;
+        else if (const auto numAttributes = addNamesOfStartTag (text.substr (1, *length - 2), names);
+                 ! numAttributes || (numItems += 1 + *numAttributes) > maxItems)
             return false;
 
         text.remove_prefix (*length);
@@ -232,35 +246,33 @@ bool isShallowXml (std::string_view text)
 
     return true;
 }
-} // namespace
 
-juce::ValueTree readTreeSafely (const void* data, size_t size)
+/** The first start tag of the text, after a declaration and comments, or nothing while it has not ended. */
+std::optional<std::string_view> firstStartTag (std::string_view text)
 {
-    std::string bytes (std::string_view (static_cast<const char*> (data), size));
-    TreeChecker checker (bytes);
+    for (auto start = text.find ('<'); start != text.npos; start = text.find ('<', start))
+    {
+        const auto rest = text.substr (start);
+        const auto end = rest.starts_with ("<?") ? rest.find ("?>") : rest.starts_with ("<!--") ? rest.find ("-->") : 0;
 
-    if (! checker.skipTree())
-        return {};
+        if (end == rest.npos)
+            return std::nullopt;
 
-    // Half an emoji in a name is saved like any other text, and must not cost the user the whole patch.
-    for (const auto text : checker.malformedTexts)
-        for (auto& byte : std::span (bytes.data() + (text.data() - bytes.data()), text.size()))
-            byte = (byte & 0x80) != 0 ? '?' : byte;
+        if (end == 0)
+        {
+            const auto length = lengthOfTag (rest);
+            return length && ! rest.starts_with ("<!") && ! rest.starts_with ("</") ? std::optional (rest.substr (0, *length))
+                                                                                   : std::nullopt;
+        }
 
-    return juce::ValueTree::readFromData (bytes.data(), bytes.size());
+        start += end;
+    }
+
+    return std::nullopt;
 }
 
-std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text)
-{
-    return isShallowXml (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
-}
-
-std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File& file)
-{
-    return parseXmlSafely (file.loadFileAsString());
-}
-
-juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
+/** Converts an element whose size has been checked. */
+juce::ValueTree treeFromXmlWithin (const juce::XmlElement& xml)
 {
     if (xml.isTextElement() || (size_t) xml.getNumAttributes() > maxTreeProperties)
         return {};
@@ -275,7 +287,7 @@ juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
         if (child->isTextElement())
             continue;
 
-        const auto converted = treeFromXmlSafely (*child);
+        const auto converted = treeFromXmlWithin (*child);
 
         if (! converted.isValid())
             return {};
@@ -284,5 +296,72 @@ juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
     }
 
     return tree;
+}
+} // namespace
+
+juce::ValueTree readTreeSafely (const void* data, size_t size)
+{
+    const std::string_view given (static_cast<const char*> (data), size);
+    TreeChecker checker (given);
+
+    if (! checker.skipWholeTree())
+        return {};
+
+    // Half an emoji in a name is saved like any other text, and must not cost the user the whole patch.
+    std::string bytes (given);
+
+    for (const auto text : checker.malformedTexts)
+        for (auto& byte : std::span (bytes.data() + (text.data() - given.data()), text.size()))
+            byte = (byte & 0x80) != 0 ? '?' : byte;
+
+    return juce::ValueTree::readFromData (bytes.data(), bytes.size());
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text, size_t maxItems)
+{
+    return isShallowXml (text.toRawUTF8(), maxItems) ? juce::parseXML (text) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File& file, size_t maxItems)
+{
+    return parseXmlSafely (file.loadFileAsString(), maxItems);
+}
+
+std::unique_ptr<juce::XmlElement> readStartTagSafely (const juce::File& file)
+{
+    juce::FileInputStream in (file);
+    std::string head;
+
+    // Twice as much each time, so that a long tag costs what reading it once does.
+    for (size_t wanted = 4096; in.openedOk() && ! in.isExhausted(); wanted *= 2)
+    {
+        const auto numHad = head.size();
+        head.resize (wanted);
+        head.resize (numHad + (size_t) std::max (0, in.read (head.data() + numHad, (int) (wanted - numHad))));
+
+        if (const auto tag = firstStartTag (head))
+        {
+            const auto isClosed = tag->ends_with ("/>");
+            const auto element = std::string (tag->substr (0, tag->size() - (isClosed ? 2 : 1))) + "/>";
+            return parseXmlSafely (juce::String::fromUTF8 (element.data(), (int) element.size()));
+        }
+    }
+
+    return nullptr;
+}
+
+size_t countXmlItems (const juce::XmlElement& xml)
+{
+    auto count = 1 + (size_t) xml.getNumAttributes();
+
+    for (const auto* child : xml.getChildIterator())
+        count += child->isTextElement() ? 0 : countXmlItems (*child);
+
+    return count;
+}
+
+juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
+{
+    return countXmlItems (xml) <= maxTreeItems ? treeFromXmlWithin (xml) : juce::ValueTree();
 }
 } // namespace Thudmesh

@@ -15,6 +15,9 @@ namespace Thudmesh
 namespace
 {
 constexpr int maxReplyBrackets = 512; // the JSON parser recurses on each one
+
+// What a notice can show in a dialog: a longer version is no version, longer notes are cut.
+constexpr int maxVersionLength = 32, maxNotesLength = 4096;
 constexpr auto skipVersionKey = "skipVersion";
 
 juce::File skipFile()
@@ -136,9 +139,14 @@ UpdateChecker::Info interpretReply (const juce::var& reply, const juce::String& 
     if (field ("status") != "ok")
         return result;
 
-    result.latestVersion = field ("version");
+    const auto version = field ("version");
+
+    if (version.length() > maxVersionLength)
+        return result;
+
+    result.latestVersion = version;
     result.downloadUrl = field ("url_windows");
-    result.notes = field ("notes");
+    result.notes = field ("notes").substring (0, maxNotesLength).trimEnd();
     result.updateAvailable =
         compareVersionStrings (result.latestVersion, currentVersion) > 0 && ! isSkipped (result.latestVersion);
 

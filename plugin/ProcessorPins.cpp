@@ -41,6 +41,10 @@ private:
 
 void ThudmeshAudioProcessor::addPin (const juce::String& name)
 {
+    // A state with more could not be loaded again.
+    if (pinsTree.getNumChildren() >= maxPins)
+        return;
+
     finishUndoTransaction();
 
     const auto shownName = name.isEmpty() ? "Pin " + juce::String (pinsTree.getNumChildren() + 1) : name;

@@ -80,7 +80,7 @@ juce::String ThudmeshAudioProcessor::importSampleFile (const juce::File& file)
 bool ThudmeshAudioProcessor::loadSample (int slot, const juce::File& file)
 {
     sampleStore.forgetChangedFiles();
-    const auto sample = sampleStore.read (file);
+    const auto sample = sampleStore.read (file, slot);
 
     if (sample.buffer == nullptr)
         return false;
@@ -174,7 +174,7 @@ void ThudmeshAudioProcessor::readSampleFromLayout (int slot)
         return sampleStore.set (slot, {}, {});
 
     const auto file = resolveSamplePath (path);
-    const auto sample = sampleStore.read (file);
+    const auto sample = sampleStore.read (file, slot);
     sampleStore.set (slot, sample, sample.buffer == nullptr ? path : juce::String());
 
     if (sample.buffer != nullptr && file.existsAsFile())
@@ -185,6 +185,7 @@ void ThudmeshAudioProcessor::readSamplesFromLayout()
 {
     const auto keptInMemory = sampleStore.getSamples();
     sampleStore.forgetChangedFiles();
+    sampleStore.clear();
 
     for (int slot = 0; slot < numSlots; ++slot)
         readSampleFromLayout (slot);

@@ -92,6 +92,7 @@ public:
     juce::String describeParameterForHistory (const juce::AudioProcessorParameter*) const;
 
     //== ProcessorPins.cpp =============================================================================================
+    /** Takes no further pin once there are maxPins. */
     void addPin (const juce::String& name);
     void removePin (int index);
     void renamePin (int index, const juce::String& name);

@@ -30,14 +30,21 @@ Recording readAudioFile (const juce::File& file)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    const auto reader = openAudioSafely (formats, file);
 
-    if (reader == nullptr || reader->sampleRate <= 0 || ! std::in_range<int> (reader->lengthInSamples))
+    // As a slot decodes a sample: what a header declares is believed only as far as the data goes.
+    auto decoded = decodeAudioSafely (formats, file, 2);
+    auto& audio = decoded.frames;
+
+    if (audio.getNumSamples() == 0 || decoded.sampleRate <= 0)
         throw HostError ("cannot read audio from " + file.getFullPathName());
 
-    Recording recording { { 2, (int) reader->lengthInSamples }, reader->sampleRate };
-    reader->read (&recording.audio, 0, recording.audio.getNumSamples(), 0, true, true);
-    return recording;
+    if (audio.getNumChannels() == 1)
+    {
+        audio.setSize (2, audio.getNumSamples(), true, false, true);
+        audio.copyFrom (1, 0, audio, 0, 0, audio.getNumSamples());
+    }
+
+    return { std::move (audio), decoded.sampleRate };
 }
 
 void writeWavFile (const juce::File& file, const Recording& recording)

@@ -10,7 +10,7 @@ struct Recording
     double sampleRate = 0;
 };
 
-/** A mono file fills both channels. */
+/** At most as many frames as a slot keeps of a sample. A mono file fills both channels. */
 Recording readAudioFile (const juce::File&);
 
 /** Writes 32-bit floats. An existing file is replaced only once the new one is whole. */

@@ -17,6 +17,11 @@ juce::File settingsFile()
 std::unique_ptr<juce::XmlElement> readSettings()
 {
     auto settings = parseXmlSafely (settingsFile());
+
+    // Of a file that cannot be read whole, the keys of its root are still kept.
+    if (settings == nullptr)
+        settings = readStartTagSafely (settingsFile());
+
     return settings != nullptr ? std::move (settings) : std::make_unique<juce::XmlElement> ("THUDMESH_SETTINGS");
 }
 } // namespace

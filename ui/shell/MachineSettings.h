@@ -12,7 +12,9 @@ inline constexpr int automaticRenderer = -1;
 /** The chosen rendering engine: 0 (software), 1 (Direct2D) or automaticRenderer. */
 int readMachineSetting();
 
-/** Whatever else the file holds is kept. */
+/** Whatever else the file holds is kept. Of a file that cannot be read whole, such as a damaged one, only the
+    attributes of the root's start tag are kept.
+*/
 void writeMachineSetting (const juce::String& key, const juce::String& value);
 
 /** Whether a window that offers so many engines, and now uses this one, has to switch for the setting. */

@@ -10,7 +10,6 @@ namespace Thudmesh::PresetXml
 namespace
 {
 constexpr auto legacyNotesAttribute = "notes";
-constexpr size_t headBytes = 4096;
 
 void setOrRemove (juce::XmlElement& element, const juce::Identifier& attribute, const juce::String& value)
 {
@@ -18,25 +17,6 @@ void setOrRemove (juce::XmlElement& element, const juce::Identifier& attribute, 
         element.removeAttribute (attribute);
     else
         element.setAttribute (attribute, value);
-}
-
-/** The root's start tag made an element of its own, or nothing if the text does not hold all of it. */
-std::string closedRootTag (std::string_view text)
-{
-    const auto start = text.find ("<" + StateIds::root.toString().toStdString());
-    char openQuote = 0;
-
-    for (auto i = start; i < text.size(); ++i)
-    {
-        if (openQuote != 0)
-            openQuote = text[i] == openQuote ? char {} : openQuote;
-        else if (text[i] == '"' || text[i] == '\'')
-            openQuote = text[i];
-        else if (text[i] == '>' || text[i] == '/')
-            return std::string (text.substr (start, i - start)) + "/>";
-    }
-
-    return {};
 }
 
 std::unique_ptr<juce::XmlElement> keepIfPreset (std::unique_ptr<juce::XmlElement> root)
@@ -56,20 +36,8 @@ std::unique_ptr<juce::XmlElement> read (const juce::File& file)
 
 std::unique_ptr<juce::XmlElement> readRoot (const juce::File& file)
 {
-    juce::FileInputStream in (file);
-
-    if (in.failedToOpen())
-        return nullptr;
-
-    std::array<char, headBytes> head;
-    const auto numRead = std::max (0, in.read (head.data(), static_cast<int> (head.size())));
-    const auto tag = closedRootTag ({ head.data(), static_cast<size_t> (numRead) });
-
-    if (tag.empty())
-        return read (file); // an older root, another encoding or a very long description
-
-    return keepIfPreset (
-        parseXmlSafely (juce::String::createStringFromData (tag.data(), static_cast<int> (tag.size()))));
+    auto root = readStartTagSafely (file);
+    return root != nullptr ? keepIfPreset (std::move (root)) : read (file); // read whole: another encoding
 }
 
 PresetInfo getInfo (const juce::XmlElement* preset)

@@ -21,7 +21,7 @@ inline constexpr auto legacyBankAttribute = "bank";
 /** Null when the file does not parse or is no preset. */
 std::unique_ptr<juce::XmlElement> read (const juce::File&);
 
-/** The root element alone, from the first bytes of the file: the parameters behind it are over a megabyte. */
+/** The root element alone, however long its start tag: the parameters behind it are over a megabyte. */
 std::unique_ptr<juce::XmlElement> readRoot (const juce::File&);
 
 /** Empty for a null preset. */

@@ -5,7 +5,6 @@ namespace Thudmesh
 
 namespace
 {
-constexpr int maxPathDepth = 64; // creating the folders recurses once for each
 
 juce::StringArray partsOf (const juce::String& path)
 {
@@ -70,11 +69,22 @@ juce::String resolvePresetPath (const juce::String& path)
     return kept.joinIntoString ("/");
 }
 
+bool isDeviceName (const juce::String& fileName)
+{
+    static const juce::StringArray devices { "CON", "PRN", "AUX", "NUL" };
+    const auto stem = fileName.upToFirstOccurrenceOf (".", false, false).trimEnd().toUpperCase();
+    const auto digit = stem.getLastCharacter();
+    const auto isNumbered = (stem.startsWith ("COM") || stem.startsWith ("LPT")) && stem.length() == 4
+                            && ((digit >= '0' && digit <= '9') || digit == 0xb9 || digit == 0xb2 || digit == 0xb3);
+
+    return devices.contains (stem) || isNumbered;
+}
+
 juce::File fileInside (const juce::File& folder, const juce::String& relativePath)
 {
     const auto parts = partsOf (relativePath);
 
-    if (parts.isEmpty() || parts.size() > maxPathDepth || ! std::all_of (parts.begin(), parts.end(), namesAChild))
+    if (parts.isEmpty() || parts.size() > maxPresetPathDepth || ! std::all_of (parts.begin(), parts.end(), namesAChild))
         return {};
 
     return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName())

@@ -36,7 +36,13 @@ juce::String presetNameInBank (const juce::String& bank, const juce::String& pat
 /** Makes typed or imported text a path of legal file names that cannot leave the root. May be empty. */
 juce::String resolvePresetPath (const juce::String& path);
 
-/** The file at exactly this relative path, or File() if the path is empty, absurdly deep or could lead out of the
+/** The most parts that fileInside() takes: creating the folders recurses once for each. */
+inline constexpr int maxPresetPathDepth = 64;
+
+/** Whether Windows takes the name for a device whatever its extension, as it does CON, NUL or COM1.txt. */
+bool isDeviceName (const juce::String& fileName);
+
+/** The file at exactly this relative path, or File() if the path is empty, deeper than maxPresetPathDepth or could lead out of the
     folder. Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
 */
 juce::File fileInside (const juce::File& folder, const juce::String& relativePath);

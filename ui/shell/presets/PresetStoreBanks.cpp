@@ -122,6 +122,15 @@ private:
     std::map<juce::String, int> lastNumbers;
 };
 
+/** A bank's folder and the folders of its presets must fit into the depth that a preset's path may have, so a name
+    of more folders than half of that is known by its last part, as an exported bank names itself.
+*/
+juce::String bankFolderName (const juce::String& wanted)
+{
+    const auto resolved = resolvePresetPath (wanted);
+    return resolved.retainCharacters ("/").length() >= maxPresetPathDepth / 2 ? presetLeafName (resolved) : resolved;
+}
+
 void importSamples (const juce::XmlElement& samples)
 {
     for (const auto* sample : samples.getChildWithTagNameIterator (sampleTag))
@@ -129,7 +138,7 @@ void importSamples (const juce::XmlElement& samples)
         const auto name = sample->getStringAttribute (nameAttribute).trim();
         const auto file = fileInside (getSamplesFolder(), name);
 
-        if (name != juce::File::createLegalFileName (name) || file == juce::File() || file.exists())
+        if (name != juce::File::createLegalFileName (name) || isDeviceName (name) || file == juce::File() || file.exists())
             continue;
 
         // A sample that cannot be written shows as missing on its card.
@@ -163,13 +172,14 @@ BankOutcome PresetStore::exportBank (const juce::String& bank, const juce::File&
 
 BankImport PresetStore::importBank (const juce::File& source)
 {
-    const auto root = parseXmlSafely (source);
+    // Each of its presets is bounded as it is imported: a bank may hold many.
+    const auto root = parseXmlSafely (source, std::numeric_limits<size_t>::max());
 
     if (root == nullptr || ! root->hasTagName (bankTag))
         return { BankOutcome::notABank };
 
     const auto bankName =
-        resolvePresetPath (root->getStringAttribute (nameAttribute, source.getFileNameWithoutExtension()));
+        bankFolderName (root->getStringAttribute (nameAttribute, source.getFileNameWithoutExtension()));
     const auto folder = makeUniqueFolder (bankName.isEmpty() ? "Imported" : bankName);
     FreeNames freeNames (folderAt (folder), [this] (const auto& name) { return presetAt (name); });
     int numUsable = 0, numWritten = 0;
@@ -179,7 +189,7 @@ BankImport PresetStore::importBank (const juce::File& source)
         const auto name = resolvePresetPath (entry->getStringAttribute (nameAttribute));
         auto* preset = entry->getChildByName (StateIds::root);
 
-        if (name.isEmpty() || preset == nullptr)
+        if (name.isEmpty() || preset == nullptr || countXmlItems (*preset) > maxTreeItems)
             continue;
 
         preset->removeAttribute (PresetXml::legacyBankAttribute);
