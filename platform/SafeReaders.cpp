@@ -261,8 +261,9 @@ std::optional<std::string_view> firstStartTag (std::string_view text)
         if (end == 0)
         {
             const auto length = lengthOfTag (rest);
-            return length && ! rest.starts_with ("<!") && ! rest.starts_with ("</") ? std::optional (rest.substr (0, *length))
-                                                                                   : std::nullopt;
+            return length && ! rest.starts_with ("<!") && ! rest.starts_with ("</")
+                       ? std::optional (rest.substr (0, *length))
+                       : std::nullopt;
         }
 
         start += end;
@@ -271,32 +272,6 @@ std::optional<std::string_view> firstStartTag (std::string_view text)
     return std::nullopt;
 }
 
-/** Converts an element whose size has been checked. */
-juce::ValueTree treeFromXmlWithin (const juce::XmlElement& xml)
-{
-    if (xml.isTextElement() || (size_t) xml.getNumAttributes() > maxTreeProperties)
-        return {};
-
-    juce::ValueTree tree (xml.getTagName());
-
-    for (const auto& [name, value] : xml.getAttributeIterator())
-        tree.setProperty (name, value, nullptr);
-
-    for (const auto* child : xml.getChildIterator())
-    {
-        if (child->isTextElement())
-            continue;
-
-        const auto converted = treeFromXmlWithin (*child);
-
-        if (! converted.isValid())
-            return {};
-
-        tree.appendChild (converted, nullptr);
-    }
-
-    return tree;
-}
 } // namespace
 
 juce::ValueTree readTreeSafely (const void* data, size_t size)
@@ -362,6 +337,27 @@ size_t countXmlItems (const juce::XmlElement& xml)
 
 juce::ValueTree treeFromXmlSafely (const juce::XmlElement& xml)
 {
-    return countXmlItems (xml) <= maxTreeItems ? treeFromXmlWithin (xml) : juce::ValueTree();
+    if (xml.isTextElement() || (size_t) xml.getNumAttributes() > maxTreeProperties)
+        return {};
+
+    juce::ValueTree tree (xml.getTagName());
+
+    for (const auto& [name, value] : xml.getAttributeIterator())
+        tree.setProperty (name, value, nullptr);
+
+    for (const auto* child : xml.getChildIterator())
+    {
+        if (child->isTextElement())
+            continue;
+
+        const auto converted = treeFromXmlSafely (*child);
+
+        if (! converted.isValid())
+            return {};
+
+        tree.appendChild (converted, nullptr);
+    }
+
+    return tree;
 }
 } // namespace Thudmesh

@@ -46,7 +46,7 @@ std::unique_ptr<juce::XmlElement> readStartTagSafely (const juce::File&);
 size_t countXmlItems (const juce::XmlElement&);
 
 /** Converts elements and their attributes, all as text. Text nodes are passed over. Gives an invalid tree when an
-    element holds more than maxTreeProperties attributes, or all of them more than maxTreeItems.
+    element holds more than maxTreeProperties attributes.
 */
 juce::ValueTree treeFromXmlSafely (const juce::XmlElement&);
 } // namespace Thudmesh

@@ -130,6 +130,20 @@ TEST (UpdateChecker, StaysQuietWithoutAGoodReplyOfANewerVersion)
     EXPECT_FALSE (check ({}).updateAvailable);
 }
 
+TEST (UpdateChecker, TakesNoVersionLongerThanANoticeShowsAndCutsLongNotes)
+{
+    const auto longVersion = "9." + juce::String::repeatedString ("0", 120'000);
+    EXPECT_FALSE (check (Server (200, offering (longVersion)).endpoint).updateAvailable);
+    EXPECT_TRUE (
+        check (Server (200, offering ("9." + juce::String::repeatedString ("0", 30))).endpoint).updateAvailable);
+
+    const auto notes = juce::String::repeatedString ("Louder. ", 25'000);
+    const auto info =
+        check (Server (200, R"({ "status": "ok", "version": "9.0", "notes": ")" + notes + "\" }").endpoint);
+    EXPECT_TRUE (info.updateAvailable);
+    EXPECT_EQ (info.notes, notes.substring (0, 4096).trimEnd());
+}
+
 TEST (UpdateChecker, RefusesAReplyWithANumberTooLongForTheFrameworksReader)
 {
     const auto withNumbers = [] (const char* numbers)

@@ -267,3 +267,142 @@ TEST_F (Samples, NormalizeAndRemoveDcMeasureTheFiniteFramesOfTheTrimmedPart)
     EXPECT_THAT (measure (0, 1), isNear (7.9588f, 0.3f));
 }
 } // namespace Thudmesh
+
+namespace Thudmesh
+{
+namespace
+{
+/** Chunks after those of a 16-bit mono tone in the format, with the form's length made to hold them. */
+juce::File toneWithChunks (const juce::String& name, const std::vector<std::pair<const char*, std::string>>& chunks)
+{
+    const auto file = scratchFile (name);
+    const auto isAiff = file.hasFileExtension ("aiff");
+    juce::MemoryBlock bytes;
+    {
+        const auto tone = monoBuffer (std::vector (3000, 0.25f));
+        std::unique_ptr<juce::OutputStream> stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
+        const auto options =
+            juce::AudioFormatWriterOptions().withSampleRate (48000).withNumChannels (1).withBitsPerSample (16);
+        auto format = isAiff ? std::unique_ptr<juce::AudioFormat> (std::make_unique<juce::AiffAudioFormat>())
+                             : std::make_unique<juce::WavAudioFormat>();
+        format->createWriterFor (stream, options)->writeFromAudioSampleBuffer (tone, 0, tone.getNumSamples());
+    }
+
+    const auto number = [isAiff] (juce::uint32 value)
+    {
+        std::string text (4, '\0');
+
+        for (size_t i = 0; i < 4; ++i)
+            text[isAiff ? 3 - i : i] = (char) (value >> (8 * i));
+
+        return text;
+    };
+
+    std::string data (static_cast<const char*> (bytes.getData()), bytes.getSize());
+
+    for (const auto& [type, body] : chunks)
+        data += type + number ((juce::uint32) body.size()) + body + (body.size() % 2 != 0 ? "\0" : "");
+
+    data.replace (4, 4, number ((juce::uint32) data.size() - 8));
+    file.replaceWithData (data.data(), data.size());
+    return file;
+}
+} // namespace
+
+TEST_F (Samples, AFileWhoseChunksClaimMoreEntriesThanTheyHoldIsRefused)
+{
+    using namespace std::string_literals;
+    const auto label = [] (const char* type, std::string body) {
+        return type + std::string { (char) body.size(), 0, 0, 0 } + body;
+    };
+
+    const std::tuple<const char*, juce::File, bool> cases[] {
+        { "comments and marks as written",
+          toneWithChunks ("marked.aiff",
+                          { { "MARK", "\0\1\0\1\0\0\0\0\3abc"s }, { "COMT", "\0\1\0\0\0\0\0\1\0\3abc\0"s } }),
+          true },
+        { "a comment count of 65,535 in two bytes", toneWithChunks ("notes.aiff", { { "COMT", "\xff\xff"s } }), false },
+        { "a cue count of 65,535 in two bytes", toneWithChunks ("cues.aiff", { { "MARK", "\xff\xff"s } }), false },
+        { "a note that runs past its chunk", toneWithChunks ("long.aiff", { { "COMT", "\0\1\0\0\0\0\0\1\0@ab"s } }),
+          false },
+        { "labels as written", toneWithChunks ("labelled.wav", { { "LIST", "adtl"s + label ("labl", "\1\0\0\0ab"s) } }),
+          true },
+        { "a label shorter than its identifier",
+          toneWithChunks ("short.wav", { { "LIST", "adtl"s + label ("labl", ""s) } }), false },
+        { "a region shorter than its header",
+          toneWithChunks ("region.wav", { { "LIST", "adtl"s + label ("ltxt", "\1\0\0\0"s) } }), false },
+    };
+
+    for (const auto& [what, file, isRead] : cases)
+        EXPECT_EQ (processor.loadSample (0, file), isRead) << what;
+
+    // A file of 22 bytes, and a state that names it in every slot, which reads it once.
+    const auto hostile = scratchFile ("comments.aiff");
+    hostile.replaceWithData ("FORM\0\0\0\x0e"
+                             "AIFFCOMT\0\0\0\2\xff\xff",
+                             22);
+    ASSERT_EQ (hostile.getSize(), 22);
+
+    juce::String layout;
+
+    for (int slot = 0; slot < numSlots; ++slot)
+        layout << "samplePath" << slot << "='" << hostile.getFullPathName() << "' ";
+
+    loadLayout (layout);
+    EXPECT_EQ (processor.getMissingSamplePath (63), hostile.getFullPathName());
+}
+
+TEST_F (Samples, AllTheSlotsTogetherHoldAtMostOneBudgetOfDecodedValues)
+{
+    // Five minutes of a constant, each file with another checksum so that none shares another's buffer.
+    const auto first = getSamplesFolder().getChildFile ("long0.flac");
+    {
+        juce::AudioBuffer<float> constant (2, SampleStore::maxFrames);
+
+        for (int channel = 0; channel < 2; ++channel)
+            juce::FloatVectorOperations::fill (constant.getWritePointer (channel), 0.25f, SampleStore::maxFrames);
+
+        std::unique_ptr<juce::OutputStream> stream = first.createOutputStream();
+        const auto options =
+            juce::AudioFormatWriterOptions().withSampleRate (48000).withNumChannels (2).withBitsPerSample (16);
+        juce::FlacAudioFormat()
+            .createWriterFor (stream, options)
+            ->writeFromAudioSampleBuffer (constant, 0, SampleStore::maxFrames);
+    }
+
+    juce::MemoryBlock bytes;
+    first.loadFileAsData (bytes);
+    const auto perFile = (juce::int64) 2 * SampleStore::maxFrames;
+    const int numFitting = (int) (SampleStore::maxValues / perFile);
+    juce::String layout ("moduleName0='Kept' ");
+
+    for (int slot = 0; slot <= numFitting + 1; ++slot)
+    {
+        bytes[30] = (char) slot; // inside the checksum of the audio, which decoding does not check
+        getSamplesFolder()
+            .getChildFile ("long" + juce::String (slot) + ".flac")
+            .replaceWithData (bytes.getData(), bytes.getSize());
+        layout << "samplePath" << slot << "='long" << slot << ".flac' ";
+    }
+
+    loadLayout (layout);
+
+    for (int slot = 0; slot <= numFitting + 1; ++slot)
+    {
+        const auto buffer = processor.getSample (slot).buffer;
+        EXPECT_EQ (buffer != nullptr, slot < numFitting) << slot;
+        EXPECT_EQ (processor.getMissingSamplePath (slot).isNotEmpty(), slot >= numFitting) << slot;
+    }
+
+    EXPECT_EQ (processor.getModuleName (0), "Kept");
+
+    // A file that another slot holds costs nothing more, and room that a clear makes is taken again.
+    const auto longFile = [] (int number)
+    { return getSamplesFolder().getChildFile ("long" + juce::String (number) + ".flac"); };
+    EXPECT_FALSE (processor.loadSample (numFitting + 2, longFile (numFitting)));
+    EXPECT_TRUE (processor.loadSample (numFitting + 2, longFile (0)));
+    processor.clearSample (0);
+    processor.clearSample (numFitting + 2);
+    EXPECT_TRUE (processor.loadSample (0, longFile (numFitting)));
+}
+} // namespace Thudmesh

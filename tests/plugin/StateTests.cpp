@@ -280,3 +280,78 @@ TEST_F (State, CablesFromBeforePortsFindTheirBand)
                                                           Connection { 5, 0, 100, 0 }, Connection { -1, 0, 100, 0 }));
 }
 } // namespace Thudmesh
+
+namespace Thudmesh
+{
+namespace
+{
+juce::MemoryBlock binaryOf (const juce::ValueTree& tree)
+{
+    juce::MemoryBlock block;
+    juce::MemoryOutputStream stream (block, false);
+    tree.writeToStream (stream);
+    return block;
+}
+
+/** Every parameter, 2,500 LAYOUT keys, a cable from every source to every destination, and as many pins as may be. */
+juce::ValueTree fullestState (ThudmeshAudioProcessor& processor)
+{
+    auto state = processor.createStateTree();
+    auto layout = state.getChildWithName (StateIds::layout);
+
+    for (int key = 0; key < 2'500; ++key)
+        layout.setProperty ("key" + juce::String (key), key, nullptr);
+
+    auto cables = state.getChildWithName (StateIds::connections);
+    cables.removeAllChildren (nullptr);
+
+    for (int src = inputNode; src < numSlots; ++src)
+        for (int dest = 0; dest <= outputNode; ++dest)
+            cables.appendChild ({ "C", { { "src", src }, { "dest", dest }, { "amt", 1.0 }, { "port", 0 } } }, nullptr);
+
+    auto snapshot = state.createCopy();
+    snapshot.removeChild (snapshot.getChildWithName (StateIds::pins), nullptr);
+    auto pins = state.getChildWithName (StateIds::pins);
+
+    for (int pin = 0; pin < maxPins; ++pin)
+        pins.appendChild ({ StateIds::pin, { { StateIds::pinName, pin } }, { snapshot.createCopy() } }, nullptr);
+
+    return state;
+}
+} // namespace
+
+TEST_F (State, ATreeOfMoreThanTheFullestPatchWithItsPinsHoldsIsRefusedWhole)
+{
+    loadState (processor, binaryOf (fullestState (processor)));
+    ASSERT_EQ (processor.pinsTree.getNumChildren(), maxPins);
+    EXPECT_EQ (processor.getConnections().size(), 65u * 65u);
+
+    processor.addPin ("One too many");
+    EXPECT_EQ (processor.pinsTree.getNumChildren(), maxPins);
+
+    // 256 pins of 10,000 properties each: 17.6 MB of binary state.
+    juce::ValueTree hostile (StateIds::root), pins (StateIds::pins);
+    juce::ValueTree pin (StateIds::pin);
+
+    for (int property = 0; property < (int) maxTreeProperties; ++property)
+        pin.setProperty ("p" + juce::String (property), property, nullptr);
+
+    for (int copy = 0; copy < 256; ++copy)
+        pins.appendChild (pin.createCopy(), nullptr);
+
+    hostile.appendChild (pins, nullptr);
+    const auto before = processor.createStateTree();
+
+    loadState (processor, binaryOf (hostile));
+    EXPECT_TRUE (processor.createStateTree().isEquivalentTo (before)) << "host state";
+
+    juce::String attributes;
+
+    for (int property = 0; property < (int) maxTreeProperties; ++property)
+        attributes << "p" << property << "='" << property << "' ";
+
+    const auto xml = "<THUDMESH_STATE><PINS>" + juce::String::repeatedString ("<PIN " + attributes + "/>", 256)
+                     + "</PINS></THUDMESH_STATE>";
+    EXPECT_EQ (parseXmlSafely (xml), nullptr) << "preset";
+}
+} // namespace Thudmesh

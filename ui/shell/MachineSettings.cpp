@@ -13,8 +13,17 @@ juce::File settingsFile()
 {
     return getUserFolder().getChildFile ("settings.xml");
 }
+} // namespace
 
-std::unique_ptr<juce::XmlElement> readSettings()
+int readMachineSetting()
+{
+    // Compared as text: read as a number, any nonsense would be 0.
+    const auto settings = parseXmlSafely (settingsFile());
+    const auto text = settings != nullptr ? settings->getStringAttribute (rendererKey).trim() : juce::String();
+    return text == "0" || text == "1" ? text.getIntValue() : automaticRenderer;
+}
+
+void writeMachineSetting (const juce::String& key, const juce::String& value)
 {
     auto settings = parseXmlSafely (settingsFile());
 
@@ -22,20 +31,9 @@ std::unique_ptr<juce::XmlElement> readSettings()
     if (settings == nullptr)
         settings = readStartTagSafely (settingsFile());
 
-    return settings != nullptr ? std::move (settings) : std::make_unique<juce::XmlElement> ("THUDMESH_SETTINGS");
-}
-} // namespace
+    if (settings == nullptr)
+        settings = std::make_unique<juce::XmlElement> ("THUDMESH_SETTINGS");
 
-int readMachineSetting()
-{
-    // Compared as text: read as a number, any nonsense would be 0.
-    const auto text = readSettings()->getStringAttribute (rendererKey).trim();
-    return text == "0" || text == "1" ? text.getIntValue() : automaticRenderer;
-}
-
-void writeMachineSetting (const juce::String& key, const juce::String& value)
-{
-    const auto settings = readSettings();
     settings->setAttribute (key, value);
     std::ignore = writeXmlSafely (settingsFile(), *settings);
 }

@@ -61,6 +61,22 @@ TEST (MachineSettings, AWriteKeepsTheRestOfTheFile)
             ->isEquivalentTo (juce::parseXML ("<OTHER theme='dark' renderer='0'><CHILD/></OTHER>").get(), true));
 }
 
+TEST (MachineSettings, AWriteKeepsTheKeysOfAFileThatCannotBeReadWhole)
+{
+    const auto deep = juce::String::repeatedString ("<A>", 40) + juce::String::repeatedString ("</A>", 40);
+
+    for (const auto& content :
+         { juce::String ("<OTHER theme='dark'><CHILD>"), "<OTHER theme='dark'>" + deep + "</OTHER>" })
+    {
+        writeText (userFile ("settings.xml"), content);
+        EXPECT_EQ (readMachineSetting(), -1);
+        writeMachineSetting ("renderer", "0");
+        EXPECT_TRUE (juce::parseXML (userFile ("settings.xml"))
+                         ->isEquivalentTo (juce::parseXML ("<OTHER theme='dark' renderer='0'/>").get(), true))
+            << content;
+    }
+}
+
 TEST_F (HelpDialog, OffersTheEngineChoiceOnlyWhereThereIsOneAndStoresItOnAnyButton)
 {
     openEditor();

@@ -261,6 +261,8 @@ void PresetControls::importBank (const juce::File& file)
         showWarning (*this, title, "That file isn't a valid .tmesh-bank.");
     else if (outcome == BankOutcome::noPresets)
         showWarning (*this, title, "That bank holds no presets.");
+    else if (outcome == BankOutcome::nameTooDeep)
+        showWarning (*this, title, "That bank's name holds more folders than the Presets folder can take.");
     else
         showWarning (*this, title, "The bank couldn't be written to the Presets folder.");
 

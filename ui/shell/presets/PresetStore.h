@@ -14,6 +14,7 @@ enum class BankOutcome
     done,
     noPresets,
     notABank,
+    nameTooDeep, ///< a bank named with more folders than a preset's path may have
     writeFailed
 };
 

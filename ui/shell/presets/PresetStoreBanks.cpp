@@ -122,15 +122,6 @@ private:
     std::map<juce::String, int> lastNumbers;
 };
 
-/** A bank's folder and the folders of its presets must fit into the depth that a preset's path may have, so a name
-    of more folders than half of that is known by its last part, as an exported bank names itself.
-*/
-juce::String bankFolderName (const juce::String& wanted)
-{
-    const auto resolved = resolvePresetPath (wanted);
-    return resolved.retainCharacters ("/").length() >= maxPresetPathDepth / 2 ? presetLeafName (resolved) : resolved;
-}
-
 void importSamples (const juce::XmlElement& samples)
 {
     for (const auto* sample : samples.getChildWithTagNameIterator (sampleTag))
@@ -138,7 +129,8 @@ void importSamples (const juce::XmlElement& samples)
         const auto name = sample->getStringAttribute (nameAttribute).trim();
         const auto file = fileInside (getSamplesFolder(), name);
 
-        if (name != juce::File::createLegalFileName (name) || isDeviceName (name) || file == juce::File() || file.exists())
+        if (name != juce::File::createLegalFileName (name) || isDeviceName (name) || file == juce::File()
+            || file.exists())
             continue;
 
         // A sample that cannot be written shows as missing on its card.
@@ -179,7 +171,11 @@ BankImport PresetStore::importBank (const juce::File& source)
         return { BankOutcome::notABank };
 
     const auto bankName =
-        bankFolderName (root->getStringAttribute (nameAttribute, source.getFileNameWithoutExtension()));
+        resolvePresetPath (root->getStringAttribute (nameAttribute, source.getFileNameWithoutExtension()));
+
+    // Its presets need a part of their own below it.
+    if (bankName.retainCharacters ("/").length() + 1 >= maxPresetPathDepth)
+        return { BankOutcome::nameTooDeep };
     const auto folder = makeUniqueFolder (bankName.isEmpty() ? "Imported" : bankName);
     FreeNames freeNames (folderAt (folder), [this] (const auto& name) { return presetAt (name); });
     int numUsable = 0, numWritten = 0;

@@ -1,3 +1,4 @@
+#include "platform/SafeReaders.h"
 #include "tests/ui/shell/ShellFixtures.h"
 
 namespace Thudmesh
@@ -128,6 +129,35 @@ TEST_F (BankFiles, ImportWritesOnlyNewPlainlyNamedSamplesWhoseCountFits)
     EXPECT_FALSE (userFile ("out.wav").exists());
 }
 
+TEST_F (BankFiles, ImportTakesNoDeviceNameForASampleAndNoPresetLargerThanAPatch)
+{
+    const auto data = juce::MemoryBlock ("audio", 5).toBase64Encoding();
+    juce::String entries;
+
+    for (const auto* name : { "CON", "nul.wav", "Com1.flac", "LPT9 .aiff", "aux", "COM10.wav", "CONSOLE.wav" })
+        entries << "<SAMPLE name='" << name << "' data='" << data << "'/>";
+
+    juce::String properties;
+
+    for (size_t i = 0; i < maxTreeProperties; ++i)
+        properties << "p" << (int) i << "='1' ";
+
+    const auto huge = "<PRESET name='Huge'><THUDMESH_STATE><PINS>"
+                      + juce::String::repeatedString ("<PIN " + properties + "/>", 256)
+                      + "</PINS></THUDMESH_STATE></PRESET>";
+
+    const auto imported = import ("Drums", preset ("Kick") + huge + "<SAMPLES>" + entries + "</SAMPLES>");
+    ASSERT_EQ (imported.outcome, BankOutcome::done);
+    EXPECT_EQ (store.getPresetNames (imported.bank), Names ("Drums/Kick"));
+
+    std::set<juce::String> written;
+
+    for (const auto& file : getSamplesFolder().findChildFiles (juce::File::findFiles, false))
+        written.insert (file.getFileName());
+
+    EXPECT_EQ (written, (std::set<juce::String> { "COM10.wav", "CONSOLE.wav" }));
+}
+
 TEST_F (BankFiles, ImportKeepsEveryPresetInsideItsNewFolder)
 {
     const auto longName = juce::String::repeatedString ("x", 128);
@@ -169,7 +199,7 @@ TEST_F (BankFiles, FailuresAreToldApartAndLeaveNothingBehind)
 
     EXPECT_EQ (store.importBank (presetFile ("Factory/Init")).outcome, BankOutcome::notABank);
     EXPECT_EQ (import ("Drums", preset ("?") + "<PRESET name='A'/>").outcome, BankOutcome::noPresets);
-    EXPECT_EQ (import (juce::String::repeatedString ("a/", 100000), preset ("Kick")).outcome, BankOutcome::writeFailed);
+    EXPECT_EQ (import (juce::String::repeatedString ("a/", 100000), preset ("Kick")).outcome, BankOutcome::nameTooDeep);
 
 #if JUCE_LINUX
     writeText (bankFile, "<THUDMESH_BANK>" + preset ("Kick") + "</THUDMESH_BANK>");

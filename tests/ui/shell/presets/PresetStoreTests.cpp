@@ -1,3 +1,4 @@
+#include "platform/SafeReaders.h"
 #include "tests/ui/shell/ShellFixtures.h"
 
 namespace Thudmesh
@@ -74,6 +75,40 @@ TEST_F (Presets, ListsAndSearchesByBank)
     EXPECT_EQ (store.searchPresets ("punchy", "All"), Names ("drums/kick"));
     EXPECT_EQ (store.searchPresets ("punchy", "Pads"), Names());
     EXPECT_EQ (store.searchPresets (" ", "All").size(), 4);
+}
+
+TEST_F (Presets, ASearchReadsOnlyTheRootTagHoweverLongItIs)
+{
+    // What follows the root's start tag could not be read: only the tag gives the artist.
+    const auto artist = juce::String::repeatedString ("Ann ", 20'000) + "Bo";
+    writeText (presetFile ("Long/Tag"), "<?xml version='1.0'?>\n<!-- > -->\n<THUDMESH_STATE artist='" + artist
+                                            + "' genre='a>b'><PARAMETERS><PARAM id=\"");
+    writeText (presetFile ("Long/Closed"), "<THUDMESH_STATE tags='" + artist + "'/>");
+
+    EXPECT_EQ (store.searchPresets ("ann bo", "Long"), Names ("Long/Closed", "Long/Tag"));
+    EXPECT_EQ (store.searchPresets ("a>b", "Long"), Names ("Long/Tag"));
+    EXPECT_FALSE (store.loadPreset ("Long/Tag"));
+}
+
+TEST_F (Presets, AStateOfMoreThanAPatchWithItsPinsHoldsIsNoPreset)
+{
+    // 256 pins of 10,000 properties each.
+    const auto pin = "<PIN " +
+                     []
+    {
+        juce::String attributes;
+
+        for (size_t i = 0; i < maxTreeProperties; ++i)
+            attributes << "p" << (int) i << "='1' ";
+
+        return attributes;
+    }() + "/>";
+
+    writeText (presetFile ("User/Pins"), "<THUDMESH_STATE artist='Ann'><PINS>" + juce::String::repeatedString (pin, 256)
+                                             + "</PINS></THUDMESH_STATE>");
+
+    EXPECT_FALSE (store.loadPreset ("User/Pins"));
+    EXPECT_EQ (store.searchPresets ("ann", "User"), Names ("User/Pins"));
 }
 
 TEST_F (Presets, SavesWhereNameBankAndCurrentPresetPoint)
