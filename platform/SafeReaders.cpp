@@ -3,7 +3,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 
 namespace Thudmesh
 {
@@ -12,19 +11,48 @@ namespace
 /** A pinned parameter in a bank's preset lies eight levels down. */
 constexpr int maxDepth = 32;
 
-/** The distinct names met so far, which the framework would pool. */
+/** The distinct names met so far, which the framework would pool. Most names are met again, and a check of a tree
+    meets every one of them, so they are kept in one open table that is never more than a third full.
+*/
 class DistinctNames
 {
 public:
     /** False once there are more than maxTreeNames. The text must outlive this. */
     bool add (std::string_view name)
     {
-        names.insert (name);
-        return names.size() <= maxTreeNames;
+        // An empty slot holds a view of nothing at all.
+        if (name.data() == nullptr)
+            name = std::string_view ("", 0);
+
+        for (auto slot = hashOf (name) & (capacity - 1);; slot = (slot + 1) & (capacity - 1))
+        {
+            if (auto& entry = table[slot]; entry.data() == nullptr)
+            {
+                entry = name;
+                return ++count <= maxTreeNames;
+            }
+            else if (entry == name)
+                return true;
+        }
     }
 
 private:
-    std::unordered_set<std::string_view> names;
+    static constexpr size_t capacity = 65'536;
+    static_assert (capacity > 3 * maxTreeNames);
+
+    /** FNV-1a. */
+    static size_t hashOf (std::string_view name)
+    {
+        juce::uint64 hash = 0xcbf29ce484222325;
+
+        for (const auto c : name)
+            hash = (hash ^ (juce::uint8) c) * 0x100000001b3;
+
+        return (size_t) hash;
+    }
+
+    std::vector<std::string_view> table = std::vector<std::string_view> (capacity);
+    size_t count = 0;
 };
 
 /** Walks the binary tree format without building anything. */
@@ -39,7 +67,8 @@ public:
     bool skipTree (int depth)
     {
         return depth < maxDepth && skipName()
-               && skipList (maxTreeProperties, [this] { return skipName() && skipValue(); })
+               && skipList (maxTreeProperties,
+                            [this, index = size_t {}]() mutable { return skipPropertyName (index++) && skipValue(); })
                && skipList (std::numeric_limits<size_t>::max(), [this, depth] { return skipTree (depth + 1); });
     }
 
@@ -94,18 +123,51 @@ private:
         return count == 0u;
     }
 
+    /** Nodes of one type name their properties alike, so a name that the last node had in the same place has been
+        checked already.
+    */
+    bool skipPropertyName (size_t index)
+    {
+        const auto end = rest.find ('\0');
+
+        if (end != rest.npos && index < namesInPlace.size() && rest.substr (0, end) == namesInPlace[index])
+            return take (end + 1).has_value();
+
+        namesInPlace.resize (std::max (namesInPlace.size(), index + 1));
+        namesInPlace[index] = rest.substr (0, end);
+        return skipName();
+    }
+
     /** A name must also do for XML, or a preset saved from this state could not be read again. */
     bool skipName()
     {
-        const auto name = take (rest.find ('\0'));
-        const auto isNameCharacter = [] (char c)
+        static constexpr auto isNameCharacter = []
         {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
-                   || c == ':' || c == '.' || (c & 0x80) != 0;
-        };
+            std::array<bool, 256> table {};
 
-        return name && ! name->empty() && std::ranges::all_of (*name, isNameCharacter) && isUtf8 (*name)
-               && names.add (*name) && take (1);
+            for (int c = 0; c < 256; ++c)
+                table[(size_t) c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                                    || c == '_' || c == '-' || c == ':' || c == '.' || c >= 0x80;
+
+            return table;
+        }();
+
+        const auto name = take (rest.find ('\0'));
+
+        if (! name || name->empty())
+            return false;
+
+        bool isAscii = true;
+
+        for (const auto c : *name)
+        {
+            if (! isNameCharacter[(juce::uint8) c])
+                return false;
+
+            isAscii = isAscii && (c & 0x80) == 0;
+        }
+
+        return (isAscii || isUtf8 (*name)) && names.add (*name) && take (1);
     }
 
     bool skipValue()
@@ -151,6 +213,7 @@ private:
 
     std::string_view rest;
     DistinctNames names;
+    std::vector<std::string_view> namesInPlace;
     size_t numItems = 0;
 };
 

@@ -141,7 +141,8 @@ TEST (UpdateChecker, TakesNoVersionLongerThanANoticeShowsAndCutsLongNotes)
     const auto info =
         check (Server (200, R"({ "status": "ok", "version": "9.0", "notes": ")" + notes + "\" }").endpoint);
     EXPECT_TRUE (info.updateAvailable);
-    EXPECT_EQ (info.notes, notes.substring (0, 4096).trimEnd());
+    EXPECT_EQ (info.notes.length(), 4095); // cut after a full stop, and trimmed
+    EXPECT_TRUE (notes.startsWith (info.notes));
 }
 
 TEST (UpdateChecker, RefusesAReplyWithANumberTooLongForTheFrameworksReader)

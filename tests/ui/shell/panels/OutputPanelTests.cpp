@@ -163,6 +163,19 @@ TEST_F (OutputPanelTest, PinsAreAddedRestoredRenamedAndRemoved)
     EXPECT_EQ (history.getHeight(), 26 + 3 * 20 + 2);
 }
 
+TEST_F (OutputPanelTest, APatchWithAllItsPinsSaysSoAndTakesNoMore)
+{
+    for (int pin = 0; pin < maxPins; ++pin)
+        processor.addPin ({});
+
+    window.click ({ history, 175, 12 });
+    EXPECT_EQ (alertTitle(), "Pin current state");
+    EXPECT_TRUE (alertMessage().contains ("at most " + juce::String (maxPins))) << alertMessage();
+    saveScreenshot (*openAlert(), "dialog-pins-full");
+    answerAlert ("OK");
+    EXPECT_EQ (processor.pinsTree.getNumChildren(), maxPins);
+}
+
 TEST_F (OutputPanelTest, ItsOwnTimerClosesEditsAndOtherwiseRepaintsNothing)
 {
     processor.params.set (Global::macro1, 40);

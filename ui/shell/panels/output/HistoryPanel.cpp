@@ -147,6 +147,10 @@ void HistoryPanel::showPinMenu (int pin)
 
 void HistoryPanel::showPinDialog (std::optional<int> pinToRename)
 {
+    if (! pinToRename && processor.pinsTree.getNumChildren() >= maxPins)
+        return showMessage (*this, juce::MessageBoxIconType::InfoIcon, "Pin current state",
+                            "A patch keeps at most " + juce::String (maxPins) + " pins. Delete one to pin another.");
+
     const auto act = [this, pinToRename] (const juce::String& name)
     {
         if (pinToRename)
