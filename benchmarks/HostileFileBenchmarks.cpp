@@ -3,6 +3,7 @@
 #include "model/LayoutKeys.h"
 #include "platform/SafeReaders.h"
 #include "platform/UserFolders.h"
+#include "tests/support/LongFlacs.h"
 #include "tests/support/StateTrees.h"
 #include "tests/support/TemporaryUser.h"
 #include "ui/shell/presets/PresetStore.h"
@@ -124,32 +125,10 @@ void searchOf100PresetsWithLongArtistsAgainstParsingThem (benchmark::State& stat
 void residentMegabytesOfAStateOf64LongSamples (benchmark::State& state)
 {
     const TemporaryUser user;
-    const auto first = getSamplesFolder().getChildFile ("long0.flac");
-    {
-        juce::AudioBuffer<float> constant (2, SampleStore::maxFrames);
-
-        for (int channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (constant.getWritePointer (channel), 0.25f, SampleStore::maxFrames);
-
-        std::unique_ptr<juce::OutputStream> stream = first.createOutputStream();
-        const auto options =
-            juce::AudioFormatWriterOptions().withSampleRate (48000).withNumChannels (2).withBitsPerSample (16);
-        juce::FlacAudioFormat()
-            .createWriterFor (stream, options)
-            ->writeFromAudioSampleBuffer (constant, 0, SampleStore::maxFrames);
-    }
-
-    juce::MemoryBlock bytes;
-    first.loadFileAsData (bytes);
     juce::ValueTree layout (StateIds::layout);
 
-    for (int slot = 0; slot < numSlots; ++slot)
-    {
-        const auto name = "long" + juce::String (slot) + ".flac";
-        bytes[30] = (char) slot; // inside the checksum of the audio, which decoding does not check
-        getSamplesFolder().getChildFile (name).replaceWithData (bytes.getData(), bytes.getSize());
-        layout.setProperty (LayoutKeys::samplePath[slot], name, nullptr);
-    }
+    for (int slot = 0; const auto& name : writeLongFlacs (getSamplesFolder(), numSlots))
+        layout.setProperty (LayoutKeys::samplePath[slot++], name, nullptr);
 
     auto& processor = freshProcessor();
     constexpr auto budget = (double) SampleStore::maxValues * sizeof (float) / (1024 * 1024);

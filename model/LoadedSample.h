@@ -11,8 +11,8 @@ struct LoadedSample
 {
     using Buffer = std::shared_ptr<const juce::AudioBuffer<float>>;
 
-    Buffer buffer; ///< Empty, or 1 or 2 channels of at least one frame.
-    double rate = 0;                                        ///< Of the file, in Hz.
+    Buffer buffer;   ///< Empty, or 1 or 2 channels of at least one frame.
+    double rate = 0; ///< Of the file, in Hz.
 };
 
 using SampleSet = std::array<LoadedSample, numSlots>;

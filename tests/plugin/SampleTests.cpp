@@ -1,6 +1,7 @@
 #include "platform/UserFolders.h"
 #include "tests/support/Audio.h"
 #include "tests/support/HollowFlac.h"
+#include "tests/support/LongFlacs.h"
 #include "tests/support/StateTrees.h"
 #include "tests/support/TemporaryUser.h"
 
@@ -354,36 +355,13 @@ TEST_F (Samples, AFileWhoseChunksClaimMoreEntriesThanTheyHoldIsRefused)
 
 TEST_F (Samples, AllTheSlotsTogetherHoldAtMostOneBudgetOfDecodedValues)
 {
-    // Five minutes of a constant, each file with another checksum so that none shares another's buffer.
-    const auto first = getSamplesFolder().getChildFile ("long0.flac");
-    {
-        juce::AudioBuffer<float> constant (2, SampleStore::maxFrames);
-
-        for (int channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (constant.getWritePointer (channel), 0.25f, SampleStore::maxFrames);
-
-        std::unique_ptr<juce::OutputStream> stream = first.createOutputStream();
-        const auto options =
-            juce::AudioFormatWriterOptions().withSampleRate (48000).withNumChannels (2).withBitsPerSample (16);
-        juce::FlacAudioFormat()
-            .createWriterFor (stream, options)
-            ->writeFromAudioSampleBuffer (constant, 0, SampleStore::maxFrames);
-    }
-
-    juce::MemoryBlock bytes;
-    first.loadFileAsData (bytes);
     const auto perFile = (juce::int64) 2 * SampleStore::maxFrames;
     const int numFitting = (int) (SampleStore::maxValues / perFile);
+    const auto names = writeLongFlacs (getSamplesFolder(), numFitting + 2);
     juce::String layout ("moduleName0='Kept' ");
 
-    for (int slot = 0; slot <= numFitting + 1; ++slot)
-    {
-        bytes[30] = (char) slot; // inside the checksum of the audio, which decoding does not check
-        getSamplesFolder()
-            .getChildFile ("long" + juce::String (slot) + ".flac")
-            .replaceWithData (bytes.getData(), bytes.getSize());
-        layout << "samplePath" << slot << "='long" << slot << ".flac' ";
-    }
+    for (int slot = 0; slot < names.size(); ++slot)
+        layout << "samplePath" << slot << "='" << names[slot] << "' ";
 
     loadLayout (layout);
 
@@ -397,8 +375,7 @@ TEST_F (Samples, AllTheSlotsTogetherHoldAtMostOneBudgetOfDecodedValues)
     EXPECT_EQ (processor.getModuleName (0), "Kept");
 
     // A file that another slot holds costs nothing more, and room that a clear makes is taken again.
-    const auto longFile = [] (int number)
-    { return getSamplesFolder().getChildFile ("long" + juce::String (number) + ".flac"); };
+    const auto longFile = [&] (int number) { return getSamplesFolder().getChildFile (names[number]); };
     EXPECT_FALSE (processor.loadSample (numFitting + 2, longFile (numFitting)));
     EXPECT_TRUE (processor.loadSample (numFitting + 2, longFile (0)));
     processor.clearSample (0);
