@@ -152,10 +152,12 @@ bool chunkCountsFitTheirChunks (juce::InputStream& in)
 
     if (form == tag ("FORM") && (kind == tag ("AIFF") || kind == tag ("AIFC")))
         fits = chunksFit (in, true,
-                          [] (juce::uint32 type) -> Check
-                          { return type == tag ("MARK") ? marksFit : type == tag ("COMT") ? commentsFit : nullptr; });
+                          [] (juce::uint32 type) -> Check {
+                              return type == tag ("MARK") ? marksFit : type == tag ("COMT") ? commentsFit : nullptr;
+                          });
     else if ((form == tag ("RIFF") || form == tag ("RF64")) && kind == tag ("WAVE"))
-        fits = chunksFit (in, false, [] (juce::uint32 type) -> Check { return type == tag ("LIST") ? labelsFit : nullptr; });
+        fits = chunksFit (in, false,
+                          [] (juce::uint32 type) -> Check { return type == tag ("LIST") ? labelsFit : nullptr; });
 
     in.setPosition (start);
     return fits;

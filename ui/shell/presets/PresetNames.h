@@ -42,8 +42,8 @@ inline constexpr int maxPresetPathDepth = 64;
 /** Whether Windows takes the name for a device whatever its extension, as it does CON, NUL or COM1.txt. */
 bool isDeviceName (const juce::String& fileName);
 
-/** The file at exactly this relative path, or File() if the path is empty, deeper than maxPresetPathDepth or could lead out of the
-    folder. Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
+/** The file at exactly this relative path, or File() if the path is empty, deeper than maxPresetPathDepth or could
+    lead out of the folder. Unlike File::getChildFile it gives "~", ".." and a leading "/" no meaning.
 */
 juce::File fileInside (const juce::File& folder, const juce::String& relativePath);
 
