@@ -179,4 +179,15 @@ TEST_F (PresetHeader, FailedExportsAndImportsAreReported)
     }
 }
 
+TEST_F (PresetHeader, ABankNamedDeeperThanAPresetMayLieIsReportedAsSuch)
+{
+    const auto name = juce::String::repeatedString ("a/", 70);
+    fromMenu ("Import Bank...");
+    answerFileChooser (writeText (scratchFile ("Deep.tmesh-bank"), "<THUDMESH_BANK name='" + name
+                                                                       + "'><PRESET name='Kick'><THUDMESH_STATE/>"
+                                                                         "</PRESET></THUDMESH_BANK>"));
+    expectMessage ("Import bank", "more folders than the Presets folder can take");
+    EXPECT_FALSE (userFile ("Presets/a").exists());
+}
+
 } // namespace Thudmesh
