@@ -7,6 +7,8 @@
 namespace Thudmesh
 {
 
+struct ParamSpec;
+
 /** A number without trailing zeros. With 0 decimals it has six significant digits. Never "-0". */
 juce::String formatParamValueText (double value, int decimals);
 
@@ -22,10 +24,11 @@ juce::String formatSigned (double value, int decimals);
 /** The Bitcrusher's resolution in whole bits, or "--" while it does not quantise. */
 juce::String formatCrushBits (float bits);
 
-/** A value typed as the editor shows it: a number, then perhaps "k" for thousands and a unit ("1.5k", "1.5 kHz",
-    "-3 dB", "+2 st", "50 %"). Nothing for a text without a number, or with anything else after it.
+/** A value typed into a parameter's knob: a number, then perhaps a unit. A bare number is in the unit that the knob
+    shows; another unit of the same kind is converted ("1.5k" or "1.5 kHz" into Hz, "0.2 s" into ms), and so is a
+    level in dB typed into a linear gain. Nothing for a text without a number, or with any other unit after it.
 */
-std::optional<float> parseValueText (const juce::String&);
+std::optional<float> parseValueText (const juce::String&, const ParamSpec&);
 
 /** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the text names no MIDI note. */
 float parseNoteFrequency (const juce::String& text);
