@@ -84,8 +84,18 @@ TEST_F (PresetHeader, TheMenuRenamesAndDeletesAllButFactoryPresets)
     answerAlert ("Rename", { { "name", "Big Kick" } });
     EXPECT_EQ (box ("presetBox").getText(), "Drums/Big Kick");
 
+    // It asks first, and then names no preset over the patch that plays on.
     fromMenu ("Delete");
+    EXPECT_EQ (alertTitle(), "Delete Preset");
+    EXPECT_EQ (alertMessage(), "Delete the preset \"Big Kick\"? This cannot be undone.");
+    answerAlert ("Cancel");
+    EXPECT_TRUE (presetFile ("Drums/Big Kick").existsAsFile());
+
+    fromMenu ("Delete");
+    answerAlert ("Delete");
     EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums/Snare", "Factory/Init"));
+    EXPECT_EQ (box ("presetBox").getText(), "");
+    EXPECT_EQ (projectNotes(), "Drums/Kick");
 }
 
 TEST_F (PresetHeader, APresetWithoutAFileIsNeitherRenamedNorDeletedNorMarked)
