@@ -88,5 +88,37 @@ TEST_F (CanvasDrops, AFileGoesToTheTopmostSampleCardUnlessItIsLocked)
     EXPECT_EQ (processor.getSampleName (2), "");
     EXPECT_TRUE (processor.getSampleName (3).startsWith ("Kick"));
     EXPECT_TRUE (patch()[4].type.isEmpty());
+    EXPECT_EQ (history(), "Load sample");
 }
+
+TEST_F (CanvasDrops, ANewCardCoversNoOther)
+{
+    const auto coversAnother = [this] (int slot)
+    {
+        const auto snapshot = patch();
+
+        for (int node = inputNode; node <= outputNode; ++node)
+            if (node != slot && snapshot[node].visible && snapshot[node].bounds.intersects (snapshot[slot].bounds))
+                return true;
+
+        return false;
+    };
+
+    // Each asks for a spot on the Filter's card, or a cable that runs past it.
+    window.dropItem ("palette:2:0", body (0));
+    EXPECT_FALSE (coversAnother (2)) << "palette";
+
+    EXPECT_TRUE (window.dropFiles ({ soundFile ("Kick.wav").getFullPathName() }, body (0)));
+    EXPECT_FALSE (coversAnother (3)) << "file";
+
+    window.rightClick (header (0));
+    Answers::answerMenu ("Duplicate");
+    EXPECT_FALSE (coversAnother (4)) << "duplicate";
+
+    window.dropItem ("palette:4", at (onLastCable));
+    EXPECT_FALSE (coversAnother (5)) << "insert";
+
+    EXPECT_EQ (history(), "Add module,Add module,Duplicate module,Insert module");
+}
+
 } // namespace Thudmesh
