@@ -129,7 +129,10 @@ bool PatchCanvasComponent::pressNode (const PatchSnapshot& patch, int node, Poin
         case CardZone::dragStrip: startMove (patch, node, point); break;
         case CardZone::swap: marks.swapSourceSlot = state.isOrdinaryModule() ? node : noSlot; break;
         case CardZone::bypass: processor.params.toggle ({ node, Param::bypass }); break;
-        case CardZone::lock: processor.setLayoutProperty (LayoutKeys::locked[node], ! state.locked); break;
+        case CardZone::lock:
+            processor.beginTransaction (state.locked ? "Unlock module" : "Lock module");
+            processor.setLayoutProperty (LayoutKeys::locked[node], ! state.locked);
+            break;
 
         case CardZone::collapse:
             if (node != currentGroup)

@@ -125,6 +125,16 @@ TEST_F (CanvasClicks, HeaderButtonsAndPillsWorkOnALockedCard)
     EXPECT_EQ (canvas.getNodeBounds (outputNode).getHeight(), 34);
 }
 
+TEST_F (CanvasClicks, LockingAndUnlockingAreNamedSteps)
+{
+    put (2, UtilityType::pan, { 300, 400 });
+    ready();
+
+    window.click (lockButton (2));
+    window.click (lockButton (2));
+    EXPECT_EQ (history(), "Lock module,Unlock module");
+}
+
 TEST_F (CanvasClicks, TheCardOnTopTakesThePressAndShowsTheTooltip)
 {
     put (2, UtilityType::pan, { 300, 400 });
