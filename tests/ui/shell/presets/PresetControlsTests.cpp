@@ -168,6 +168,33 @@ TEST_F (PresetHeader, ExportAsksBeforeTheAddedExtensionOverwrites)
     EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums (2)/Kick", "Drums (2)/Snare"));
 }
 
+TEST_F (PresetHeader, ABankComesBackIntoTheFolderThatItsDeletedPresetsLeft)
+{
+    choose ("bankBox", "Drums");
+    fromMenu ("Export Bank...");
+    answerFileChooser (scratchFile ("Drums.tmesh-bank"));
+    expectMessage ("Export bank", "exported");
+
+    for (const auto* name : { "Drums/Kick", "Drums/Snare" })
+    {
+        choose ("presetBox", name);
+        fromMenu ("Delete");
+        answerAlert ("Delete");
+    }
+
+    fromMenu ("Import Bank...");
+    answerFileChooser (scratchFile ("Drums.tmesh-bank"));
+    EXPECT_EQ (box ("bankBox").getText(), "Drums");
+    EXPECT_FALSE (itemsOf ("bankBox").contains ("Drums (2)"));
+    EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums/Kick", "Drums/Snare"));
+    EXPECT_EQ (box ("presetBox").getText(), ""); // what plays is no preset any more
+
+    // A folder that holds a preset is never filled twice.
+    fromMenu ("Import Bank...");
+    answerFileChooser (scratchFile ("Drums.tmesh-bank"));
+    EXPECT_EQ (box ("bankBox").getText(), "Drums (2)");
+}
+
 TEST_F (PresetHeader, FailedExportsAndImportsAreReported)
 {
     choose ("bankBox", "Drums");
