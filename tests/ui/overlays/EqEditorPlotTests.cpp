@@ -172,4 +172,37 @@ TEST_F (EqEditor, ThePlotShowsTheCurveAndTheChosenSpectra)
     saveScreenshot (editor, "eq-editor-easy");
 }
 
+TEST_F (EqEditor, TheAxisLabelsStandOutFromThePlot)
+{
+    patch.set (Param::eqBandCount, 0); // no curve or dot near the labels
+    pumpMessages (100);
+    const auto picture = snapshotOf (editor);
+
+    // The "+12" at the left edge, and the "1k" under the plot, with some of the plot around each.
+    const auto plus12 = pointAt (20, 12);
+    const auto oneK = pointAt (1000, 0).withY (editor.getPlotBounds().getBottom());
+
+    for (const auto& area :
+         { juce::Rectangle (plus12.x, plus12.y - 9, 34, 18), juce::Rectangle (oneK.x - 20, oneK.y - 17, 40, 16) })
+    {
+        float darkest = 1, lightest = 0;
+        int top = area.getBottom(), bottom = area.getY();
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+        {
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto brightness = picture.getPixelAt (x, y).getPerceivedBrightness();
+                darkest = std::min (darkest, brightness), lightest = std::max (lightest, brightness);
+
+                if (brightness > 0.35f)
+                    top = std::min (top, y), bottom = std::max (bottom, y);
+            }
+        }
+
+        EXPECT_GT (lightest - darkest, 0.3f) << area.toString();
+        EXPECT_GE (bottom - top + 1, 7) << "glyphs in px, " << area.toString();
+    }
+}
+
 } // namespace Thudmesh
