@@ -100,6 +100,19 @@ juce::String formatParamValueText (double value)
     return formatParamValueText (value, std::abs (value) < 10.0 ? 2 : 0);
 }
 
+juce::String formatFrequency (double hz, bool compact)
+{
+    const auto magnitude = std::abs (hz);
+
+    if (magnitude >= 999.5)
+        return formatParamValueText (hz / 1000.0, 2) + (compact ? "k" : " kHz");
+
+    const auto digits = magnitude < 10.0    ? formatParamValueText (hz)
+                        : magnitude < 100.0 ? formatParamValueText (hz, 1)
+                                            : juce::String (juce::roundToInt (hz));
+    return compact ? digits : digits + " Hz";
+}
+
 juce::String formatSigned (double value, int decimals)
 {
     const auto text = formatFixed (value, decimals);

@@ -21,6 +21,12 @@ juce::String formatFixed (double value, int decimals);
 /** As formatFixed, with a "+" before a positive number. */
 juce::String formatSigned (double value, int decimals);
 
+/** A frequency as every read-out writes it: as formatParamValueText below 10 Hz, to a tenth below 100 Hz, whole
+    below 1 kHz, then in kHz to two decimals: "47.5 Hz", "250 Hz", "4.22 kHz", "12 kHz". Where room is short, `compact`
+    leaves the unit out and writes "k" for thousands: "250", "4.22k".
+*/
+juce::String formatFrequency (double hz, bool compact = false);
+
 /** The Bitcrusher's resolution in whole bits, or "--" while it does not quantise. */
 juce::String formatCrushBits (float bits);
 

@@ -119,9 +119,9 @@ TEST_F (EqEditor, OnlyALeftPressOutsideThePanelCloses)
 
 TEST (EqReadout, NamesTheBandItsFrequencyAndItsNote)
 {
-    EXPECT_EQ (bandReadoutText (0, 55.0f), "Band 1   55.0 Hz   A1");
-    EXPECT_EQ (bandReadoutText (1, 523.2511f), "Band 2   523.251 Hz   C5");
-    EXPECT_EQ (bandReadoutText (15, 20000.0f), "Band 16   20.00 kHz   D#10");
+    EXPECT_EQ (bandReadoutText (0, 55.0f), "Band 1   55 Hz   A1");
+    EXPECT_EQ (bandReadoutText (1, 523.2511f), "Band 2   523 Hz   C5");
+    EXPECT_EQ (bandReadoutText (15, 20000.0f), "Band 16   20 kHz   D#10");
 }
 
 TEST_F (EqEditor, ThePlotShowsTheCurveAndTheChosenSpectra)

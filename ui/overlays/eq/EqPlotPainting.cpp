@@ -139,11 +139,7 @@ void paintEqResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibel
 
 juce::String bandReadoutText (int band, float hz)
 {
-    const auto frequency = hz < 100.0f    ? formatFixed (hz, 1) + " Hz"
-                           : hz < 1000.0f ? formatParamValueText (hz, 0) + " Hz"
-                                          : formatFixed (hz / 1000.0f, 2) + " kHz";
-
-    return "Band " + juce::String (band + 1) + "   " + frequency + "   "
+    return "Band " + juce::String (band + 1) + "   " + formatFrequency (hz) + "   "
            + noteName (juce::roundToInt (noteOfFrequency (hz)));
 }
 

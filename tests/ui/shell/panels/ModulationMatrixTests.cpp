@@ -203,7 +203,7 @@ TEST (ModulationSweep, ReadsInTheUnitOfItsDestination)
     auto patch = Patch::standard();
     patch.set (cutoff, 1000).modulate (ModSource::macro1, cutoff, 50);
     EXPECT_EQ (modulationRangeText (*ModulationRoute (patch.processor.params, 0).sweep()).toStdString(),
-               "1.0k → 6.2k Hz");
+               "1k → 6.17k Hz");
 
     const std::tuple<Param, float, float, const char*> cases[] {
         { Param::dynThreshold, -24, -0.001f, "-24.0 → 0.00 dB" },

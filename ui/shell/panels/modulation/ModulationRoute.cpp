@@ -83,8 +83,11 @@ juce::String modulationRangeText (const ModulationSweep& sweep)
     constexpr juce::juce_wchar rightArrow = 0x2192;
 
     const auto arrow = " " + juce::String::charToString (rightArrow) + " ";
-    return shortNumberText (sweep.lowest) + arrow + shortNumberText (sweep.end)
-           + unitOf (modDestinations[sweep.destination]);
+    const juce::String unit (unitOf (modDestinations[sweep.destination]));
+    const auto number = [&unit] (float value)
+    { return unit == " Hz" ? formatFrequency (value, true) : shortNumberText (value); };
+
+    return number (sweep.lowest) + arrow + number (sweep.end) + unit;
 }
 
 int ModulationRoute::destination() const noexcept
