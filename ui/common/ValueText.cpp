@@ -34,8 +34,11 @@ juce::String knobUnitOf (const ParamSpec& spec)
 {
     const juce::String name (spec.text);
 
+    // What the few names without one leave out, as their knobs show it: a gain that can be negative is a level.
     if (! name.endsWithChar (')'))
-        return {};
+        return name.endsWithIgnoreCase ("phase")                             ? "deg"
+               : name.containsIgnoreCase ("gain") && spec.range.start < 0.0f ? "db"
+                                                                             : "";
 
     const auto inside = name.fromLastOccurrenceOf ("(", false, false).dropLastCharacters (1);
     return inside.fromLastOccurrenceOf (",", false, false).trim().toLowerCase();

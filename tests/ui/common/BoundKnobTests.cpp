@@ -130,9 +130,11 @@ TEST_F (BoundKnobTest, ADoubleClickResetsLateAndATripleClickNever)
 TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
 {
     constexpr ParamRef gain { 2, Param::utilGain }, shift { 2, Param::eqFreqOffset }, ratio { 2, Param::dynRatio },
-        attack { 2, Param::dynAttack }, master { Global::outputGain };
+        attack { 2, Param::dynAttack }, phase { 2, Param::utilAutoFilterStereoPhase },
+        mShapeOut { 2, Param::eqLowGain1 }, master { Global::outputGain };
     const std::pair<ParamRef, float> before[] {
-        { cutoff, 500 }, { gain, 1 }, { shift, 5 }, { wet, 30 }, { ratio, 2 }, { attack, 10 }, { master, 0.8f },
+        { cutoff, 500 }, { gain, 1 },  { shift, 5 },     { wet, 30 },      { ratio, 2 },
+        { attack, 10 },  { phase, 0 }, { mShapeOut, 0 }, { master, 0.8f },
     };
 
     struct Typed
@@ -171,6 +173,8 @@ TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
         { master, "-6 dB", 0.501f },
         { master, "0 dB", 1 },
         { master, "0.5", 0.5f },
+        { phase, "90 deg", 90 },
+        { mShapeOut, "-3 dB", -3 },
 
         // A unit that the knob does not show is never read as a bare number.
         { master, "50%", 0.8f },
