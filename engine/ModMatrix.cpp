@@ -30,26 +30,15 @@ ModSourceSet ModMatrix::beginBlock() noexcept
 
 ModMatrix::Row ModMatrix::readRow (int row, ModSource source, int destModule) const noexcept
 {
-    const auto share = [this] (Global percent) { return engine.read (percent) / 100.0f; };
-    auto depth = share (modRowParam (Global::mod0Amount, row)) * share (modRowParam (Global::mod0Mix, row));
-
-    const auto lfo = std::ranges::find (lfoSources, source);
-    const auto isLfo = lfo != lfoSources.end();
-
-    if (isLfo)
-        depth *= share (lfoParam (Global::lfo1Amount, (int) (lfo - lfoSources.begin())));
+    const auto read = [this] (Global global) { return engine.read (global); };
+    const auto scaling = readRouteScaling (row, source, read (modRowParam (Global::mod0Amount, row)), read);
 
     const auto destination = (std::size_t) engine.read (modRowParam (Global::mod0DestParam, row));
     auto& offset = destModule == destModuleMaster
                        ? display.masterModOffset
                        : display.modOffsets[(std::size_t) slotOfDestModule (destModule)][destination];
 
-    const auto swingsBothWays = isLfo || source == ModSource::padX || source == ModSource::padY;
-
-    if (swingsBothWays && ! engine.params->isOn (modRowParam (Global::mod0Bipolar, row)))
-        return { destModule, &offset, source, 1.0f, 0.5f * depth };
-
-    return { destModule, &offset, source, 0.0f, depth };
+    return { destModule, &offset, source, scaling.shift, scaling.depth };
 }
 
 void ModMatrix::collectTargets() noexcept

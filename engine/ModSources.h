@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/RouteScaling.h"
 #include "engine/Run.h"
 #include "engine/dsp/CycleClock.h"
 #include "engine/dsp/Memo.h"
@@ -11,8 +12,6 @@
 
 namespace Thudmesh
 {
-
-inline constexpr std::array<ModSource, numLfos> lfoSources { ModSource::lfo1, ModSource::lfo2 };
 
 using ModSourceSet = std::bitset<numChoices<ModSource>>;
 

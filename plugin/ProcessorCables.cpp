@@ -2,6 +2,20 @@
 
 namespace Thudmesh
 {
+namespace
+{
+constexpr auto addCableStep = "Add cable", removeCableStep = "Remove cable",
+               removeModuleCablesStep = "Remove module cables", setCableAmountStep = "Set cable amount";
+constexpr std::array cableEditNames { addCableStep, removeCableStep, removeModuleCablesStep, setCableAmountStep };
+
+/** A step that has no name, or one that a cable edit gave it, is named after the latest cable edit. */
+bool isNamedByCableEdits (const juce::String& stepName)
+{
+    return stepName.isEmpty()
+           || std::ranges::any_of (cableEditNames, [&] (const char* name) { return stepName == name; });
+}
+} // namespace
+
 /** Holds the whole list before and after an edit, so undo and redo only swap lists. */
 class ThudmeshAudioProcessor::ConnectionsStateAction final : public juce::UndoableAction
 {
@@ -57,14 +71,18 @@ void ThudmeshAudioProcessor::setConnections (std::vector<Connection> cables)
 
 void ThudmeshAudioProcessor::editConnections (std::vector<Connection> after, const juce::String& name, int cableIndex)
 {
-    undoManager.perform (new ConnectionsStateAction (*this, getConnections(), std::move (after), cableIndex), name);
+    undoManager.perform (new ConnectionsStateAction (*this, getConnections(), std::move (after), cableIndex));
+
+    // An edit that opened its step under a name of its own keeps it: an insert is not "Add cable".
+    if (isNamedByCableEdits (undoManager.getCurrentTransactionName()))
+        undoManager.setCurrentTransactionName (name);
 }
 
 void ThudmeshAudioProcessor::addCable (int src, int dest, float amount, int port)
 {
     auto cables = getConnections();
     cables.push_back ({ src, dest, amount, port });
-    editConnections (std::move (cables), "Add cable");
+    editConnections (std::move (cables), addCableStep);
 }
 
 void ThudmeshAudioProcessor::removeCable (int index)
@@ -74,14 +92,14 @@ void ThudmeshAudioProcessor::removeCable (int index)
     if (juce::isPositiveAndBelow (index, cables.size()))
         cables.erase (cables.begin() + index);
 
-    editConnections (std::move (cables), "Remove cable");
+    editConnections (std::move (cables), removeCableStep);
 }
 
 void ThudmeshAudioProcessor::removeModuleCables (int slot)
 {
     auto cables = getConnections();
     std::erase_if (cables, [slot] (const Connection& cable) { return cable.src == slot || cable.dest == slot; });
-    editConnections (std::move (cables), "Remove module cables");
+    editConnections (std::move (cables), removeModuleCablesStep);
 }
 
 void ThudmeshAudioProcessor::setCableAmount (int index, float amount)
@@ -91,6 +109,6 @@ void ThudmeshAudioProcessor::setCableAmount (int index, float amount)
     if (juce::isPositiveAndBelow (index, cables.size()))
         cables[(size_t) index].amount = std::clamp (amount, 0.0f, maxCableAmount);
 
-    editConnections (std::move (cables), "Set cable amount", index);
+    editConnections (std::move (cables), setCableAmountStep, index);
 }
 } // namespace Thudmesh

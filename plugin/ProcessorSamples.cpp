@@ -93,7 +93,8 @@ bool ThudmeshAudioProcessor::loadSample (int slot, const juce::File& file)
     else
         setLayoutProperty (LayoutKeys::samplePath[slot], path);
 
-    setSampleName (slot, (isSamePath ? file : resolveSamplePath (path)).getFileNameWithoutExtension());
+    // Under the name the user knows, not that of the store's copy.
+    setSampleName (slot, file.getFileNameWithoutExtension());
     return true;
 }
 

@@ -44,7 +44,8 @@ TEST_F (Samples, ALoadKeepsOneCopyThatOutlivesTheOriginal)
     ASSERT_TRUE (processor.loadSample (3, kick));
     ASSERT_TRUE (processor.loadSample (4, getSamplesFolder().getChildFile (stem + ".wav")));
     EXPECT_EQ (processor.layoutTree["samplePath4"].toString(), stem + ".wav");
-    EXPECT_EQ (processor.getSampleName (2), stem);
+    EXPECT_EQ (processor.getSampleName (2), "kick");
+    EXPECT_EQ (processor.getSampleName (4), stem);
     EXPECT_EQ (processor.getSample (2).rate, 48000);
     EXPECT_EQ (getSamplesFolder().getNumberOfChildFiles (juce::File::findFiles), 1);
 

@@ -181,7 +181,7 @@ TEST_F (Undo, AStepStaysOpenWhileAButtonIsHeld)
     EXPECT_EQ (history().size(), 1u);
 }
 
-TEST_F (Undo, CableEditsJoinAndRenameTheOpenStep)
+TEST_F (Undo, CableEditsJoinTheOpenStepAndNameItOnlyIfItHasNoOtherName)
 {
     const auto original = processor.getConnections();
 
@@ -203,7 +203,7 @@ TEST_F (Undo, CableEditsJoinAndRenameTheOpenStep)
     processor.removeCable (-1);
     processor.removeModuleCables (1);
     EXPECT_THAT (processor.getConnections(), ElementsAre (original[0]));
-    EXPECT_THAT (history(), ElementsAre ("Add cable", "Set cable amount", "Remove module cables"));
+    EXPECT_THAT (history(), ElementsAre ("Anything", "Set cable amount", "Remove module cables"));
 
     processor.jumpToHistoryPosition (1);
     EXPECT_EQ (processor.getConnections()[3].amount, 0);

@@ -159,7 +159,7 @@ void PatchCanvasComponent::showSampleChooser (int slot)
     chooseSampleFile (*this,
                       [this, slot] (const juce::File& file)
                       {
-                          processor.loadSample (slot, file);
+                          loadSampleAsStep (processor, slot, file);
                           refresh();
                       });
 }

@@ -2,6 +2,7 @@
 #include "ui/canvas/EqCardDots.h"
 #include "ui/canvas/ModuleCardComponent.h"
 #include "ui/canvas/cards/CardWheel.h"
+#include "ui/common/Dialogs.h"
 #include "ui/common/EqBandEdits.h"
 
 namespace Thudmesh
@@ -129,7 +130,10 @@ bool PatchCanvasComponent::pressNode (const PatchSnapshot& patch, int node, Poin
         case CardZone::dragStrip: startMove (patch, node, point); break;
         case CardZone::swap: marks.swapSourceSlot = state.isOrdinaryModule() ? node : noSlot; break;
         case CardZone::bypass: processor.params.toggle ({ node, Param::bypass }); break;
-        case CardZone::lock: processor.setLayoutProperty (LayoutKeys::locked[node], ! state.locked); break;
+        case CardZone::lock:
+            processor.beginTransaction (state.locked ? "Unlock module" : "Lock module");
+            processor.setLayoutProperty (LayoutKeys::locked[node], ! state.locked);
+            break;
 
         case CardZone::collapse:
             if (node != currentGroup)
@@ -167,11 +171,23 @@ void PatchCanvasComponent::mouseDoubleClick (const juce::MouseEvent& e)
             setCurrentGroup (slot);
         else if (node.type.is (EqMode::full) && CardGeometry::faceArea (node.bounds).contains (point))
             addOrRemoveEqBand (processor, patch, slot, point);
+        else if (node.traits().editor == ModuleEditor::none)
+            sayThereIsNoEditor (node, point);
         else
             openEditorForSlot (slot);
     }
 
     refresh();
+}
+
+/** Rather than nothing at all, so that a double-click on a card that has no editor is not taken for a missed one. */
+void PatchCanvasComponent::sayThereIsNoEditor (const NodeState& node, Point point)
+{
+    auto note = std::make_unique<juce::Label> (
+        juce::String(), juce::String (typeNameOf (node.type)) + " has no editor: all of its controls are on its card.");
+    note->setFont (juce::FontOptions (13.0f));
+    note->setSize (300, 40);
+    showCallOut (*this, std::move (note), { point.x, point.y, 1, 1 });
 }
 
 void PatchCanvasComponent::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

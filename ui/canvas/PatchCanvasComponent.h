@@ -124,6 +124,7 @@ private:
     void showRenameSampleDialog (int slot);
     void showRenameGroupDialog (int group);
     void showSampleChooser (int slot);
+    void sayThereIsNoEditor (const NodeState&, Point);
 
     void finishSwap (const PatchSnapshot&, Point);
     void pressRight (const PatchSnapshot&, Point);

@@ -2,6 +2,7 @@
 
 #include "model/ModDestinations.h"
 #include "plugin/ThudmeshAudioProcessor.h"
+#include "ui/canvas/CardPlacement.h"
 
 #include <set>
 
@@ -131,10 +132,19 @@ void PatchEdits::place (int slot, juce::Point<int> cornerAtMainLevel)
     // Also at the main level: a slot that the host emptied still names its old group.
     setGroupId (slot, currentGroup);
 
-    if (currentGroup == mainLevel)
-        setPosition (slot, cornerAtMainLevel);
-    else
-        placeSlotInGroup (slot, currentGroup);
+    if (currentGroup != mainLevel)
+        return placeSlotInGroup (slot, currentGroup);
+
+    // A new card never covers another: it goes to the nearest free spot.
+    const auto patch = snapshot();
+    std::vector<juce::Rectangle<int>> taken;
+
+    for (int node = inputNode; node <= outputNode; ++node)
+        if (node != slot && patch[node].visible)
+            taken.push_back (patch[node].bounds);
+
+    const juce::Point size { patch[slot].bounds.getWidth(), patch[slot].bounds.getHeight() };
+    setPosition (slot, nearestFreeCorner (cornerAtMainLevel, size, taken));
 }
 
 void PatchEdits::copyCurves (int from, int to)

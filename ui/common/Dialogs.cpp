@@ -5,6 +5,75 @@
 namespace Thudmesh
 {
 
+namespace
+{
+/** The framework's message box hangs its icon over its top-left corner, where the box's edges cut it. This one keeps
+    the icon whole in the column that the box leaves for it. */
+class MessageLook final : public juce::LookAndFeel_V4
+{
+public:
+    void drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>&,
+                       juce::TextLayout& text) override
+    {
+        constexpr float corner = 4.0f;
+        constexpr int iconColumn = 80, textTop = 30; // where the framework's layout leaves room
+
+        const auto bounds = alert.getLocalBounds().toFloat();
+        g.setColour (alert.findColour (juce::AlertWindow::outlineColourId));
+        g.drawRoundedRectangle (bounds, corner, 2.0f);
+        g.setColour (alert.findColour (juce::AlertWindow::backgroundColourId));
+        g.fillRoundedRectangle (bounds.reduced (1.0f), corner);
+
+        drawIcon (g, alert.getAlertType(), { 14.0f, 22.0f, 52.0f, 52.0f });
+
+        g.setColour (alert.findColour (juce::AlertWindow::textColourId));
+        text.draw (g, bounds.withTrimmedLeft ((float) iconColumn)
+                          .withTop ((float) textTop)
+                          .withTrimmedBottom ((float) getAlertWindowButtonHeight() + 20.0f));
+    }
+
+private:
+    static void drawIcon (juce::Graphics& g, juce::MessageBoxIconType type, juce::Rectangle<float> area)
+    {
+        if (type == juce::MessageBoxIconType::NoIcon)
+            return;
+
+        juce::Path shape;
+        const bool warns = type == juce::MessageBoxIconType::WarningIcon;
+
+        if (warns)
+            shape.addTriangle (area.getCentreX(), area.getY(), area.getRight(), area.getBottom(), area.getX(),
+                               area.getBottom());
+        else
+            shape.addEllipse (area);
+
+        g.setColour (warns ? juce::Colour (0xccff5a1f) : juce::Colour (0xaa00b0b9));
+        g.fillPath (warns ? shape.createPathWithRoundedCorners (5.0f) : shape);
+
+        const auto sign = warns ? "!" : type == juce::MessageBoxIconType::InfoIcon ? "i" : "?";
+        g.setColour (juce::Colours::white);
+        g.setFont (juce::FontOptions (area.getHeight() * 0.6f, juce::Font::bold));
+        g.drawText (sign, area.withTrimmedTop (warns ? area.getHeight() * 0.2f : 0.0f), juce::Justification::centred);
+    }
+};
+
+/** A message box in that look, which lasts as long as any such box does. */
+class MessageWindow final : public juce::AlertWindow
+{
+public:
+    MessageWindow (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)
+        : juce::AlertWindow (title, message, icon)
+    {
+        setLookAndFeel (&look.get());
+    }
+
+    ~MessageWindow() override { setLookAndFeel (nullptr); }
+
+private:
+    juce::SharedResourcePointer<MessageLook> look;
+};
+} // namespace
+
 void showAlert (juce::Component& owner, std::unique_ptr<juce::AlertWindow> window, AlertCallback onResult)
 {
     OwnerBound::create<PendingAlert> (owner, std::move (window), std::move (onResult)).show();
@@ -73,7 +142,7 @@ void askToConfirm (juce::Component& owner, const juce::String& title, const juce
 void showMessage (juce::Component& owner, juce::MessageBoxIconType icon, const juce::String& title,
                   const juce::String& message)
 {
-    auto window = std::make_unique<juce::AlertWindow> (title, message, icon);
+    auto window = std::make_unique<MessageWindow> (title, message, icon);
     window->addButton ("OK", dialogCancelled, juce::KeyPress (juce::KeyPress::escapeKey),
                        juce::KeyPress (juce::KeyPress::returnKey));
     showAlert (owner, std::move (window), nullptr);

@@ -48,7 +48,7 @@ void showValueEntryDialog (juce::Component& owner, const LiveParameters& params,
             return;
 
         const float noteHz = acceptsNote ? parseNoteFrequency (text) : 0.0f;
-        const auto typed = noteHz > 0.0f ? std::optional (noteHz) : parseValueText (text);
+        const auto typed = noteHz > 0.0f ? std::optional (noteHz) : parseValueText (text, param.spec());
 
         if (! typed)
             return;

@@ -21,15 +21,6 @@ constexpr CloseBoxStyle closeBoxStyle (bool large)
     return large ? CloseBoxStyle { 28, 44, 12, 6.0f, 8.0f, 1.8f } : CloseBoxStyle { 24, 34, 10, 5.0f, 6.0f, 1.6f };
 }
 
-OverlayPanel* frontmostOpenOverlay (const juce::Component* parent)
-{
-    for (int i = parent != nullptr ? parent->getNumChildComponents() : 0; --i >= 0;)
-        if (auto* overlay = dynamic_cast<OverlayPanel*> (parent->getChildComponent (i));
-            overlay != nullptr && overlay->isOpen())
-            return overlay;
-
-    return nullptr;
-}
 } // namespace
 
 OverlayPanel::OverlayPanel (const OverlayFrame& frameToUse) : frame (frameToUse)
@@ -66,8 +57,18 @@ void OverlayPanel::close()
     setVisible (false);
 
     // An overlay that lay under this one takes the keys again.
-    if (auto* below = frontmostOpenOverlay (getParentComponent()))
+    if (auto* below = frontmostOpen (getParentComponent()))
         below->toFront (true);
+}
+
+OverlayPanel* OverlayPanel::frontmostOpen (const juce::Component* parent)
+{
+    for (int i = parent != nullptr ? parent->getNumChildComponents() : 0; --i >= 0;)
+        if (auto* overlay = dynamic_cast<OverlayPanel*> (parent->getChildComponent (i));
+            overlay != nullptr && overlay->isOpen())
+            return overlay;
+
+    return nullptr;
 }
 
 void OverlayPanel::setAccent (juce::Colour accent)

@@ -36,6 +36,9 @@ public:
     bool isOpen() const noexcept { return opened; }
     bool isRefreshing() const noexcept { return isTimerRunning(); }
 
+    /** The open overlay in front among a component's children, or null. */
+    static OverlayPanel* frontmostOpen (const juce::Component* parent);
+
     /** Hides the overlay and centres its panel again. Does nothing while closed. */
     void close();
 

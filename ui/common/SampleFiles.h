@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/common/Dialogs.h"
 
 namespace Thudmesh
@@ -15,5 +16,11 @@ inline bool hasSampleFileExtension (const juce::String& path)
 inline void chooseSampleFile (juce::Component& owner, std::function<void (const juce::File&)> onChosen)
 {
     chooseFile (owner, { "Load sample...", sampleFilePatterns }, std::move (onChosen));
+}
+/** Loads a file into a slot that holds a Sample module, as one undo step. Nothing changes if it cannot be read. */
+inline void loadSampleAsStep (ThudmeshAudioProcessor& processor, int slot, const juce::File& file)
+{
+    processor.beginTransaction ("Load sample");
+    processor.loadSample (slot, file);
 }
 } // namespace Thudmesh

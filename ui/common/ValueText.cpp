@@ -1,6 +1,7 @@
 #include "ui/common/ValueText.h"
 
 #include "engine/dsp/Quantiser.h"
+#include "model/Parameters.h"
 #include "model/StoredNumbers.h"
 
 namespace Thudmesh
@@ -8,8 +9,46 @@ namespace Thudmesh
 
 namespace
 {
-/** What may follow a typed number, in lower case: the units that read-outs show. */
-constexpr std::array knownUnits { "", "hz", "db", "st", "%", "ms", "deg", "oct", ":1" };
+/** A unit that may follow a typed number, in lower case, and what it is worth in the knob's own unit. */
+struct Spelling
+{
+    const char* knobUnit; // as the parameter's name gives it; empty for a plain number
+    const char* typed;
+    double factor;
+};
+
+constexpr Spelling spellings[] {
+    { "hz", "hz", 1 },        { "hz", "khz", 1e3 },
+    { "hz", "k", 1e3 }, // "8k", as a card shows it
+    { "ms", "ms", 1 },        { "ms", "s", 1e3 },
+    { "db", "db", 1 },        { "%", "%", 1 },
+    { "semitones", "st", 1 }, { "semitones", "semitones", 1 },
+    { "cents", "ct", 1 },     { "cents", "cents", 1 },
+    { "octaves", "oct", 1 },  { "octaves", "octaves", 1 },
+    { "deg", "deg", 1 },      { "bits", "bits", 1 },
+    { "", ":1", 1 }, // a ratio
+};
+
+/** The unit at the end of a parameter's name: "Delay mix (dry/wet, %)" is in %. */
+juce::String knobUnitOf (const ParamSpec& spec)
+{
+    const juce::String name (spec.text);
+
+    // What the few names without one leave out, as their knobs show it: a gain that can be negative is a level.
+    if (! name.endsWithChar (')'))
+        return name.endsWithIgnoreCase ("phase")                             ? "deg"
+               : name.containsIgnoreCase ("gain") && spec.range.start < 0.0f ? "db"
+                                                                             : "";
+
+    const auto inside = name.fromLastOccurrenceOf ("(", false, false).dropLastCharacters (1);
+    return inside.fromLastOccurrenceOf (",", false, false).trim().toLowerCase();
+}
+
+/** A gain without a unit is a factor, which a level in dB converts to plainly. */
+bool isLinearGain (const ParamSpec& spec)
+{
+    return knobUnitOf (spec).isEmpty() && juce::String (spec.text).endsWithIgnoreCase ("gain");
+}
 
 int endOfDigits (const juce::String& text, int start)
 {
@@ -64,6 +103,19 @@ juce::String formatParamValueText (double value)
     return formatParamValueText (value, std::abs (value) < 10.0 ? 2 : 0);
 }
 
+juce::String formatFrequency (double hz, bool compact)
+{
+    const auto magnitude = std::abs (hz);
+
+    if (magnitude >= 999.5)
+        return formatParamValueText (hz / 1000.0, 2) + (compact ? "k" : " kHz");
+
+    const auto digits = magnitude < 10.0    ? formatParamValueText (hz)
+                        : magnitude < 100.0 ? formatParamValueText (hz, 1)
+                                            : juce::String (juce::roundToInt (hz));
+    return compact ? digits : digits + " Hz";
+}
+
 juce::String formatSigned (double value, int decimals)
 {
     const auto text = formatFixed (value, decimals);
@@ -75,7 +127,7 @@ juce::String formatCrushBits (float bits)
     return quantisesAt (bits) ? juce::String (juce::roundToInt (bits)) : juce::String ("--");
 }
 
-std::optional<float> parseValueText (const juce::String& text)
+std::optional<float> parseValueText (const juce::String& text, const ParamSpec& spec)
 {
     const auto trimmed = text.trim();
     const int length = lengthOfLeadingNumber (trimmed);
@@ -83,16 +135,23 @@ std::optional<float> parseValueText (const juce::String& text)
     if (length == 0)
         return {};
 
-    auto unit = trimmed.substring (length).trim().toLowerCase();
-    const double factor = unit.startsWithChar ('k') ? 1000.0 : 1.0; // "8k" as a card shows it, or "8 kHz"
+    const auto number = readNumber (trimmed.substring (0, length));
+    const auto unit =
+        trimmed.substring (length).removeCharacters (" ").toLowerCase(); // "8.0k Hz" as a read-out shows it
 
-    if (factor != 1.0)
-        unit = unit.substring (1).trim();
+    if (unit.isEmpty())
+        return (float) number;
 
-    if (std::none_of (knownUnits.begin(), knownUnits.end(), [&unit] (const char* known) { return unit == known; }))
-        return {};
+    if (unit == "db" && isLinearGain (spec))
+        return (float) std::pow (10.0, number / 20.0);
 
-    return (float) (readNumber (trimmed.substring (0, length)) * factor);
+    const auto knobUnit = knobUnitOf (spec);
+
+    for (const auto& spelling : spellings)
+        if (knobUnit == spelling.knobUnit && unit == spelling.typed)
+            return (float) (number * spelling.factor);
+
+    return {};
 }
 
 float parseNoteFrequency (const juce::String& text)

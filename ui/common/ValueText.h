@@ -7,6 +7,8 @@
 namespace Thudmesh
 {
 
+struct ParamSpec;
+
 /** A number without trailing zeros. With 0 decimals it has six significant digits. Never "-0". */
 juce::String formatParamValueText (double value, int decimals);
 
@@ -19,13 +21,20 @@ juce::String formatFixed (double value, int decimals);
 /** As formatFixed, with a "+" before a positive number. */
 juce::String formatSigned (double value, int decimals);
 
+/** A frequency as every read-out writes it: as formatParamValueText below 10 Hz, to a tenth below 100 Hz, whole
+    below 1 kHz, then in kHz to two decimals: "47.5 Hz", "250 Hz", "4.22 kHz", "12 kHz". Where room is short, `compact`
+    leaves the unit out and writes "k" for thousands: "250", "4.22k".
+*/
+juce::String formatFrequency (double hz, bool compact = false);
+
 /** The Bitcrusher's resolution in whole bits, or "--" while it does not quantise. */
 juce::String formatCrushBits (float bits);
 
-/** A value typed as the editor shows it: a number, then perhaps "k" for thousands and a unit ("1.5k", "1.5 kHz",
-    "-3 dB", "+2 st", "50 %"). Nothing for a text without a number, or with anything else after it.
+/** A value typed into a parameter's knob: a number, then perhaps a unit. A bare number is in the unit that the knob
+    shows; another unit of the same kind is converted ("1.5k" or "1.5 kHz" into Hz, "0.2 s" into ms), and so is a
+    level in dB typed into a linear gain. Nothing for a text without a number, or with any other unit after it.
 */
-std::optional<float> parseValueText (const juce::String&);
+std::optional<float> parseValueText (const juce::String&, const ParamSpec&);
 
 /** The frequency in Hz of a note name such as "A", "c#" or "Bb3", or -1 if the text names no MIDI note. */
 float parseNoteFrequency (const juce::String& text);

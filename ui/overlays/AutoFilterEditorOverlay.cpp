@@ -206,7 +206,7 @@ juce::String AutoFilterEditorOverlay::getEnvelopeTargetText (Param param) const
     }
 
     const float hz = autoFilterModulatedCutoff (valueOf (param), amount, 1.0f, 0.0f, 0.0f, 0.0f, false);
-    return arrow + (hz >= 10000.0f ? formatParamValueText (hz / 1000.0f, 1) + "k" : formatParamValueText (hz) + " Hz");
+    return arrow + formatFrequency (hz);
 }
 
 void AutoFilterEditorOverlay::paintExtras (juce::Graphics& g)

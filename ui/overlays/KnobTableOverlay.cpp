@@ -225,7 +225,9 @@ juce::String KnobTableOverlay::getBadgeText (Param param) const
     if (specOf (param).type == ParamSpec::Type::choice)
         return processor.params.object (ref (param)).getCurrentValueAsText();
 
-    return formatParamValueText (shownValueOf (processor, ref (param)).plain) + table.rows[rowIndexOf (param)].unit;
+    const auto value = shownValueOf (processor, ref (param)).plain;
+    const juce::String unit (table.rows[rowIndexOf (param)].unit);
+    return unit == " Hz" ? formatFrequency (value) : formatParamValueText (value) + unit;
 }
 
 void KnobTableOverlay::paintHeader (juce::Graphics& g, const juce::String& title) const

@@ -125,6 +125,14 @@ void ThudmeshAudioProcessorEditor::resized()
 
 bool ThudmeshAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
+    // Where a dialog's window took the focus along, the desktop may hand it back to the editor rather than to the
+    // overlay that had it, and Escape must still close that overlay.
+    if (key == juce::KeyPress (juce::KeyPress::escapeKey))
+    {
+        auto* overlay = OverlayPanel::frontmostOpen (&zoomRoot);
+        return overlay != nullptr && overlay->keyPressed (key);
+    }
+
     const auto letter = juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) key.getKeyCode());
 
     if (! key.getModifiers().isCommandDown() || (letter != 'Z' && letter != 'Y'))

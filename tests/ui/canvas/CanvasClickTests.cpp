@@ -125,6 +125,27 @@ TEST_F (CanvasClicks, HeaderButtonsAndPillsWorkOnALockedCard)
     EXPECT_EQ (canvas.getNodeBounds (outputNode).getHeight(), 34);
 }
 
+TEST_F (CanvasClicks, ADoubleClickOnACardWithoutAnEditorSaysSo)
+{
+    setModule (processor, 1, typeOf (DynamicsType::clipper));
+    ready();
+
+    window.doubleClick (body (1));
+    const auto* note = dynamic_cast<juce::Label*> (Answers::openCallOut());
+    ASSERT_NE (note, nullptr);
+    EXPECT_EQ (note->getText(), "Clipper has no editor: all of its controls are on its card.");
+}
+
+TEST_F (CanvasClicks, LockingAndUnlockingAreNamedSteps)
+{
+    put (2, UtilityType::pan, { 300, 400 });
+    ready();
+
+    window.click (lockButton (2));
+    window.click (lockButton (2));
+    EXPECT_EQ (history(), "Lock module,Unlock module");
+}
+
 TEST_F (CanvasClicks, TheCardOnTopTakesThePressAndShowsTheTooltip)
 {
     put (2, UtilityType::pan, { 300, 400 });

@@ -69,7 +69,7 @@ TEST_F (CanvasDrops, AFileMakesASampleModule)
         { soundFile ("Kick.WAV").getFullPathName(), soundFile ("Snare.wav").getFullPathName() }, at (600, 500)));
     EXPECT_TRUE (window.dropFiles ({ broken.getFullPathName() }, body (0)));
 
-    EXPECT_TRUE (getCardTitle (processor, 2, mainLevel).startsWith ("M3: Kick"));
+    EXPECT_EQ (getCardTitle (processor, 2, mainLevel), "M3: Kick"); // the file's name, not its copy's
     EXPECT_EQ (cornerOf (2), Point (480, 472));
     EXPECT_EQ (getCardTitle (processor, 3, mainLevel), "M4: Sample");
     EXPECT_EQ (history(), "Add module,Add module");
@@ -86,7 +86,39 @@ TEST_F (CanvasDrops, AFileGoesToTheTopmostSampleCardUnlessItIsLocked)
     window.dropFiles ({ soundFile ("Snare.wav").getFullPathName() }, at (400, 470));
 
     EXPECT_EQ (processor.getSampleName (2), "");
-    EXPECT_TRUE (processor.getSampleName (3).startsWith ("Kick"));
+    EXPECT_EQ (processor.getSampleName (3), "Kick");
     EXPECT_TRUE (patch()[4].type.isEmpty());
+    EXPECT_EQ (history(), "Load sample");
 }
+
+TEST_F (CanvasDrops, ANewCardCoversNoOther)
+{
+    const auto coversAnother = [this] (int slot)
+    {
+        const auto snapshot = patch();
+
+        for (int node = inputNode; node <= outputNode; ++node)
+            if (node != slot && snapshot[node].visible && snapshot[node].bounds.intersects (snapshot[slot].bounds))
+                return true;
+
+        return false;
+    };
+
+    // Each asks for a spot on the Filter's card, or a cable that runs past it.
+    window.dropItem ("palette:2:0", body (0));
+    EXPECT_FALSE (coversAnother (2)) << "palette";
+
+    EXPECT_TRUE (window.dropFiles ({ soundFile ("Kick.wav").getFullPathName() }, body (0)));
+    EXPECT_FALSE (coversAnother (3)) << "file";
+
+    window.rightClick (header (0));
+    Answers::answerMenu ("Duplicate");
+    EXPECT_FALSE (coversAnother (4)) << "duplicate";
+
+    window.dropItem ("palette:4", at (onLastCable));
+    EXPECT_FALSE (coversAnother (5)) << "insert";
+
+    EXPECT_EQ (history(), "Add module,Add module,Duplicate module,Insert module");
+}
+
 } // namespace Thudmesh

@@ -71,7 +71,7 @@ TEST_F (CanvasInEditor, ThePaletteAddsIntoTheViewAndKeepsItsSettings)
         OpenEditor open (processor);
         open.canvas.findParentViewport()->setViewPosition (300, 200);
         open.window.click (open.entry ("Filter"));
-        EXPECT_EQ (cornerOf (2), Point (340, 220));
+        EXPECT_EQ (cornerOf (2), Point (340, 324)); // asked for (340, 220), over the Distortion: 16 px below it
 
         open.window.click ({ open.palette, 60, 20 });
         open.window.click (open.entry ("Filter", 120));

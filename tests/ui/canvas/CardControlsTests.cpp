@@ -293,7 +293,7 @@ TEST_F (CardControls, TheWheelStepsWhatTheModuleOffers)
 TEST (CardValueText, IsShortAndCarriesTheRightUnit)
 {
     const std::tuple<Param, float, const char*> cases[] {
-        { Param::filterCutoff, 1500, "1.5k" },    { Param::filterCutoff, 999.6f, "1000" },
+        { Param::filterCutoff, 1500, "1.5k" },    { Param::filterCutoff, 999.6f, "1k" },
         { Param::utilCrushFreq, 20000, "20k" },   { Param::utilGain, 0.25f, "0.25" },
         { Param::eqFreqOffset, 2, "+2 st" },      { Param::utilDelayTime, 1234.5678f, "1234.57" },
         { Param::eqFreqOffset, 0, "0 st" },       { Param::eqFreqOffset, -1.5f, "-1.5 st" },

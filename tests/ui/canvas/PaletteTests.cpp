@@ -161,4 +161,17 @@ TEST_F (QuickAdd, EscapeAddsNothing)
     EXPECT_TRUE (closes());
     EXPECT_EQ (numSteps(), 0);
 }
+TEST_F (QuickAdd, TheModuleCoversNoCardBelowThePointClicked)
+{
+    // Just above the Filter's card: a card hung from there would cover most of it.
+    const auto filter = canvas.getNodeBounds (0);
+    open (filter.getPosition().translated (CardGeometry::cardWidth / 2, -6));
+    ASSERT_TRUE (typeUntilListed (*dynamic_cast<QuickAddPanel*> (Answers::openCallOut()), "Gain", 1));
+    window.pressKey (juce::KeyPress::returnKey);
+    ASSERT_TRUE (closes());
+
+    ASSERT_EQ (params.moduleTypeOf (2), typeOf (UtilityType::gain));
+    EXPECT_FALSE (patch()[2].bounds.intersects (filter));
+}
+
 } // namespace Thudmesh

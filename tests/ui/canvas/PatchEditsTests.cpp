@@ -73,7 +73,7 @@ TEST_F (Edits, NewModulesStayOnTheCanvasAndEqsStartFlat)
     edits.addModule (typeOf (EqMode::full), { 9000, 9000 });
     edits.addModule (groupEntry, { 9000, 100 });
 
-    EXPECT_EQ (cornerOf (2), Point (24, 4));
+    EXPECT_EQ (cornerOf (2), Point (24, 324)); // (24, 4) is over the Filter at (20, 90): 16 px below its 214
     EXPECT_EQ (cornerOf (3), Point (2156, 2382));
     EXPECT_EQ (cornerOf (5), Point (2156, 72));
 
@@ -105,11 +105,12 @@ TEST_F (Edits, ADuplicateHasAllButTheCablesAndTheLock)
     EXPECT_EQ (edits.duplicateModule (2), 3);
     expectFurnished (3);
     EXPECT_EQ (processor.getSample (3).buffer, processor.getSample (2).buffer);
-    EXPECT_EQ (cornerOf (3), Point (324, 424));
+    EXPECT_EQ (cornerOf (3), Point (324, 632)); // 24 px down and right of M3 would cover it: 16 px below its 214
     EXPECT_FALSE (patch()[3].locked || patch().hasCables (3));
     EXPECT_EQ (history(), "Duplicate module");
 
-    EXPECT_EQ (cornerOf (edits.duplicateModule (1)), Point (24, 24));
+    // Never placed, M2 is copied 24 px from the corner, which the Filter covers: the copy goes below that.
+    EXPECT_EQ (cornerOf (edits.duplicateModule (1)), Point (24, 320));
 }
 
 TEST_F (Edits, RemovingLeavesNothingAndUndoingAtOnceBringsAllBack)

@@ -1,4 +1,5 @@
 #include "tests/ui/canvas/CanvasFixtures.h"
+#include "ui/canvas/CardPlacement.h"
 
 namespace Thudmesh
 {
@@ -212,4 +213,32 @@ TEST_F (PatchGeometry, TooltipsFollowTheStateOfTheButtons)
     for (const auto& [point, text] : cases)
         EXPECT_EQ (findTooltipAt (patch(), stack, point, 1), text) << point.toString();
 }
+
+TEST (CardPlacement, ANewCardTakesTheNearestSpotThatLeavesAGap)
+{
+    using Rect = juce::Rectangle<int>;
+    constexpr juce::Point size { 240, 150 };
+    const Rect above { 500, 300, 240, 150 }, below { 500, 480, 240, 150 }, everywhere { 0, 0, 3000, 3000 };
+
+    struct Case
+    {
+        const char* what;
+        juce::Point<int> wanted;
+        std::vector<Rect> taken;
+        juce::Point<int> corner;
+    };
+
+    const Case cases[] {
+        { "a free spot", { 500, 400 }, {}, { 500, 400 } },
+        { "off the canvas", { -50, 9000 }, {}, { 24, 2446 } },
+        { "over a card's lower part: below it, 16 px clear", { 500, 400 }, { above }, { 500, 472 } },
+        { "a gap too narrow for the card is passed over", { 500, 400 }, { above, below }, { 500, 648 } },
+        { "beside a card that it only touches at its gap", { 756, 300 }, { above }, { 756, 300 } },
+        { "no free spot at all", { 500, 400 }, { everywhere }, { 500, 400 } },
+    };
+
+    for (const auto& [what, wanted, taken, corner] : cases)
+        EXPECT_EQ (nearestFreeCorner (wanted, size, taken), corner) << what;
+}
+
 } // namespace Thudmesh

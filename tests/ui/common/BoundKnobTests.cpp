@@ -129,8 +129,13 @@ TEST_F (BoundKnobTest, ADoubleClickResetsLateAndATripleClickNever)
 
 TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
 {
-    constexpr ParamRef gain { 2, Param::utilGain }, shift { 2, Param::eqFreqOffset }, ratio { 2, Param::dynRatio };
-    const std::pair<ParamRef, float> before[] { { cutoff, 500 }, { gain, 1 }, { shift, 5 }, { wet, 30 }, { ratio, 2 } };
+    constexpr ParamRef gain { 2, Param::utilGain }, shift { 2, Param::eqFreqOffset }, ratio { 2, Param::dynRatio },
+        attack { 2, Param::dynAttack }, phase { 2, Param::utilAutoFilterStereoPhase },
+        mShapeOut { 2, Param::eqLowGain1 }, master { Global::outputGain };
+    const std::pair<ParamRef, float> before[] {
+        { cutoff, 500 }, { gain, 1 },  { shift, 5 },     { wet, 30 },      { ratio, 2 },
+        { attack, 10 },  { phase, 0 }, { mShapeOut, 0 }, { master, 0.8f },
+    };
 
     struct Typed
     {
@@ -161,6 +166,25 @@ TEST_F (BoundKnobTest, ReadsTypedValuesAsTheyAreShown)
         { cutoff, "A3", 220, true },
         { cutoff, "300", 300, true },
         { cutoff, "8k", 8000, true },
+
+        // Another unit of the same kind is converted, and so is a level typed into a linear gain.
+        { attack, "0.05 s", 50 },
+        { attack, "20ms", 20 },
+        { master, "-6 dB", 0.501f },
+        { master, "0 dB", 1 },
+        { master, "0.5", 0.5f },
+        { phase, "90 deg", 90 },
+        { mShapeOut, "-3 dB", -3 },
+
+        // A unit that the knob does not show is never read as a bare number.
+        { master, "50%", 0.8f },
+        { gain, "0.5 s", 1 },
+        { attack, "5 Hz", 10 },
+        { attack, "1k", 10 },
+        { cutoff, "5 ms", 500 },
+        { wet, "3 dB", 30 },
+        { wet, "8k", 30 },
+        { ratio, "4 dB", 2 },
 
         // Without a number, or with more than a unit after it, nothing changes.
         { cutoff, "", 500 },

@@ -210,4 +210,29 @@ TEST_F (Dialogs, ASecondChooserReplacesTheFirstAndCancellingCallsNothing)
     EXPECT_EQ (calls, 0);
 }
 
+TEST_F (Dialogs, AMessageBoxShowsItsWholeIcon)
+{
+    for (const auto type : { juce::MessageBoxIconType::WarningIcon, juce::MessageBoxIconType::InfoIcon })
+    {
+        showMessage (*owner, type, "Import bank", "That bank holds no presets.");
+        auto& box = *Thudmesh::Test::openAlert();
+        saveScreenshot (box, type == juce::MessageBoxIconType::WarningIcon ? "message-warning" : "message-info");
+        const auto picture = snapshotOf (box);
+
+        // Inside the outline, the icon is the only coloured thing in the box: its pixels lie clear of every edge.
+        juce::Rectangle<int> icon;
+        constexpr int outline = 2;
+
+        for (int y = outline; y < picture.getHeight() - outline; ++y)
+            for (int x = outline; x < picture.getWidth() - outline; ++x)
+                if (const auto pixel = picture.getPixelAt (x, y);
+                    pixel.getSaturation() > 0.5f && pixel.getBrightness() > 0.4f)
+                    icon = icon.isEmpty() ? juce::Rectangle (x, y, 1, 1) : icon.getUnion ({ x, y, 1, 1 });
+
+        EXPECT_GT (icon.getWidth(), 30);
+        EXPECT_TRUE (picture.getBounds().reduced (4).contains (icon)) << icon.toString();
+        Thudmesh::Test::answerAlert ("OK");
+    }
+}
+
 } // namespace Thudmesh

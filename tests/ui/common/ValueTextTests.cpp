@@ -30,6 +30,21 @@ TEST (ValueText, ZeroHasNoSign)
     EXPECT_EQ (formatParamValueText (-0.0, 0), "0");
 }
 
+TEST (ValueText, WritesEveryFrequencyAlike)
+{
+    const std::tuple<double, const char*, const char*> cases[] {
+        { 0.25, "0.25 Hz", "0.25" }, { 47.53, "47.5 Hz", "47.5" },     { 250.4, "250 Hz", "250" },
+        { 999.6, "1 kHz", "1k" },    { 4222.43, "4.22 kHz", "4.22k" }, { 8000, "8 kHz", "8k" },
+        { 12000, "12 kHz", "12k" },  { 20000, "20 kHz", "20k" },
+    };
+
+    for (const auto& [hz, text, compact] : cases)
+    {
+        EXPECT_EQ (formatFrequency (hz), text);
+        EXPECT_EQ (formatFrequency (hz, true), compact);
+    }
+}
+
 TEST (ValueText, ReadsNoteNames)
 {
     const std::pair<const char*, float> notes[] {

@@ -119,9 +119,9 @@ TEST_F (EqEditor, OnlyALeftPressOutsideThePanelCloses)
 
 TEST (EqReadout, NamesTheBandItsFrequencyAndItsNote)
 {
-    EXPECT_EQ (bandReadoutText (0, 55.0f), "Band 1   55.0 Hz   A1");
-    EXPECT_EQ (bandReadoutText (1, 523.2511f), "Band 2   523.251 Hz   C5");
-    EXPECT_EQ (bandReadoutText (15, 20000.0f), "Band 16   20.00 kHz   D#10");
+    EXPECT_EQ (bandReadoutText (0, 55.0f), "Band 1   55 Hz   A1");
+    EXPECT_EQ (bandReadoutText (1, 523.2511f), "Band 2   523 Hz   C5");
+    EXPECT_EQ (bandReadoutText (15, 20000.0f), "Band 16   20 kHz   D#10");
 }
 
 TEST_F (EqEditor, ThePlotShowsTheCurveAndTheChosenSpectra)
@@ -170,6 +170,39 @@ TEST_F (EqEditor, ThePlotShowsTheCurveAndTheChosenSpectra)
     patch.set (Param::eqMode, EqMode::easy).render (noise (0.3f, 4096));
     pumpMessages (300);
     saveScreenshot (editor, "eq-editor-easy");
+}
+
+TEST_F (EqEditor, TheAxisLabelsStandOutFromThePlot)
+{
+    patch.set (Param::eqBandCount, 0); // no curve or dot near the labels
+    pumpMessages (100);
+    const auto picture = snapshotOf (editor);
+
+    // The "+12" at the left edge, and the "1k" under the plot, with some of the plot around each.
+    const auto plus12 = pointAt (20, 12);
+    const auto oneK = pointAt (1000, 0).withY (editor.getPlotBounds().getBottom());
+
+    for (const auto& area :
+         { juce::Rectangle (plus12.x, plus12.y - 9, 34, 18), juce::Rectangle (oneK.x - 20, oneK.y - 17, 40, 16) })
+    {
+        float darkest = 1, lightest = 0;
+        int top = area.getBottom(), bottom = area.getY();
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+        {
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto brightness = picture.getPixelAt (x, y).getPerceivedBrightness();
+                darkest = std::min (darkest, brightness), lightest = std::max (lightest, brightness);
+
+                if (brightness > 0.35f)
+                    top = std::min (top, y), bottom = std::max (bottom, y);
+            }
+        }
+
+        EXPECT_GT (lightest - darkest, 0.3f) << area.toString();
+        EXPECT_GE (bottom - top + 1, 7) << "glyphs in px, " << area.toString();
+    }
 }
 
 } // namespace Thudmesh

@@ -196,4 +196,24 @@ TEST_F (EqEditor, AModulationSourceLandsOnTheKnobThatIsSeenUnderIt)
     EXPECT_EQ (drop (*knobOf ({ 0, Param::eqOffset })), -1);
 }
 
+TEST_F (EqEditor, WithoutBandsItSaysHowToAddOne)
+{
+    const auto hint = [this]
+    {
+        return findChild<juce::Label> (editor, [] (juce::Label& label)
+                                       { return label.isShowing() && label.getText().contains ("Double-click"); });
+    };
+
+    patch.set (Param::eqBandCount, 0);
+    pumpMessages (100);
+    ASSERT_NE (hint(), nullptr);
+    EXPECT_TRUE (editor.getLocalArea (hint(), hint()->getLocalBounds()).intersects (editor.getPanelBounds()));
+    saveScreenshot (editor, "eq-without-bands");
+
+    window.doubleClick (at (1000, 6));
+    pumpMessages (100);
+    EXPECT_EQ (valueOf (Param::eqBandCount), 1);
+    EXPECT_EQ (hint(), nullptr);
+}
+
 } // namespace Thudmesh

@@ -296,9 +296,9 @@ TEST_F (AutoFilterEditor, TheEnvelopesTargetsAreWrittenOut)
     set (utilAutoFilterEnvAmount, 0);
     EXPECT_EQ (overlay.getEnvelopeTargetText (utilAutoFilterCutoff), "");
     set (utilAutoFilterEnvAmount, 50);
-    EXPECT_EQ (overlay.getEnvelopeTargetText (utilAutoFilterCutoff), arrow + "4000 Hz");
+    EXPECT_EQ (overlay.getEnvelopeTargetText (utilAutoFilterCutoff), arrow + "4 kHz");
     set (utilAutoFilterCutoff, 3000);
-    EXPECT_EQ (overlay.getEnvelopeTargetText (utilAutoFilterCutoff), arrow + "12k");
+    EXPECT_EQ (overlay.getEnvelopeTargetText (utilAutoFilterCutoff), arrow + "12 kHz");
 
     set (utilAutoFilterReso, 60);
     set (utilAutoFilterEnvAmountReso, -25);

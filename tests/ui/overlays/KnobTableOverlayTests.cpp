@@ -292,6 +292,10 @@ TEST_F (KnobEditor, ModulationShowsInTheBadgeAndOnTheKnob)
     set (Param::utilClipMix, 20);
     EXPECT_EQ (overlay.getBadgeText (Param::utilClipMix), "20%");
 
+    // A frequency reads as on the cards and in the EQ, not as "4222.43 Hz".
+    set (Param::utilClipTone, 4222.43f);
+    EXPECT_EQ (overlay.getBadgeText (Param::utilClipTone), "4.22 kHz");
+
     auto& offset = processor.engine.modOffsets[slot][(size_t) modRowOf (Param::utilClipMix)];
     offset = 0.5f;
 

@@ -1,3 +1,4 @@
+#include "tests/support/DialogAnswers.h"
 #include "tests/support/Patch.h"
 #include "tests/support/Window.h"
 #include "ui/canvas/ModuleCardComponent.h"
@@ -141,5 +142,25 @@ TEST_F (OpeningEditors, TheSampleEditorAndTheModulationPanelOpenTheirCurves)
     window.pressKey (juce::KeyPress::escapeKey);
     EXPECT_EQ (shownOverlay(), nullptr);
 }
+
+TEST_F (OpeningEditors, EscapeClosesAnEditorRightAfterAValueWasTyped)
+{
+    openFromCard ({ ModuleKind::dynamics, (int) DynamicsType::advancedCompressor });
+    auto& compressor = *findChild<CompressorEditorOverlay> (editor);
+
+    window.tripleClick (*compressor.findKnob (Param::dynRatio));
+    ASSERT_EQ (Thudmesh::Test::alertTitle(), "Enter value");
+    pumpMessages(); // the field takes its first text late, over anything typed before
+    window.pressKey (juce::KeyPress::backspaceKey);
+    window.type ("8\n");
+    ASSERT_TRUE (pumpUntil ([] { return Thudmesh::Test::openAlert() == nullptr; }));
+    EXPECT_FLOAT_EQ (patch.processor.params.get ({ slot, Param::dynRatio }), 8.0f);
+
+    // A workstation's window that gets the focus back from the dialog's may hand it to the editor, not the overlay.
+    editor.grabKeyboardFocus();
+    window.pressKey (juce::KeyPress::escapeKey);
+    EXPECT_EQ (shownOverlay(), nullptr);
+}
+
 } // namespace
 } // namespace Thudmesh

@@ -45,8 +45,7 @@ juce::String formatCardControlValue (float value, Param param, bool phaserIsFroz
         case Param::utilDonkeyCutoff:
         case Param::utilMbLowMidFreq:
         case Param::utilMbMidHighFreq:
-        case Param::utilMonoBassFreq:
-            return value >= 1000.0f ? formatParamValueText (value / 1000.0f, 2) + "k" : wholeNumber (value);
+        case Param::utilMonoBassFreq: return formatFrequency (value, true);
 
         default: return formatParamValueText (value);
     }

@@ -18,11 +18,6 @@ void drawCaption (juce::Graphics& g, juce::Rectangle<int> cell, const juce::Stri
     drawFittedText (g, caption, cell.withHeight (captionHeight), ThemeColours::textDim, boldFont (9.0f));
 }
 
-juce::String frequencyText (float hz)
-{
-    return hz < 1000.0f ? juce::String (juce::roundToInt (hz)) + " Hz" : formatFixed (hz / 1000.0f, 2) + " kHz";
-}
-
 /** A resonator keeps its ranges in the gain parameters, whose -30 to 30 dB read as 0 to 100 %. */
 juce::String rangeText (float decibels)
 {
@@ -114,7 +109,7 @@ void EqBandRow::paintReadouts (juce::Graphics& g) const
     const int third = inner.getWidth() / 3, half = inner.getWidth() / 2;
 
     auto knobs = inner.withY (freqKnob.getY() - captionHeight);
-    drawCell (knobs.removeFromLeft (third), "Freq", frequencyText (shape.hz));
+    drawCell (knobs.removeFromLeft (third), "Freq", formatFrequency (shape.hz));
 
     if (const auto cell = knobs.removeFromLeft (third); hasGainKnob())
         drawCell (cell, "Gain", decibels (Param::eqGain1));

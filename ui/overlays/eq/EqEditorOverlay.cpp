@@ -45,6 +45,13 @@ EqEditorOverlay::EqEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
         content.addChildComponent (row);
     }
 
+    noBandsHint.setText ("No bands yet.\nDouble-click the plot to add one where you click.",
+                         juce::dontSendNotification);
+    noBandsHint.setJustificationType (juce::Justification::centredTop);
+    noBandsHint.setColour (juce::Label::textColourId, ThemeColours::textDim);
+    noBandsHint.setFont (juce::FontOptions (13.0f));
+    content.addChildComponent (noBandsHint);
+
     viewport.setViewedComponent (&content, false);
     viewport.setScrollBarsShown (true, false);
     addAndMakeVisible (viewport);
@@ -101,6 +108,7 @@ void EqEditorOverlay::followParameters()
 
     mainControls.rebindMainKnobs (currentSlot, eq.easy);
     rebindBandControls();
+    noBandsHint.setVisible (eq.numBands() == 0);
 }
 
 void EqEditorOverlay::rebindBandControls()
@@ -184,6 +192,7 @@ void EqEditorOverlay::layOutBandColumn()
                      std::max (rowsHeight, plot.getHeight()));
 
     auto area = content.getLocalBounds();
+    noBandsHint.setBounds (area.withTrimmedTop (24).withHeight (60));
 
     for (auto* row : rows)
         row->setBounds (area.removeFromTop (row->getIdealHeight()));

@@ -93,6 +93,7 @@ private:
     bool pressAddedBand = false;
 
     juce::OwnedArray<EqBandRow> rows;
+    juce::Label noBandsHint; ///< In place of the rows, while there are none
     juce::Component content;
     juce::Viewport viewport;
     EqMainControls mainControls { processor };

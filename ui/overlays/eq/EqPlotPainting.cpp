@@ -51,7 +51,10 @@ void paintMixedResponse (juce::Graphics& g, const ResponsePlot& plot, const Deci
 void paintFrequencyGrid (juce::Graphics& g, const ResponsePlot& plot)
 {
     const auto area = plot.area;
-    const auto font = plainFont (8.5f);
+
+    // Large and light enough to be read over the grid and the spectrum at the smallest zoom.
+    const auto font = plainFont (12.0f);
+    const auto labelColour = ThemeColours::textPrimary.withAlpha (0.7f);
 
     for (const auto& [hz, name] : gridLines)
     {
@@ -60,8 +63,7 @@ void paintFrequencyGrid (juce::Graphics& g, const ResponsePlot& plot)
         g.fillRect (area.withX (x).withWidth (1));
 
         if (name != nullptr)
-            drawText (g, name, juce::Rectangle (x - 16, area.getBottom() - 13, 32, 11),
-                      ThemeColours::textDim.withAlpha (0.45f), font);
+            drawText (g, name, juce::Rectangle (x - 18, area.getBottom() - 15, 36, 13), labelColour, font);
     }
 
     for (const int db : { 12, 6, -6, -12 })
@@ -69,8 +71,8 @@ void paintFrequencyGrid (juce::Graphics& g, const ResponsePlot& plot)
         const int y = (int) plot.yOf ((float) db);
         g.setColour (white (0.05f));
         g.fillRect (area.withY (y).withHeight (1));
-        drawText (g, (db > 0 ? "+" : "") + juce::String (db), juce::Rectangle (area.getX() + 3, y - 6, 26, 12),
-                  ThemeColours::textDim.withAlpha (0.4f), font, juce::Justification::centredLeft);
+        drawText (g, (db > 0 ? "+" : "") + juce::String (db), juce::Rectangle (area.getX() + 4, y - 7, 30, 14),
+                  labelColour, font, juce::Justification::centredLeft);
     }
 
     g.setColour (white (0.18f));
@@ -137,11 +139,7 @@ void paintEqResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibel
 
 juce::String bandReadoutText (int band, float hz)
 {
-    const auto frequency = hz < 100.0f    ? formatFixed (hz, 1) + " Hz"
-                           : hz < 1000.0f ? formatParamValueText (hz, 0) + " Hz"
-                                          : formatFixed (hz / 1000.0f, 2) + " kHz";
-
-    return "Band " + juce::String (band + 1) + "   " + frequency + "   "
+    return "Band " + juce::String (band + 1) + "   " + formatFrequency (hz) + "   "
            + noteName (juce::roundToInt (noteOfFrequency (hz)));
 }
 

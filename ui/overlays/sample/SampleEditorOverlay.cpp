@@ -122,7 +122,7 @@ void SampleEditorOverlay::chooseSample()
                       [this] (const juce::File& file)
                       {
                           if (isOpen())
-                              processor.loadSample (currentSlot, file);
+                              loadSampleAsStep (processor, currentSlot, file);
                       });
 }
 

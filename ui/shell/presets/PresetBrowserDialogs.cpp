@@ -62,15 +62,12 @@ void PresetBrowserOverlay::showDeleteDialog()
     }
     else if (const auto name = getSelectedPreset(); selectedRow >= 0 && ! isFactoryPresetName (name))
     {
-        const auto question = "Delete the preset \"" + presetLeafName (name) + "\"? This cannot be undone.";
-
-        const auto deletePreset = [this, name]
-        {
-            store.deletePreset (name);
-            refreshLists();
-        };
-
-        askToConfirm (*this, "Delete Preset", question, "Delete", deletePreset);
+        askToDeletePreset (*this, name,
+                           [this, name]
+                           {
+                               store.deletePreset (name);
+                               refreshLists();
+                           });
     }
 }
 

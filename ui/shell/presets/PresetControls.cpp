@@ -172,8 +172,12 @@ void PresetControls::handlePresetMenuResult (const juce::String& name, int resul
             break;
 
         case deleteItem:
-            store.deletePreset (name);
-            refreshLists();
+            askToDeletePreset (*this, name,
+                               [this, name]
+                               {
+                                   store.deletePreset (name);
+                                   refreshLists();
+                               });
             break;
 
         default: break;

@@ -176,7 +176,13 @@ BankImport PresetStore::importBank (const juce::File& source)
     // Its presets need a part of their own below it.
     if (bankName.retainCharacters ("/").length() + 1 >= maxPresetPathDepth)
         return { BankOutcome::nameTooDeep };
-    const auto folder = makeUniqueFolder (bankName.isEmpty() ? "Imported" : bankName);
+
+    const auto wanted = bankName.isEmpty() ? juce::String ("Imported") : bankName;
+
+    // A bank whose presets were all deleted leaves its folder behind, and is the one to fill again.
+    const auto reusesFolder =
+        isFolderBank (wanted) && folderAt (wanted).isDirectory() && listPresetFiles (wanted).isEmpty();
+    const auto folder = reusesFolder ? wanted : makeUniqueFolder (wanted);
     FreeNames freeNames (folderAt (folder), [this] (const auto& name) { return presetAt (name); });
     int numUsable = 0, numWritten = 0;
 
@@ -197,7 +203,9 @@ BankImport PresetStore::importBank (const juce::File& source)
 
     if (numWritten == 0)
     {
-        folderAt (folder).deleteRecursively();
+        if (! reusesFolder)
+            folderAt (folder).deleteRecursively();
+
         return { numUsable == 0 ? BankOutcome::noPresets : BankOutcome::writeFailed };
     }
 

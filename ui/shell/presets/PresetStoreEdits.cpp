@@ -111,11 +111,9 @@ bool PresetStore::deletePreset (const juce::String& name)
     forgetInfo();
     favourites.set (address, false);
 
+    // The patch plays on, but it is no preset any more: naming another one would misstate it.
     if (currentPreset == address)
-    {
-        const auto remaining = listPresetFiles();
-        becomeCurrent (remaining.isEmpty() ? "Init" : remaining[0]);
-    }
+        currentPreset = {};
 
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ui/common/Dialogs.h"
+#include "ui/shell/presets/PresetNames.h"
 
-/*  What the header and the browser say when the store refuses. */
+/*  What the header and the browser say when the store refuses, and what they ask before what cannot be undone. */
 namespace Thudmesh
 {
 
@@ -26,6 +27,12 @@ inline void warnOfRenameFailure (juce::Component& owner, const juce::String& tit
 inline void warnOfFavouritesFailure (juce::Component& owner)
 {
     showWarning (owner, "Favourites", "The list of favourites couldn't be saved.");
+}
+
+inline void askToDeletePreset (juce::Component& owner, const juce::String& name, std::function<void()> deletePreset)
+{
+    askToConfirm (owner, "Delete Preset", "Delete the preset \"" + presetLeafName (name) + "\"? This cannot be undone.",
+                  "Delete", std::move (deletePreset));
 }
 
 } // namespace Thudmesh

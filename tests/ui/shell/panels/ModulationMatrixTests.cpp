@@ -1,4 +1,5 @@
 #include "tests/ui/shell/panels/ModulationFixture.h"
+#include "ui/common/ShownValue.h"
 #include "ui/shell/panels/modulation/MatrixRow.h"
 
 #include <thread>
@@ -202,7 +203,7 @@ TEST (ModulationSweep, ReadsInTheUnitOfItsDestination)
     auto patch = Patch::standard();
     patch.set (cutoff, 1000).modulate (ModSource::macro1, cutoff, 50);
     EXPECT_EQ (modulationRangeText (*ModulationRoute (patch.processor.params, 0).sweep()).toStdString(),
-               "1.0k → 6.2k Hz");
+               "1k → 6.17k Hz");
 
     const std::tuple<Param, float, float, const char*> cases[] {
         { Param::dynThreshold, -24, -0.001f, "-24.0 → 0.00 dB" },
@@ -212,7 +213,61 @@ TEST (ModulationSweep, ReadsInTheUnitOfItsDestination)
     };
 
     for (const auto& [param, start, end, text] : cases)
-        EXPECT_EQ (modulationRangeText ({ modRowOf (param), start, end }).toStdString(), text);
+        EXPECT_EQ (modulationRangeText ({ modRowOf (param), start, start, end }).toStdString(), text);
+}
+
+TEST (ModulationSweep, ReachesWhatTheKnobShowsWhilePlaying)
+{
+    constexpr ParamRef mix { 1, Param::distMix };
+
+    struct Route
+    {
+        ModSource source;
+        ParamRef target;
+        float base, amount;
+        bool bipolar;
+        float rowMix = 100;
+    };
+
+    const Route routes[] {
+        { ModSource::padX, mix, 100, 42, true },       { ModSource::padX, mix, 100, 42, false },
+        { ModSource::lfo1, cutoff, 8000, 60, true },   { ModSource::lfo1, cutoff, 8000, -60, false },
+        { ModSource::macro1, cutoff, 1000, 50, true }, { ModSource::macro1, mix, 30, -80, true, 50 },
+    };
+
+    for (const auto& [source, target, base, amount, bipolar, rowMix] : routes)
+    {
+        SCOPED_TRACE ((int) source);
+        auto patch = Patch::standard();
+        patch.set (target, base).modulate (source, target, amount).set (Global::mod0Bipolar, bipolar);
+        patch.set (Global::mod0Mix, rowMix).set (Global::lfo1Rate, 5);
+
+        // The knob's value at the source's lowest and highest value, as the engine moves it while playing.
+        float lowest = std::numeric_limits<float>::max(), highest = -lowest;
+        const auto follow = [&]
+        {
+            const auto shown = shownValueOf (patch.processor, target).plain;
+            lowest = std::min (lowest, shown), highest = std::max (highest, shown);
+        };
+
+        follow();
+
+        for (const float extreme : { -100.0f, 100.0f })
+        {
+            patch.set (Global::padX, extreme).set (Global::macro1, std::max (extreme, 0.0f));
+
+            for (int block = 0; block < 400; ++block)
+            {
+                patch.render (steady (0.1f, 32));
+                follow();
+            }
+        }
+
+        const auto sweep = *ModulationRoute (patch.processor.params, 0).sweep();
+        EXPECT_NEAR (sweep.start, base, 1e-3f);
+        EXPECT_NEAR (std::min (sweep.lowest, sweep.end), lowest, 0.002f * std::abs (base));
+        EXPECT_NEAR (std::max (sweep.lowest, sweep.end), highest, 0.002f * std::abs (base));
+    }
 }
 
 TEST_F (ModulationMatrix, TheRangeDialogSetsTheKnobAndTheAmount)
@@ -240,6 +295,11 @@ TEST_F (ModulationMatrix, TheRangeDialogSetsTheKnobAndTheAmount)
     processor.undo();
     EXPECT_NEAR (value (cutoff), 1500, 0.1f);
     EXPECT_EQ (processor.undoManager.getRedoDescription(), "Set modulation range");
+
+    // The end is where the route arrives, whatever share of it the row's Mix lets through.
+    patch.set (Global::mod0Mix, 50);
+    enterRange ("1000", "1500");
+    EXPECT_NEAR (route.sweep()->end, 1500, 10); // as near as a step of the Amount comes
 }
 
 } // namespace Thudmesh

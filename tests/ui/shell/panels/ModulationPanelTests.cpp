@@ -88,6 +88,8 @@ TEST_F (ModulationPanelTest, ThePadAndItsValuesFollowTheMouse)
 
     window.drag (at (262, 98), at (20, 220));
     expectPad (-100, -100);
+    processor.finishUndoTransaction();
+    EXPECT_EQ (processor.getHistoryDescriptions().strings.getLast(), "Move X-Y pad"); // not after one of its axes
 
     window.drag (at (300, 170), at (330, 100));
     expectPad (-70, -100);

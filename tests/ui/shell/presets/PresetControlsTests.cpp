@@ -84,8 +84,18 @@ TEST_F (PresetHeader, TheMenuRenamesAndDeletesAllButFactoryPresets)
     answerAlert ("Rename", { { "name", "Big Kick" } });
     EXPECT_EQ (box ("presetBox").getText(), "Drums/Big Kick");
 
+    // It asks first, and then names no preset over the patch that plays on.
     fromMenu ("Delete");
+    EXPECT_EQ (alertTitle(), "Delete Preset");
+    EXPECT_EQ (alertMessage(), "Delete the preset \"Big Kick\"? This cannot be undone.");
+    answerAlert ("Cancel");
+    EXPECT_TRUE (presetFile ("Drums/Big Kick").existsAsFile());
+
+    fromMenu ("Delete");
+    answerAlert ("Delete");
     EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums/Snare", "Factory/Init"));
+    EXPECT_EQ (box ("presetBox").getText(), "");
+    EXPECT_EQ (projectNotes(), "Drums/Kick");
 }
 
 TEST_F (PresetHeader, APresetWithoutAFileIsNeitherRenamedNorDeletedNorMarked)
@@ -156,6 +166,33 @@ TEST_F (PresetHeader, ExportAsksBeforeTheAddedExtensionOverwrites)
     answerFileChooser (existing);
     EXPECT_EQ (box ("bankBox").getText(), "Drums (2)");
     EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums (2)/Kick", "Drums (2)/Snare"));
+}
+
+TEST_F (PresetHeader, ABankComesBackIntoTheFolderThatItsDeletedPresetsLeft)
+{
+    choose ("bankBox", "Drums");
+    fromMenu ("Export Bank...");
+    answerFileChooser (scratchFile ("Drums.tmesh-bank"));
+    expectMessage ("Export bank", "exported");
+
+    for (const auto* name : { "Drums/Kick", "Drums/Snare" })
+    {
+        choose ("presetBox", name);
+        fromMenu ("Delete");
+        answerAlert ("Delete");
+    }
+
+    fromMenu ("Import Bank...");
+    answerFileChooser (scratchFile ("Drums.tmesh-bank"));
+    EXPECT_EQ (box ("bankBox").getText(), "Drums");
+    EXPECT_FALSE (itemsOf ("bankBox").contains ("Drums (2)"));
+    EXPECT_EQ (itemsOf ("presetBox"), Names ("Drums/Kick", "Drums/Snare"));
+    EXPECT_EQ (box ("presetBox").getText(), ""); // what plays is no preset any more
+
+    // A folder that holds a preset is never filled twice.
+    fromMenu ("Import Bank...");
+    answerFileChooser (scratchFile ("Drums.tmesh-bank"));
+    EXPECT_EQ (box ("bankBox").getText(), "Drums (2)");
 }
 
 TEST_F (PresetHeader, FailedExportsAndImportsAreReported)

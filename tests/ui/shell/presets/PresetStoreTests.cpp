@@ -288,7 +288,7 @@ TEST_F (Presets, StarAndCurrentPresetFollowARenameAndADelete)
     EXPECT_EQ (userFile ("favorites.txt").loadFileAsString(), "User/Big Kick");
 
     ASSERT_TRUE (store.deletePreset ("User/Big Kick"));
-    EXPECT_EQ (store.currentPreset, "Factory/Init");
+    EXPECT_EQ (store.currentPreset, "");
     EXPECT_EQ (userFile ("favorites.txt").loadFileAsString(), "");
     EXPECT_EQ (all(), Names ("Factory/Init", "User/Taken"));
 }

@@ -1,6 +1,7 @@
 #include "engine/ListenFilter.h"
 #include "plugin/ThudmeshAudioProcessor.h"
 #include "ui/common/SignalTrace.h"
+#include "ui/common/ValueText.h"
 #include "ui/shell/panels/PanelDrawing.h"
 #include "ui/shell/panels/analysers/SpectrumView.h"
 
@@ -54,11 +55,6 @@ void paintLiveCurve (juce::Graphics& g, const juce::Path& curve, juce::Rectangle
     strokeTrace (g, curve, accentOrange, 1.5f);
 }
 
-juce::String frequencyText (float hz, int kHzDecimals)
-{
-    return hz >= 1000.0f ? juce::String (hz / 1000.0f, kHzDecimals) + " kHz"
-                         : juce::String (juce::roundToInt (hz)) + " Hz";
-}
 } // namespace
 
 void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) const
@@ -118,7 +114,7 @@ void SpectrumView::paintListenBand (juce::Graphics& g, const SpectrumAxes& axes)
     g.drawLine (centre, area.getY(), centre, area.getBottom(), 1.4f);
 
     const auto label =
-        (isNotch ? "NOTCH  " : "BAND  ") + frequencyText (hz, 2) + "  Q " + juce::String (q, q < 10.0f ? 1 : 0);
+        (isNotch ? "NOTCH  " : "BAND  ") + formatFrequency (hz) + "  Q " + juce::String (q, q < 10.0f ? 1 : 0);
     const auto labelX = std::max (std::min (centre + 6.0f, area.getRight() - 152.0f), area.getX() + 2.0f);
 
     drawText (g, label, juce::Rectangle (labelX, area.getY() + 16.0f, 150.0f, 13.0f), colour.withAlpha (0.9f),
@@ -134,9 +130,8 @@ void SpectrumView::paintHover (juce::Graphics& g, const SpectrumAxes& axes, int 
 
     g.setColour (white (0.28f));
     g.drawLine (x, axes.plot.getY(), x, axes.plot.getBottom());
-    drawText (g, frequencyText (hz, hz < 10000.0f ? 2 : 1),
-              juce::Rectangle (plot.getRight() - 74, plot.getY() + 3, 70, 13), ThemeColours::accentViolet,
-              boldFont (10.0f), right);
+    drawText (g, formatFrequency (hz), juce::Rectangle (plot.getRight() - 74, plot.getY() + 3, 70, 13),
+              ThemeColours::accentViolet, boldFont (10.0f), right);
 
     if (! processor.engine.listenEnabled && plot.getWidth() >= narrowestPlotForHint)
         drawText (g, "Ctrl+click to listen, scroll = Q",

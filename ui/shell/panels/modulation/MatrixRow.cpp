@@ -142,7 +142,8 @@ void MatrixRow::showModulationRangeDialog()
     askForText (*this, prompt,
                 [this, prefill] (const juce::StringArray& typed)
                 {
-                    const auto start = parseValueText (typed[0]), end = parseValueText (typed[1]);
+                    const auto& spec = route.destinationParameterForRow()->spec();
+                    const auto start = parseValueText (typed[0], spec), end = parseValueText (typed[1], spec);
 
                     if (typed == prefill || ! start || ! end)
                         return;

@@ -83,8 +83,11 @@ juce::String modulationRangeText (const ModulationSweep& sweep)
     constexpr juce::juce_wchar rightArrow = 0x2192;
 
     const auto arrow = " " + juce::String::charToString (rightArrow) + " ";
-    return shortNumberText (sweep.start) + arrow + shortNumberText (sweep.end)
-           + unitOf (modDestinations[sweep.destination]);
+    const juce::String unit (unitOf (modDestinations[sweep.destination]));
+    const auto number = [&unit] (float value)
+    { return unit == " Hz" ? formatFrequency (value, true) : shortNumberText (value); };
+
+    return number (sweep.lowest) + arrow + number (sweep.end) + unit;
 }
 
 int ModulationRoute::destination() const noexcept
@@ -112,6 +115,13 @@ DestinationFilter ModulationRoute::destinationFilter() const
     return module ? DestinationFilter::ofSlot (params, *module) : DestinationFilter();
 }
 
+std::pair<float, float> ModulationRoute::reach (float amount) const
+{
+    const auto source = ModSource (params.getInt (param (Global::mod0Src)));
+    return readRouteScaling (row, source, amount, [this] (Global global) { return params.get (global); })
+        .reach (source);
+}
+
 std::optional<ModulationSweep> ModulationRoute::sweep() const
 {
     const auto target = destinationParameterForRow();
@@ -120,9 +130,11 @@ std::optional<ModulationSweep> ModulationRoute::sweep() const
         return {};
 
     const auto& parameter = params.object (*target);
-    const auto end = modulatedPosition (parameter.getValue(), params.get (param (Global::mod0Amount)) / 100.0f);
+    const auto position = parameter.getValue();
+    const auto [lowest, highest] = reach (params.get (param (Global::mod0Amount)));
+    const auto at = [&] (float offset) { return parameter.convertFrom0to1 (modulatedPosition (position, offset)); };
 
-    return ModulationSweep { destination(), params.get (*target), parameter.convertFrom0to1 (end) };
+    return ModulationSweep { destination(), params.get (*target), at (lowest), at (highest) };
 }
 
 void ModulationRoute::setSweep (float start, float end) const
@@ -136,8 +148,12 @@ void ModulationRoute::setSweep (float start, float end) const
     const auto from = parameter.convertTo0to1 (start), to = parameter.convertTo0to1 (end);
     const auto room = to >= from ? 1.0f - from : from;
 
+    // The offset at the source's highest value that a full Amount gives.
+    const auto fullReach = reach (100.0f).second;
+    const auto offset = room > leastTravel ? (to - from) / room : 0.0f;
+
     params.set (*target, start);
-    params.set (param (Global::mod0Amount), room > leastTravel ? 100.0f * (to - from) / room : 0.0f);
+    params.set (param (Global::mod0Amount), fullReach > leastTravel ? 100.0f * offset / fullReach : 0.0f);
 }
 
 void ModulationRoute::fitDestination() const

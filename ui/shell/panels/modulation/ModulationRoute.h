@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RouteScaling.h"
 #include "model/LiveParameters.h"
 
 namespace Thudmesh
@@ -19,16 +20,17 @@ struct DestinationFilter
     int eqBands = 0;
 };
 
-/** The way that a route moves its destination at full modulation. */
+/** The way that a route moves its destination, in plain values. */
 struct ModulationSweep
 {
     bool operator== (const ModulationSweep&) const = default;
 
-    int destination = 0;      // row of `modDestinations`
-    float start = 0, end = 0; // plain values
+    int destination = 0;       // row of `modDestinations`
+    float start = 0;           // the knob's value
+    float lowest = 0, end = 0; // at the source's lowest and highest value: the end of the way at full modulation
 };
 
-/** "1.0k → 6.2k Hz" */
+/** The ends that the route reaches: "3.1k → 10.3k Hz" */
 juce::String modulationRangeText (const ModulationSweep&);
 
 /** One row of the matrix, read from and written to its parameters. */
@@ -49,13 +51,17 @@ public:
     std::optional<ModulationSweep> sweep() const;
     DestinationFilter destinationFilter() const;
 
-    /** Sets the destination to the start, and the amount that reaches the end. Both are plain values. */
+    /** Sets the destination to the start, and the amount that reaches the end at full modulation, as far as the
+        row's Mix and the source's own Amount let it. Both are plain values. */
     void setSweep (float start, float end) const;
 
     /** Moves a destination that the module does not offer to the first one that it does. */
     void fitDestination() const;
 
 private:
+    /** The offsets at the source's lowest and highest value, with this Amount. */
+    std::pair<float, float> reach (float amount) const;
+
     const LiveParameters& params;
     int row;
 };

@@ -66,8 +66,12 @@ void XYPadSection::mouseDown (const juce::MouseEvent& e)
 
     padDragging = square().contains (e.getPosition());
 
+    // It moves both axes, so the step is named after neither.
     if (padDragging)
+    {
+        processor.beginTransaction ("Move X-Y pad");
         setPadFromPoint (e.getPosition());
+    }
 }
 
 void XYPadSection::pressValue (size_t axis, int numClicks)
