@@ -40,16 +40,17 @@ ModMatrix::Row ModMatrix::readRow (int row, ModSource source, int destModule) co
         depth *= share (lfoParam (Global::lfo1Amount, (int) (lfo - lfoSources.begin())));
 
     const auto destination = (std::size_t) engine.read (modRowParam (Global::mod0DestParam, row));
-    auto& offset = destModule == destModuleMaster
-                       ? display.masterModOffset
-                       : display.modOffsets[(std::size_t) slotOfDestModule (destModule)][destination];
+    const auto isMaster = destModule == destModuleMaster;
+    const auto slot = isMaster ? 0 : (std::size_t) slotOfDestModule (destModule);
+    auto* const offset = isMaster ? &offsets.master : &offsets.slots[slot][destination];
+    auto* const shown = isMaster ? &display.masterModOffset : &display.modOffsets[slot][destination];
 
     const auto swingsBothWays = isLfo || source == ModSource::padX || source == ModSource::padY;
 
     if (swingsBothWays && ! engine.params->isOn (modRowParam (Global::mod0Bipolar, row)))
-        return { destModule, &offset, source, 1.0f, 0.5f * depth };
+        return { destModule, offset, shown, source, 1.0f, 0.5f * depth };
 
-    return { destModule, &offset, source, 0.0f, depth };
+    return { destModule, offset, shown, source, 0.0f, depth };
 }
 
 void ModMatrix::collectTargets() noexcept
@@ -58,7 +59,7 @@ void ModMatrix::collectTargets() noexcept
 
     for (const auto& previous : std::span (targets).first (std::exchange (numTargets, 0)))
         if (std::ranges::find (active, previous.offset, &Row::offset) == active.end())
-            *previous.offset = 0.0f;
+            previous.withdraw();
 
     std::ranges::sort (active, {}, &Row::destModule);
 
@@ -67,11 +68,11 @@ void ModMatrix::collectTargets() noexcept
         row.target = findTarget (row.offset);
 
         if (row.target == nullptr)
-            row.target = &(targets[numTargets++] = { row.destModule, row.offset });
+            row.target = &(targets[numTargets++] = { row.destModule, row.offset, row.shown });
     }
 }
 
-ModTarget* ModMatrix::findTarget (const Relaxed<float>* offset) noexcept
+ModTarget* ModMatrix::findTarget (const float* offset) noexcept
 {
     const auto used = std::span (targets).first (numTargets);
     const auto found = std::ranges::find (used, offset, &ModTarget::offset);
@@ -95,10 +96,10 @@ void ModMatrix::apply (const ModSources& sources, std::size_t numFrames) noexcep
             row.target->sums[frame] += (sources[row.source][frame] + row.shift) * row.depth;
 }
 
-void ModMatrix::publish (std::size_t frame) const noexcept
+void ModMatrix::show (std::size_t frame) const noexcept
 {
     for (const auto& target : std::span (targets).first (numTargets))
-        target.publish (frame);
+        target.show (frame);
 }
 
 } // namespace Thudmesh

@@ -60,21 +60,21 @@ void ModuleSlotState::select (ModuleType newType) noexcept
 
 bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<const ModTarget> targets) noexcept
 {
-    // Most slots are empty and fed by nothing, and stay so.
-    if (! isActive && module == nullptr && routesIn.empty() && context.plain (Param::kind) < 1.0f)
+    // Most slots are empty and fed by nothing, and stay so. A slot that holds a module is live.
+    if (hasNothingToDo (live, ! routesIn.empty(), context.plain (Param::kind)))
         return false;
 
     if (const auto held = context.engine.params->moduleTypeOf (index); held != type)
         select (held);
 
     // An emptied slot runs for one block more: a feedback cable has yet to read its last frame.
-    const auto wasInUse = std::exchange (isInUse, module != nullptr || ! routesIn.empty());
-    const auto isActiveNow = isInUse || wasInUse;
-    const auto isBypassed = isActiveNow && context.isOn (Param::bypass);
-    isRunning = module != nullptr && ! isBypassed;
-    silenceUnusedOutputs (isActiveNow, isRunning && type.is (UtilityType::bandSplit));
+    const auto wasHeldOrFed = std::exchange (isHeldOrFed, module != nullptr || ! routesIn.empty());
+    const auto isLiveNow = isHeldOrFed || wasHeldOrFed;
+    const auto isBypassed = isLiveNow && context.isOn (Param::bypass);
+    runsModule = module != nullptr && ! isBypassed;
+    silenceUnusedOutputs (isLiveNow, runsModule && type.is (UtilityType::bandSplit));
 
-    const auto takesModulator = isRunning && moduleRows()[row].takesModulator;
+    const auto takesModulator = runsModule && moduleRows()[row].takesModulator;
     const auto numCarriers = routesIn.size() - (takesModulator && ! routesIn.empty() ? 1 : 0);
     routes = routesIn.first (numCarriers);
     modulatorRoute = routesIn.subspan (numCarriers);
@@ -90,20 +90,20 @@ bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<con
         hasRun = true;
     }
 
-    return isActive;
+    return live;
 }
 
 /** An output that is no longer written would repeat its last run for ever. */
-void ModuleSlotState::silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept
+void ModuleSlotState::silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow) noexcept
 {
-    if (isActive && ! isActiveNow)
+    if (live && ! isLiveNow)
         out = {};
 
     if (isSplitting && ! isSplittingNow)
         for (int band = 0; band < numSplitBands; ++band)
             signals[Signals::bandOut (index, band)] = {};
 
-    isActive = isActiveNow;
+    live = isLiveNow;
     isSplitting = isSplittingNow;
 }
 
@@ -284,12 +284,12 @@ void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
     const auto frames = std::span (out).subspan (firstFrame, numFrames);
     sumRoutes (routes, signals, firstFrame, frames);
 
-    if (isRunning && hasPorts)
+    if (runsModule && hasPorts)
         for (std::size_t i = 0; i < numFrames; ++i)
             frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
-    else if (isRunning && modulation.empty())
+    else if (runsModule && modulation.empty())
         processUnmoved (frames, firstFrame);
-    else if (isRunning)
+    else if (runsModule)
         processMoved (frames, firstFrame);
 
     clampToCeiling (frames);

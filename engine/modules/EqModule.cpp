@@ -18,45 +18,22 @@ void EqModule::updatePart (int part) noexcept
 
 void EqModule::readWhole() noexcept
 {
-    isEasy = slot.choice<EqMode> (Param::eqMode) == EqMode::easy;
-    const auto numBands = isEasy ? numEasyEqBands : slot.index (Param::eqBandCount);
-    gainOffsetDb = slot.modulated (Param::eqOffset);
-
-    frequencyFactor.get (slot.modulated (Param::eqFreqOffset));
+    whole = EqWhole::read ([this] (Param param) { return slot.modulated (param); });
     outputGain.get (slot.modulated (Param::eqGainOut));
     passes.setPasses (slot.passes());
 
     for (int band = 0; band < numEqBands; ++band)
     {
         auto& place = places[(std::size_t) band];
-        const auto isActive = band < numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
+        const auto isActive = band < whole.numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
         isPlaced &= isActive == place.isActive;
         place.isActive = isActive;
 
+        // Read with the whole, so that a band that a route sweeps reads only what the route moves.
         if (isActive)
-            readUnmoved (band);
+            bandSettings[(std::size_t) band] =
+                whole.readBand ([this] (Param param) { return slot.plain (param); }, band);
     }
-}
-
-/** Read with the whole, so that a band that a route sweeps reads only what the route moves. */
-void EqModule::readUnmoved (int band) noexcept
-{
-    const auto storedType = slot.choice<EqBandType> (eqParam (Param::eqType1, band));
-    const auto type = isEasy ? easyEqBandType (band, storedType) : storedType;
-
-    // Only for M-Shape are the low and high values gains.
-    const auto sideOffsetDb = type == EqBandType::mShape ? gainOffsetDb : 0.0f;
-
-    bandSettings[(std::size_t) band] = {
-        .type = type,
-        .hz = slot.plain (eqParam (Param::eqFreq1, band)),
-        .gainDb = slot.plain (eqParam (Param::eqGain1, band)),
-        .q = slot.plain (eqParam (Param::eqQ1, band)),
-        .slopeIndex = slot.index (eqParam (Param::eqSlope1, band)),
-        .lowDb = slot.plain (eqParam (Param::eqLowGain1, band)) + sideOffsetDb,
-        .highDb = slot.plain (eqParam (Param::eqHighGain1, band)) + sideOffsetDb,
-        .resonatorMode = slot.choice<EqResonatorMode> (eqParam (Param::eqResMode1, band)),
-    };
 }
 
 void EqModule::designBand (std::size_t band) noexcept
@@ -86,18 +63,9 @@ EqBandSettings EqModule::readBand (int band) const noexcept
     const auto read = [this] (Param param, float unmoved)
     { return slot.isMoved (param) ? slot.modulated (param) : unmoved; };
 
-    return bandWith (band, read (eqParam (Param::eqFreq1, band), held.hz),
-                     read (eqParam (Param::eqGain1, band), held.gainDb), read (eqParam (Param::eqQ1, band), held.q));
-}
-
-/** A band's settings with the three values that a route may move. */
-EqBandSettings EqModule::bandWith (int band, float hz, float gainDb, float q) const noexcept
-{
-    auto settings = bandSettings[(std::size_t) band];
-    settings.hz = movedHz (hz);
-    settings.gainDb = gainDb + gainOffsetDb;
-    settings.q = q;
-    return settings;
+    return whole.offset (held, read (eqParam (Param::eqFreq1, band), held.hz),
+                         read (eqParam (Param::eqGain1, band), held.gainDb),
+                         read (eqParam (Param::eqQ1, band), held.q));
 }
 
 void EqModule::placeSections() noexcept
@@ -211,9 +179,9 @@ void EqModule::processMovingRun (std::span<Stereo> frames, RunSteps& steps) noex
                 continue;
 
             const auto& held = bandSettings[(std::size_t) sweep.band];
-            designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz != nullptr ? sweep.hz[i] : held.hz,
-                                                            sweep.gainDb != nullptr ? sweep.gainDb[i] : held.gainDb,
-                                                            sweep.q != nullptr ? sweep.q[i] : held.q));
+            designBand ((std::size_t) sweep.band, whole.offset (held, sweep.hz != nullptr ? sweep.hz[i] : held.hz,
+                                                                sweep.gainDb != nullptr ? sweep.gainDb[i] : held.gainDb,
+                                                                sweep.q != nullptr ? sweep.q[i] : held.q));
         }
 
         if (! isPlaced)
@@ -257,12 +225,12 @@ void EqModule::runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep> s
         PerFrame<float> hz;
         PerFrame<std::size_t> designOf; // for each frame, the design of its frequency in `hz`
         std::size_t count = 1;
-        hz[0] = movedHz (sweeps[k].hz[0]);
+        hz[0] = whole.offsetHz (sweeps[k].hz[0]);
         designOf[0] = 0;
 
         for (std::size_t i = 1; i < frames.size(); ++i)
         {
-            const auto frameHz = movedHz (sweeps[k].hz[i]);
+            const auto frameHz = whole.offsetHz (sweeps[k].hz[i]);
             count += ! (frameHz == hz[count - 1]);
             hz[count - 1] = frameHz;
             designOf[i] = count - 1;
@@ -290,7 +258,7 @@ void EqModule::runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep> s
     for (const auto& sweep : sweeps)
     {
         const auto& held = bandSettings[(std::size_t) sweep.band];
-        designBand ((std::size_t) sweep.band, bandWith (sweep.band, sweep.hz[frames.size() - 1], held.gainDb, held.q));
+        designBand ((std::size_t) sweep.band, whole.offset (held, sweep.hz[frames.size() - 1], held.gainDb, held.q));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/dsp/EqBand.h"
+#include "engine/dsp/EqSettings.h"
+#include "engine/dsp/LinkedRun.h"
 #include "engine/dsp/Memo.h"
 #include "engine/modules/Module.h"
 #include "engine/modules/PassStack.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     static constexpr auto sectionsPerBand = EqBandCoefficients::maxChainSections;
+    static_assert (numEqBands * sectionsPerBand <= LinkedRun::maxSections, "a run takes the whole chain at once");
 
     /** Of the moving sections' coefficients: a run of one band of the most sections. */
     static constexpr auto movingCapacity = maxRunLength * sectionsPerBand;
@@ -72,19 +74,14 @@ private:
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
     void designBand (std::size_t band, const EqBandSettings&) noexcept;
-    void readUnmoved (int band) noexcept;
     EqBandSettings readBand (int band) const noexcept;
-    EqBandSettings bandWith (int band, float hz, float gainDb, float q) const noexcept;
-    float movedHz (float hz) const noexcept { return clampAudible (hz * *frequencyFactor); }
     void placeSections() noexcept;
     std::size_t listMovingSections (std::uint32_t bands) noexcept;
     bool sweepsOnePeak (const Sweep&) const noexcept;
     void runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
 
-    bool isEasy = false;
-    float gainOffsetDb = 0.0f;
-    Memo<&semitonesToRatio> frequencyFactor;
+    EqWhole whole;
     Memo<&dbToGain> outputGain;
     std::array<EqBandSettings, numEqBands> bandSettings {}; // as they stand, before the offsets and a route move them
     std::array<EqBandDesign, numEqBands> designs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/ModOffsets.h"
 #include "engine/ModTarget.h"
 #include "engine/modules/RangeConversion.h"
 
@@ -146,7 +147,7 @@ inline float SlotContext::modulated (Param param) const noexcept
 
     hasReadMoved = true;
     auto& moving = *moved;
-    const auto offset = offsets[(std::size_t) row].load();
+    const auto offset = offsets[(std::size_t) row];
 
     // Worked out ahead from the value as it stood when the run began.
     if (const auto ahead = readFrame - firstAhead; ahead < numAhead && moving.offsetsAhead[ahead] == offset)
