@@ -38,16 +38,14 @@ public:
     void resetModuleSlot() noexcept;
 
 private:
-    class Steps;
+    class Stepper;
 
     void step (std::size_t frame) noexcept;
     void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
-    Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
-    void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
-    void processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
+    void runModule (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
-    void updateMovingParts() noexcept;
-    Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
+    void updateMovingDesigns() noexcept;
+    std::uint32_t designsReadingMoved() const noexcept;
     void clampToCeiling (std::span<Stereo> frames) const noexcept;
     void silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
@@ -65,9 +63,10 @@ private:
     bool live = false;
     bool runsModule = false; // holds a module and is not bypassed
     bool isSplitting = false;
-    bool hasPorts = false;         // has a modulator or band outputs
-    bool isStale = false;          // a parameter may have moved since the module's `update`
-    std::uint32_t movingParts = 0; // of the module's `update`, those that read a value that the matrix moves
+    bool takesModulator = false;
+    bool isStale = false;            // a parameter may have moved since the module's `update`
+    std::uint32_t movingDesigns = 0; // of the module's, those that read a value that the matrix moves
+    PerFrame<Stereo> modulators {};  // of the run, from the slot's last cable, for a module that takes them
 
     ModuleType type;
     std::size_t row = 0;

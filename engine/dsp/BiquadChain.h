@@ -142,4 +142,66 @@ private:
     int framesApart = 0;
 };
 
+/** A run through chains whose moving sections take other coefficients from frame to frame. It keeps each frame's
+    coefficients of the moving sections, and runs the frames gathered as one stretch (`runStretch (frames, moving)`)
+    when the room for them is full, when a frame must go alone, and at the end.
+*/
+template <typename RunStretch>
+class SweptRun
+{
+public:
+    SweptRun (std::span<Stereo> run, std::span<BiquadCoefficients> roomForCoefficients, RunStretch stretch) noexcept
+        : frames (run), room (roomForCoefficients), runStretch (stretch)
+    {}
+
+    /** Before a frame's designs, which the stretch would otherwise take for its last frame: runs the stretch if the
+        frame's coefficients would not fit beside it.
+    */
+    void makeRoomFor (std::size_t frame) noexcept
+    {
+        if (isListed && (frame - start + 1) * moving.size() > room.size())
+            runUpTo (frame);
+    }
+
+    /** A frame in which the chains take other states goes alone, with `alone (frame)`, between two stretches. */
+    template <typename Alone>
+    void runAlone (std::size_t frame, Alone alone) noexcept
+    {
+        runUpTo (frame);
+        alone (frame);
+        start = frame + 1;
+        isListed = false;
+    }
+
+    /** Keeps a frame's coefficients of the moving sections, which `listSections ()` gives where they are not known
+        since the last frame that went alone.
+    */
+    template <typename ListSections>
+    void keep (std::size_t frame, std::span<const ChainSection> series, ListSections listSections) noexcept
+    {
+        if (! std::exchange (isListed, true))
+            moving = listSections();
+
+        for (std::size_t k = 0; k < moving.size(); ++k)
+            room[(frame - start) * moving.size() + k] = series[moving[k]].coefficients;
+    }
+
+    void finish() noexcept { runUpTo (frames.size()); }
+
+private:
+    void runUpTo (std::size_t end) noexcept
+    {
+        const auto stretch = frames.subspan (start, end - start);
+        runStretch (stretch, MovingSections { moving, room.first (stretch.size() * moving.size()) });
+        start = end;
+    }
+
+    std::span<Stereo> frames;
+    std::span<BiquadCoefficients> room;
+    RunStretch runStretch;
+    std::span<const std::size_t> moving;
+    std::size_t start = 0; // the first frame not yet run
+    bool isListed = false;
+};
+
 } // namespace Thudmesh

@@ -18,19 +18,17 @@ public:
           movingCoefficients (setup.arena.take<BiquadCoefficients> (movingCapacity))
     {}
 
-    // Part 0 is the whole EQ's; part 1 + b is band b's.
-    int numParts() const noexcept override { return 1 + numEqBands; }
-    void updatePart (int part) noexcept override;
+    // Design 0 is the whole EQ's; design 1 + b is band b's.
+    static constexpr int wholeDesign = 0, numDesigns = 1 + numEqBands;
+    static constexpr int designOf (int band) noexcept { return 1 + band; }
+    static constexpr int bandOf (int design) noexcept { return design - 1; }
+    static constexpr std::uint32_t bandsOf (std::uint32_t designs) noexcept { return designs >> designOf (0); }
 
-    void update() noexcept override
-    {
-        for (int part = 0; part < numParts(); ++part)
-            updatePart (part);
-    }
-
+    std::span<const DesignReads> designs() const noexcept override;
+    void update() noexcept override;
+    void updateDesign (int design) noexcept override;
     Stereo process (Stereo) noexcept override;
-    void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept override;
-    void processMovingRun (std::span<Stereo> frames, RunSteps&) noexcept override;
+    void processRun (std::span<Stereo> frames, RunSteps&) noexcept override;
     void reset() noexcept override { passes.reset(); }
 
 private:
@@ -67,6 +65,14 @@ private:
             return moves (hz) || moves (gainDb) || moves (q);
         }
 
+        /** The band's settings in frame `i`. */
+        EqBandSettings at (std::size_t i, const EqWhole& whole, const EqBandSettings& held) const noexcept
+        {
+            const auto valueAt = [i] (const float* values, float unmoved)
+            { return values != nullptr ? values[i] : unmoved; };
+            return whole.offset (held, valueAt (hz, held.hz), valueAt (gainDb, held.gainDb), valueAt (q, held.q));
+        }
+
         int band;
         const float *hz, *gainDb, *q; // nullptr for a value that no route moves
     };
@@ -76,15 +82,18 @@ private:
     void designBand (std::size_t band, const EqBandSettings&) noexcept;
     EqBandSettings readBand (int band) const noexcept;
     void placeSections() noexcept;
-    std::size_t listMovingSections (std::uint32_t bands) noexcept;
+    std::span<const std::size_t> listMovingSections (std::uint32_t bands) noexcept;
+    void sweep (std::span<Stereo> frames, RunSteps&) noexcept;
+    void runBandSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
     bool sweepsOnePeak (const Sweep&) const noexcept;
     void runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
+    void designPeakSweep (const Sweep&, std::size_t numFrames, std::size_t k, std::size_t numMoving) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
 
     EqWhole whole;
     Memo<&dbToGain> outputGain;
     std::array<EqBandSettings, numEqBands> bandSettings {}; // as they stand, before the offsets and a route move them
-    std::array<EqBandDesign, numEqBands> designs;
+    std::array<EqBandDesign, numEqBands> bandDesigns;
     std::array<BandPlace, numEqBands> places {};
 
     std::array<ChainSection, numEqBands * sectionsPerBand> sections {};

@@ -21,6 +21,13 @@ public:
         movedIndex.fill (-1);
     }
 
+    /** The slot's runs of its modulator input and of its ports 1 to 3. */
+    void connect (const Stereo* modulatorRun, std::array<Stereo*, numSplitBands> bandRuns) noexcept
+    {
+        modulators = modulatorRun;
+        bandOuts = bandRuns;
+    }
+
     float plain (Param param) const noexcept { return engine.read (slot, param); }
 
     int index (Param param) const noexcept { return (int) plain (param); }
@@ -39,12 +46,12 @@ public:
     /** What `modulated` gives in frame `i` of a run whose moved values were worked out ahead. */
     float modulatedAt (Param param, std::size_t i) const noexcept
     {
-        const auto* ahead = aheadOf (param);
-        return ahead != nullptr ? ahead[i] : plain (param);
+        const auto* series = movedSeries (param);
+        return series != nullptr ? series[i] : plain (param);
     }
 
     /** The values that `moveAhead` worked out for the run, frame by frame; nullptr where the matrix moves nothing. */
-    const float* aheadOf (Param param) const noexcept
+    const float* movedSeries (Param param) const noexcept
     {
         const auto* moving = movedRowAt (modRowOf (param));
         return moving != nullptr ? moving->valuesAhead.data() : nullptr;
@@ -52,6 +59,12 @@ public:
 
     /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
     bool isMoved (Param param) const noexcept { return movedRowAt (modRowOf (param)) != nullptr; }
+
+    /** The destination row of one of this slot's targets. */
+    std::size_t rowOf (const ModTarget& target) const noexcept
+    {
+        return (std::size_t) (target.offset - offsets.data());
+    }
 
     /** Takes the destination rows that the matrix moves in this block. */
     void follow (std::span<const ModTarget> targets) noexcept
@@ -62,7 +75,7 @@ public:
 
         for (const auto& target : targets)
         {
-            const auto row = (std::size_t) (target.offset - offsets.data());
+            const auto row = rowOf (target);
             movedIndex[row] = (std::int8_t) numMovedRows;
             movedRows[numMovedRows++] = { &specOf (modDestinations[row].param), modDestinations[row].param };
         }
@@ -80,10 +93,6 @@ public:
     /** From here on, a moved value is worked out as it is read. */
     void stopAhead() noexcept { numAhead = 0; }
 
-    /** Starts to watch whether the reads from here on include a value that the matrix moves. */
-    void watchReads() const noexcept { hasReadMoved = false; }
-    bool hasReadMovedValue() const noexcept { return hasReadMoved; }
-
     // These two stay valid until the next block's `update`. An empty curve is nullptr.
     const CurveTable* curve (CurveKind kind) const noexcept { return engine.curves->at (kind, slot).get(); }
     const LoadedSample& sample() const noexcept { return (*engine.samples)[(std::size_t) slot]; }
@@ -98,10 +107,10 @@ public:
     SlotDisplay& display;
 
     /** This frame of the slot's last cable, for a module whose row asks for a modulator. */
-    Stereo modulator {};
+    Stereo modulator() const noexcept { return modulators[frame]; }
 
     /** Where a Band Split leaves this frame of ports 1 to 3. */
-    std::array<Stereo, numSplitBands> bandOut {};
+    Stereo& bandOut (std::size_t band) const noexcept { return bandOuts[band][frame]; }
 
     /** Counted from the start of the run. */
     std::size_t frame = 0;
@@ -134,7 +143,8 @@ private:
     mutable std::array<MovedRow, numModRows> movedRows {};
     std::size_t numMovedRows = 0;
     std::size_t firstAhead = 0, numAhead = 0, readFrame = 0;
-    mutable bool hasReadMoved = false;
+    const Stereo* modulators = nullptr;
+    std::array<Stereo*, numSplitBands> bandOuts {};
 };
 
 inline float SlotContext::modulated (Param param) const noexcept
@@ -145,7 +155,6 @@ inline float SlotContext::modulated (Param param) const noexcept
     if (moved == nullptr)
         return plain (param);
 
-    hasReadMoved = true;
     auto& moving = *moved;
     const auto offset = offsets[(std::size_t) row];
 
