@@ -148,6 +148,47 @@ void withGroupSize (std::size_t size, Run run) noexcept
     }
 }
 
+/** The sections a few at a time, each group through the whole run before the next. */
+template <typename Pair, typename CoefficientsAt, typename StateAt>
+void runGroups (std::span<Wide> run, std::size_t count, CoefficientsAt coefficientsAt, StateAt stateAt,
+                const MovingSections& moving) noexcept
+{
+    auto& first = stateAt (0);
+    auto x1 = Pair::load (first.x1), x2 = Pair::load (first.x2);
+    std::size_t firstMoving = 0; // of the moving sections, the first from here on
+
+    for (std::size_t start = 0, numHere = 0; start < count; start += numHere)
+    {
+        const auto movingAt = moving.at.subspan (firstMoving);
+        const auto isMoving = ! movingAt.empty() && movingAt.front() == start;
+        numHere = groupAt (start, count, movingAt, isMoving);
+
+        // The next sections' last inputs are these sections' last outputs from before the run.
+        const auto& last = stateAt (start + numHere - 1);
+        const auto nextX1 = Pair::load (last.y1), nextX2 = Pair::load (last.y2);
+
+        withGroupSize (numHere,
+                       [&]<std::size_t size>
+                       {
+                           if (isMoving)
+                               runMovingSections<size, Pair> (run, start, moving, firstMoving, stateAt, x1, x2);
+                           else
+                               runFixedSections<size, Pair> (run, start, coefficientsAt, stateAt, x1, x2);
+                       });
+
+        firstMoving += isMoving ? numHere : 0;
+
+        if (start == 0)
+        {
+            x1.store (first.x1);
+            x2.store (first.x2);
+        }
+
+        x1 = nextX1;
+        x2 = nextX2;
+    }
+}
+
 /** `count` linked sections, at most `maxSections`, over the frames in place; those of `moving` take its coefficients
     frame by frame. `frameByFrame (i, frame)` is the road one frame at a time, which the whole run takes again if a
     frame comes out not finite, to recover as that does.
@@ -173,41 +214,7 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
     for (std::size_t i = 0; i < frames.size(); ++i)
         run[i] = widen (input[i] = frames[i]);
 
-    const auto runFrames = std::span (run).first (frames.size());
-    auto x1 = Pair::load (first.x1), x2 = Pair::load (first.x2);
-    std::size_t firstMoving = 0; // of the moving sections, the first from here on
-
-    for (std::size_t start = 0, numHere = 0; start < count; start += numHere)
-    {
-        const auto movingAt = moving.at.subspan (firstMoving);
-        const auto isMoving = ! movingAt.empty() && movingAt.front() == start;
-        numHere = groupAt (start, count, movingAt, isMoving);
-
-        // The next sections' last inputs are these sections' last outputs from before the run.
-        const auto& last = stateAt (start + numHere - 1);
-        const auto nextX1 = Pair::load (last.y1), nextX2 = Pair::load (last.y2);
-
-        withGroupSize (numHere,
-                       [&]<std::size_t size>
-                       {
-                           if (isMoving)
-                               runMovingSections<size, Pair> (runFrames, start, moving, firstMoving, stateAt, x1, x2);
-                           else
-                               runFixedSections<size, Pair> (runFrames, start, coefficientsAt, stateAt, x1, x2);
-                       });
-
-        firstMoving += isMoving ? numHere : 0;
-
-        if (start == 0)
-        {
-            x1.store (first.x1);
-            x2.store (first.x2);
-        }
-
-        x1 = nextX1;
-        x2 = nextX2;
-    }
-
+    runGroups<Pair> (std::span (run).first (frames.size()), count, coefficientsAt, stateAt, moving);
     auto isAllFinite = true;
 
     for (std::size_t i = 0; i < frames.size(); ++i)
