@@ -29,6 +29,24 @@ struct ModEnvelope
     static constexpr double peakLevel = 1.0 - arrivalDistance; // where an attack ends
     static constexpr double shortestHoldMs = 0.5;
 
+    /** The one-pole step of every stage of this and of the AutoFilter's envelope: `keep` of the level stays. */
+    static constexpr double approach (double level, double target, double keep) noexcept
+    {
+        return (1.0 - keep) * target + keep * level;
+    }
+
+    /** A release's step, the same in both; true once it has fallen silent, which leaves the level at 0. */
+    static bool releaseStep (double& level, double keep) noexcept
+    {
+        level = approach (level, 0.0, keep);
+
+        if (! (level <= silentLevel))
+            return false;
+
+        level = 0.0;
+        return true;
+    }
+
     struct Coefficients
     {
         static Coefficients make (float attackMs, float holdMs, float decayMs, float sustainPercent, float releaseMs,
@@ -264,7 +282,7 @@ inline bool ModEnvelope::passOver (Gates gates, std::size_t numFrames, const Coe
 
 inline float ModEnvelope::advance (const Coefficients& c) noexcept
 {
-    const auto approach = [this] (double target, double keep) { level = (1.0 - keep) * target + keep * level; };
+    const auto approach = [this] (double target, double keep) { level = ModEnvelope::approach (level, target, keep); };
     const auto stageAfterPeak = [&] { return level <= c.sustain + arrivalDistance ? Stage::sustain : Stage::decay; };
 
     switch (stage)
@@ -293,13 +311,8 @@ inline float ModEnvelope::advance (const Coefficients& c) noexcept
         case Stage::sustain: level = c.sustain; break;
 
         case Stage::release:
-            approach (0.0, c.release);
-
-            if (level <= silentLevel)
-            {
+            if (releaseStep (level, c.release))
                 stage = Stage::idle;
-                level = 0.0;
-            }
             break;
 
         case Stage::idle: break;
