@@ -47,7 +47,7 @@ void EqModule::updateDesign (int design) noexcept
 {
     if (design == wholeDesign)
         readWhole();
-    else if (const auto band = (std::size_t) bandOf (design); places[band].isActive)
+    else if (const auto band = (std::size_t) bandOf (design); places[band].isOn)
         designBand (band);
 }
 
@@ -60,12 +60,12 @@ void EqModule::readWhole() noexcept
     for (int band = 0; band < numEqBands; ++band)
     {
         auto& place = places[(std::size_t) band];
-        const auto isActive = band < whole.numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
-        isPlaced &= isActive == place.isActive;
-        place.isActive = isActive;
+        const auto isOn = band < whole.numBands && ! slot.isOn (eqParam (Param::eqBypass1, band));
+        isPlaced &= isOn == place.isOn;
+        place.isOn = isOn;
 
         // Read with the whole, so that a band that a route sweeps reads only what the route moves.
-        if (isActive)
+        if (isOn)
             bandSettings[(std::size_t) band] =
                 whole.readBand ([this] (Param param) { return slot.plain (param); }, band);
     }
@@ -111,7 +111,7 @@ void EqModule::placeSections() noexcept
     {
         auto& place = places[band];
 
-        if (! place.isActive)
+        if (! place.isOn)
             continue;
 
         const auto& design = *bandDesigns[band];

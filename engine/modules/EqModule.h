@@ -51,7 +51,7 @@ private:
     {
         std::size_t first = 0, count = 0;
         std::uint32_t shape = 0;
-        bool isActive = false;
+        bool isOn = false;
     };
 
     /** A band that the matrix moves in a run, and its moved values frame by frame. */

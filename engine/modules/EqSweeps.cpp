@@ -22,7 +22,7 @@ void EqModule::sweep (std::span<Stereo> frames, RunSteps& steps) noexcept
     std::size_t numSweeps = 0;
 
     for (auto moved = bands; moved != 0; moved &= moved - 1)
-        if (const auto band = std::countr_zero (moved); places[(std::size_t) band].isActive)
+        if (const auto band = std::countr_zero (moved); places[(std::size_t) band].isOn)
             sweeps[numSweeps++] = { band, slot.movedSeries (eqParam (Param::eqFreq1, band)),
                                     slot.movedSeries (eqParam (Param::eqGain1, band)),
                                     slot.movedSeries (eqParam (Param::eqQ1, band)) };
@@ -127,7 +127,7 @@ std::span<const std::size_t> EqModule::listMovingSections (std::uint32_t bands) 
     std::size_t count = 0;
 
     for (std::size_t band = 0; band < places.size(); ++band)
-        if ((bands >> band & 1u) != 0 && places[band].isActive)
+        if ((bands >> band & 1u) != 0 && places[band].isOn)
             for (std::size_t k = 0; k < places[band].count; ++k)
                 movingSections[count++] = places[band].first + k;
 
