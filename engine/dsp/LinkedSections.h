@@ -45,8 +45,8 @@ public:
 
         for (std::size_t i = 1; i < oldCount && framesApart == 0; ++i)
         {
-            auto& state = states[oldStateOf (i)];
-            const auto& before = states[oldStateOf (i - 1)];
+            auto& state = stateAt (oldStateOf (i));
+            const auto& before = stateAt (oldStateOf (i - 1));
             state.x1 = before.y1;
             state.x2 = before.y2;
         }
@@ -82,18 +82,20 @@ public:
                      FrameByFrame frameByFrame, const MovingSections& moving = {}) noexcept
     {
         LinkedRun::process (
-            frames, count, coefficientsOf, [this, stateOf] (std::size_t i) -> auto& { return states[stateOf (i)]; },
-            frameByFrame, moving);
+            frames, count, coefficientsOf, [&](std::size_t i) -> auto& { return stateAt (stateOf (i)); }, frameByFrame,
+            moving);
     }
 
 private:
     using Wide = StereoBiquadState::Wide;
 
+    StereoBiquadState& stateAt (std::size_t index) noexcept { return states[index]; }
+
     template <typename CoefficientsOf, typename StateOf>
     Wide advanceApart (Wide x, std::size_t count, CoefficientsOf coefficientsOf, StateOf stateOf) noexcept
     {
         for (std::size_t i = 0; i < count; ++i)
-            x = states[stateOf (i)].advance (x, coefficientsOf (i));
+            x = stateAt (stateOf (i)).advance (x, coefficientsOf (i));
 
         --framesApart;
         return x;
@@ -102,13 +104,13 @@ private:
     template <typename CoefficientsOf, typename StateOf>
     Wide advanceLinked (Wide x, std::size_t count, CoefficientsOf coefficientsOf, StateOf stateOf) noexcept
     {
-        auto& first = states[stateOf (0)];
+        auto& first = stateAt (stateOf (0));
         auto x1 = std::exchange (first.x1, x);
         auto x2 = std::exchange (first.x2, x1);
 
         for (std::size_t i = 0; i < count; ++i)
         {
-            auto& state = states[stateOf (i)];
+            auto& state = stateAt (stateOf (i));
             const StereoBiquadState before { x1, x2, state.y1, state.y2 };
             state.y1 = x = before.respond (x, coefficientsOf (i));
             state.y2 = x1 = before.y1;
@@ -124,7 +126,7 @@ private:
         for (std::size_t i = 0; i < count; ++i)
         {
             auto watched = y;
-            auto& state = states[stateOf (i)];
+            auto& state = stateAt (stateOf (i));
             recoverIfNotFinite (watched, state.x1, state.x2, state.y1, state.y2);
         }
 
