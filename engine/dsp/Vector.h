@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-// The one place of vector arithmetic: every loop that takes several samples at once goes through `Floats` (two
+// The one place of vector (SIMD) arithmetic: every loop that takes several samples at once goes through `Floats` (two
 // stereo frames, left, right, left, right) or `Doubles` (one stereo frame in double precision). Each has a plain form,
 // which is compiled everywhere so that the tests hold it to the vector one, and one with SSE2, which every x86-64
 // processor has. THUDMESH_PLAIN_VECTORS makes the plain forms the ones in use.
