@@ -199,9 +199,9 @@ void ModuleSlotState::stepOver (std::size_t first, std::size_t end, std::size_t 
     context.readAt (last);
     context.frame = last;
 
-    if (context.isMoved (Param::wet))
+    if (const auto moved = context.overRun (Param::wet); moved.moves())
         for (auto i = first; i < end; ++i)
-            wets[i] = fromPercent (context.modulatedAt (Param::wet, i));
+            wets[i] = fromPercent (moved.at (i));
     else
         std::fill (wets.begin() + (std::ptrdiff_t) first, wets.begin() + (std::ptrdiff_t) end, wet);
 

@@ -54,27 +54,22 @@ private:
         bool isOn = false;
     };
 
-    /** A band that the matrix moves in a run, and its moved values frame by frame. */
+    /** A band that the matrix moves in a run, and the three values of it that a route may move. */
     struct Sweep
     {
         /** Whether a value differs from the frame before's, which the band's design was made for. */
-        bool movesAt (std::size_t i) const noexcept
-        {
-            const auto moves = [i] (const float* values)
-            { return values != nullptr && ! (values[i] == values[i - 1]); };
-            return moves (hz) || moves (gainDb) || moves (q);
-        }
+        bool movesAt (std::size_t i) const noexcept { return hz.movesAt (i) || gainDb.movesAt (i) || q.movesAt (i); }
 
-        /** The band's settings in frame `i`. */
+        /** The band's settings in frame `i`: what no route moves stays as the band's design read it. */
         EqBandSettings at (std::size_t i, const EqWhole& whole, const EqBandSettings& held) const noexcept
         {
-            const auto valueAt = [i] (const float* values, float unmoved)
-            { return values != nullptr ? values[i] : unmoved; };
+            const auto valueAt = [i] (SlotContext::OverRun value, float unmoved)
+            { return value.moves() ? value.at (i) : unmoved; };
             return whole.offset (held, valueAt (hz, held.hz), valueAt (gainDb, held.gainDb), valueAt (q, held.q));
         }
 
         int band;
-        const float *hz, *gainDb, *q; // nullptr for a value that no route moves
+        SlotContext::OverRun hz, gainDb, q;
     };
 
     void readWhole() noexcept;

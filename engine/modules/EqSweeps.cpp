@@ -23,9 +23,9 @@ void EqModule::sweep (std::span<Stereo> frames, RunSteps& steps) noexcept
 
     for (auto moved = bands; moved != 0; moved &= moved - 1)
         if (const auto band = std::countr_zero (moved); places[(std::size_t) band].isOn)
-            sweeps[numSweeps++] = { band, slot.movedSeries (eqParam (Param::eqFreq1, band)),
-                                    slot.movedSeries (eqParam (Param::eqGain1, band)),
-                                    slot.movedSeries (eqParam (Param::eqQ1, band)) };
+            sweeps[numSweeps++] = { band, slot.overRun (eqParam (Param::eqFreq1, band)),
+                                    slot.overRun (eqParam (Param::eqGain1, band)),
+                                    slot.overRun (eqParam (Param::eqQ1, band)) };
 
     const auto moving = std::span (sweeps).first (numSweeps);
 
@@ -63,7 +63,7 @@ void EqModule::runBandSweeps (std::span<Stereo> frames, std::span<const Sweep> s
 
 bool EqModule::sweepsOnePeak (const Sweep& sweep) const noexcept
 {
-    return sweep.hz != nullptr && sweep.gainDb == nullptr && sweep.q == nullptr
+    return sweep.hz.moves() && ! sweep.gainDb.moves() && ! sweep.q.moves()
            && bandDesigns[(std::size_t) sweep.band].onePeak() != nullptr;
 }
 
@@ -82,7 +82,8 @@ void EqModule::runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep> s
     for (const auto& sweep : sweeps)
     {
         const auto& held = bandSettings[(std::size_t) sweep.band];
-        designBand ((std::size_t) sweep.band, whole.offset (held, sweep.hz[frames.size() - 1], held.gainDb, held.q));
+        designBand ((std::size_t) sweep.band,
+                    whole.offset (held, sweep.hz.at (frames.size() - 1), held.gainDb, held.q));
     }
 }
 
@@ -95,12 +96,12 @@ void EqModule::designPeakSweep (const Sweep& sweep, std::size_t numFrames, std::
     PerFrame<float> hz;
     PerFrame<std::size_t> designOf; // for each frame, the design of its frequency in `hz`
     std::size_t count = 1;
-    hz[0] = whole.offsetHz (sweep.hz[0]);
+    hz[0] = whole.offsetHz (sweep.hz.at (0));
     designOf[0] = 0;
 
     for (std::size_t i = 1; i < numFrames; ++i)
     {
-        const auto frameHz = whole.offsetHz (sweep.hz[i]);
+        const auto frameHz = whole.offsetHz (sweep.hz.at (i));
         count += ! (frameHz == hz[count - 1]);
         hz[count - 1] = frameHz;
         designOf[i] = count - 1;

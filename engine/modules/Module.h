@@ -53,7 +53,7 @@ public:
     }
 
     /** Once frame 0 has had its step, the steps of the frames after it at once, with no design made again: for a
-        module that makes its moving designs itself from the series of `SlotContext::movedSeries`.
+        module that makes its moving designs itself from `SlotContext::overRun`.
     */
     void stepOverTheRest (std::size_t numFrames) noexcept
     {

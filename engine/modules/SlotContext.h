@@ -43,18 +43,24 @@ public:
     /** The value, moved by the matrix if the parameter is one of its destinations. */
     float modulated (Param param) const noexcept;
 
-    /** What `modulated` gives in frame `i` of a run whose moved values were worked out ahead. */
-    float modulatedAt (Param param, std::size_t i) const noexcept
+    /** A parameter over the run: constant, or a series that the slot worked out from the matrix, frame by frame. */
+    struct OverRun
     {
-        const auto* series = movedSeries (param);
-        return series != nullptr ? series[i] : plain (param);
-    }
+        bool moves() const noexcept { return series != nullptr; }
+        float at (std::size_t i) const noexcept { return series != nullptr ? series[i] : constant; }
 
-    /** The values that `moveAhead` worked out for the run, frame by frame; nullptr where the matrix moves nothing. */
-    const float* movedSeries (Param param) const noexcept
+        /** Whether frame `i` differs from the frame before. */
+        bool movesAt (std::size_t i) const noexcept { return series != nullptr && ! (series[i] == series[i - 1]); }
+
+        float constant;
+        const float* series;
+    };
+
+    /** What `modulated` gives in each frame of a run whose moved values `moveAhead` worked out. */
+    OverRun overRun (Param param) const noexcept
     {
         const auto* moving = movedRowAt (modRowOf (param));
-        return moving != nullptr ? moving->valuesAhead.data() : nullptr;
+        return { plain (param), moving != nullptr ? moving->valuesAhead.data() : nullptr };
     }
 
     /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
