@@ -1,22 +1,11 @@
 #include "engine/dsp/AutoFilterEnvelope.h"
 
 #include "engine/dsp/Math.h"
-#include "engine/dsp/ModEnvelope.h"
 
 #include <utility>
 
 namespace Thudmesh
 {
-
-AutoFilterEnvelope::Coefficients AutoFilterEnvelope::Coefficients::make (float attackMs, float decayMs,
-                                                                         float sustainPercent, float releaseMs,
-                                                                         double sampleRate) noexcept
-{
-    return { .attack = timeCoefficient<double> (attackMs, sampleRate),
-             .decay = timeCoefficient<double> (decayMs, sampleRate),
-             .sustain = fromPercent (sustainPercent),
-             .release = timeCoefficient<double> (releaseMs, sampleRate) };
-}
 
 bool AutoFilterEnvelope::followGate (bool gate, bool retrigger, int delayFrames) noexcept
 {

@@ -8,6 +8,17 @@
 namespace Thudmesh
 {
 
+/** What every ADSR here makes of its times: what a one-pole segment keeps of its level in a frame, and the
+    sustain as a share. The modulation envelopes and the AutoFilter's make them alike.
+*/
+struct EnvelopeSegments
+{
+    static EnvelopeSegments make (float attackMs, float decayMs, float sustainPercent, float releaseMs,
+                                  double sampleRate) noexcept;
+
+    double attack, decay, release, sustain;
+};
+
 /** Attack, hold, decay, sustain and release as one-pole segments.
 
     Level and coefficients are double: in float the step of a long attack falls below the level's resolution, and
@@ -47,7 +58,7 @@ struct ModEnvelope
         return true;
     }
 
-    struct Coefficients
+    struct Coefficients : EnvelopeSegments
     {
         static Coefficients make (float attackMs, float holdMs, float decayMs, float sustainPercent, float releaseMs,
                                   double sampleRate) noexcept;
@@ -81,7 +92,7 @@ struct ModEnvelope
         /** The most frames that `Gates` holds and `passOver` takes at once. */
         static constexpr std::size_t longestPass = 64;
 
-        double attack, decay, release, sustain, holdMs, msPerFrame;
+        double holdMs, msPerFrame;
         Swings swings;                          // made of attack and release
         double attackOverPass, releaseOverPass; // what each keeps of the way left over the longest pass
 
