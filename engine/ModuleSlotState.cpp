@@ -28,7 +28,7 @@ ModuleSlotState::ModuleSlotState (int slotIndex, const EngineContext& engine, co
     for (int band = 0; band < numSplitBands; ++band)
         bandRuns[(std::size_t) band] = signals[Signals::bandOut (index, band)].data();
 
-    context.connect (modulators.data(), bandRuns);
+    context.connect (signals.modulators.data(), bandRuns);
     display.resetMeters();
 }
 
@@ -239,7 +239,7 @@ void ModuleSlotState::runModule (std::span<Stereo> frames, std::size_t firstFram
 
     if (takesModulator)
     {
-        const auto run = std::span (modulators).subspan (firstFrame, frames.size());
+        const auto run = std::span (signals.modulators).subspan (firstFrame, frames.size());
         sumRoutes (modulatorRoute, signals, firstFrame, run);
         keepFinite (run);
     }

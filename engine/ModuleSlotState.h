@@ -66,7 +66,6 @@ private:
     bool takesModulator = false;
     bool isStale = false;            // a parameter may have moved since the module's `update`
     std::uint32_t movingDesigns = 0; // of the module's, those that read a value that the matrix moves
-    PerFrame<Stereo> modulators {};  // of the run, from the slot's last cable, for a module that takes them
 
     ModuleType type;
     std::size_t row = 0;
