@@ -6,8 +6,6 @@
 namespace Thudmesh
 {
 
-using SlotOffsets = std::array<Relaxed<float>, numModDestinations>;
-
 /** All that the editor reads from the engine or sets in it while audio runs. Nothing here needs a lock. */
 struct EngineDisplay
 {
@@ -17,11 +15,9 @@ struct EngineDisplay
     Relaxed<double> bpm { defaultBpm };
     Relaxed<int> noteOnCount {}; // moves with every note-on that is let through
 
-    /** By slot and destination row: the share of the way from the parameter's value to the top (+) or the bottom (-)
-        of its normalised range. 0 while unmodulated.
-    */
-    std::array<SlotOffsets, numSlots> modOffsets {};
-    Relaxed<float> masterModOffset {};               // added to the normalised output gain
+    /** A copy of the engine's `ModOffsets`, written once a run. */
+    std::array<std::array<Relaxed<float>, numModDestinations>, numSlots> modOffsets {};
+    Relaxed<float> masterModOffset {};
     std::array<AnalysisRing, numLfos> modHistory {}; // LFO1 and LFO2, before their Amount
 
     // The master output, before the listen filter

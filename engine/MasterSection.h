@@ -82,11 +82,10 @@ private:
         masterLimiterGain = gains;
     }
 
-    /** Unlike a slot's offset, this one is simply added to the normalised value. */
     float modulatedGain (float offset) const noexcept
     {
         const auto& parameter = engine.params->object (Global::outputGain);
-        return parameter.convertFrom0to1 (limit (parameter.convertTo0to1 (gain) + offset, 0.0f, 1.0f));
+        return parameter.convertFrom0to1 (modulatedOutputGainPosition (parameter.convertTo0to1 (gain), offset));
     }
 
     const EngineContext& engine;

@@ -34,11 +34,12 @@ ModMatrix::Row ModMatrix::readRow (int row, ModSource source, int destModule) co
     const auto scaling = readRouteScaling (row, source, read (modRowParam (Global::mod0Amount, row)), read);
 
     const auto destination = (std::size_t) engine.read (modRowParam (Global::mod0DestParam, row));
-    auto& offset = destModule == destModuleMaster
-                       ? display.masterModOffset
-                       : display.modOffsets[(std::size_t) slotOfDestModule (destModule)][destination];
+    const auto isMaster = destModule == destModuleMaster;
+    const auto slot = isMaster ? 0 : (std::size_t) slotOfDestModule (destModule);
+    auto* const offset = isMaster ? &offsets.master : &offsets.slots[slot][destination];
+    auto* const shown = isMaster ? &display.masterModOffset : &display.modOffsets[slot][destination];
 
-    return { destModule, &offset, source, scaling.shift, scaling.depth };
+    return { destModule, offset, shown, source, scaling.shift, scaling.depth };
 }
 
 void ModMatrix::collectTargets() noexcept
@@ -47,7 +48,7 @@ void ModMatrix::collectTargets() noexcept
 
     for (const auto& previous : std::span (targets).first (std::exchange (numTargets, 0)))
         if (std::ranges::find (active, previous.offset, &Row::offset) == active.end())
-            *previous.offset = 0.0f;
+            previous.withdraw();
 
     std::ranges::sort (active, {}, &Row::destModule);
 
@@ -56,11 +57,11 @@ void ModMatrix::collectTargets() noexcept
         row.target = findTarget (row.offset);
 
         if (row.target == nullptr)
-            row.target = &(targets[numTargets++] = { row.destModule, row.offset });
+            row.target = &(targets[numTargets++] = { row.destModule, row.offset, row.shown });
     }
 }
 
-ModTarget* ModMatrix::findTarget (const Relaxed<float>* offset) noexcept
+ModTarget* ModMatrix::findTarget (const float* offset) noexcept
 {
     const auto used = std::span (targets).first (numTargets);
     const auto found = std::ranges::find (used, offset, &ModTarget::offset);
@@ -84,10 +85,10 @@ void ModMatrix::apply (const ModSources& sources, std::size_t numFrames) noexcep
             row.target->sums[frame] += (sources[row.source][frame] + row.shift) * row.depth;
 }
 
-void ModMatrix::publish (std::size_t frame) const noexcept
+void ModMatrix::show (std::size_t frame) const noexcept
 {
     for (const auto& target : std::span (targets).first (numTargets))
-        target.publish (frame);
+        target.show (frame);
 }
 
 } // namespace Thudmesh

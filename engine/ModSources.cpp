@@ -2,7 +2,7 @@
 
 #include "engine/dsp/CurveLookup.h"
 #include "engine/dsp/LfoPhase.h"
-#include "engine/dsp/Sse2.h"
+#include "engine/dsp/RunArithmetic.h"
 #include "engine/dsp/TempoDivisions.h"
 
 namespace Thudmesh
@@ -13,31 +13,6 @@ namespace
 constexpr std::array<ModSource, numMacros> macroSources { ModSource::macro1, ModSource::macro2, ModSource::macro3,
                                                           ModSource::macro4, ModSource::macro5, ModSource::macro6 };
 constexpr std::array<ModSource, numEnvelopes> envelopeSources { ModSource::env1, ModSource::env2 };
-
-/** Which frames' mono sum lies above the threshold. */
-ModEnvelope::Gates gatesAbove (std::span<const Stereo> frames, float threshold) noexcept
-{
-    ModEnvelope::Gates gates = 0;
-    std::size_t frame = 0;
-
-#if THUDMESH_SSE2
-    const auto half = _mm_set1_ps (0.5f), above = _mm_set1_ps (threshold);
-
-    for (; frame + 4 <= frames.size(); frame += 4)
-    {
-        const auto first = Sse2::load (&frames[frame]), second = Sse2::load (&frames[frame + 2]);
-        const auto left = _mm_shuffle_ps (first, second, _MM_SHUFFLE (2, 0, 2, 0));
-        const auto right = _mm_shuffle_ps (first, second, _MM_SHUFFLE (3, 1, 3, 1));
-        const auto mid = Sse2::magnitudes (_mm_add_ps (_mm_mul_ps (left, half), _mm_mul_ps (right, half)));
-        gates |= (ModEnvelope::Gates) _mm_movemask_ps (_mm_cmpgt_ps (mid, above)) << frame;
-    }
-#endif
-
-    for (; frame < frames.size(); ++frame)
-        gates |= (ModEnvelope::Gates) (std::abs (frames[frame].mid()) > threshold) << frame;
-
-    return gates;
-}
 } // namespace
 
 ModSources::ModSources (const EngineContext& context, EngineDisplay& engineDisplay) noexcept
@@ -141,7 +116,7 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     const auto numFrames = input.size();
     const auto allOpen = ModEnvelope::allOpen (numFrames);
     const auto gates =
-        envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0) : gatesAbove (input, *envelope.threshold);
+        envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0) : framesAbove (input, *envelope.threshold);
 
     // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
     const auto holdsGate = gates == 0 || gates == allOpen;

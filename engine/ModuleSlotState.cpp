@@ -23,6 +23,12 @@ ModuleSlotState::ModuleSlotState (int slotIndex, const EngineContext& engine, co
     : index (slotIndex), signals (allSignals), out (signals[Signals::out (index)]),
       context (slotIndex, engine, offsets, display), arena (memory)
 {
+    std::array<Stereo*, numSplitBands> bandRuns;
+
+    for (int band = 0; band < numSplitBands; ++band)
+        bandRuns[(std::size_t) band] = signals[Signals::bandOut (index, band)].data();
+
+    context.connect (signals.modulators.data(), bandRuns);
     display.resetMeters();
 }
 
@@ -60,28 +66,28 @@ void ModuleSlotState::select (ModuleType newType) noexcept
 
 bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<const ModTarget> targets) noexcept
 {
-    // Most slots are empty and fed by nothing, and stay so.
-    if (! isActive && module == nullptr && routesIn.empty() && context.plain (Param::kind) < 1.0f)
+    // Most slots are empty and fed by nothing, and stay so. A slot that holds a module is live.
+    if (hasNothingToDo (live, ! routesIn.empty(), context.plain (Param::kind)))
         return false;
 
     if (const auto held = context.engine.params->moduleTypeOf (index); held != type)
         select (held);
 
     // An emptied slot runs for one block more: a feedback cable has yet to read its last frame.
-    const auto wasInUse = std::exchange (isInUse, module != nullptr || ! routesIn.empty());
-    const auto isActiveNow = isInUse || wasInUse;
-    const auto isBypassed = isActiveNow && context.isOn (Param::bypass);
-    isRunning = module != nullptr && ! isBypassed;
-    silenceUnusedOutputs (isActiveNow, isRunning && type.is (UtilityType::bandSplit));
+    const auto wasHeldOrFed = std::exchange (isHeldOrFed, module != nullptr || ! routesIn.empty());
+    const auto isLiveNow = isHeldOrFed || wasHeldOrFed;
+    const auto isBypassed = isLiveNow && context.isOn (Param::bypass);
+    runsModule = module != nullptr && ! isBypassed;
+    silenceUnusedOutputs (isLiveNow, runsModule && type.is (UtilityType::bandSplit));
 
-    const auto takesModulator = isRunning && moduleRows()[row].takesModulator;
+    takesModulator = runsModule && moduleRows()[row].takesModulator;
     const auto numCarriers = routesIn.size() - (takesModulator && ! routesIn.empty() ? 1 : 0);
     routes = routesIn.first (numCarriers);
     modulatorRoute = routesIn.subspan (numCarriers);
-    hasPorts = takesModulator || isSplitting;
     ceiling = isBypassed || takesModulator ? std::numeric_limits<float>::max() : outputCeiling;
     modulation = targets;
     context.follow (targets);
+    movingDesigns = runsModule ? designsReadingMoved() : 0;
     isStale = true;
 
     if (module != nullptr)
@@ -90,63 +96,66 @@ bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<con
         hasRun = true;
     }
 
-    return isActive;
+    return live;
 }
 
 /** An output that is no longer written would repeat its last run for ever. */
-void ModuleSlotState::silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept
+void ModuleSlotState::silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow) noexcept
 {
-    if (isActive && ! isActiveNow)
+    if (live && ! isLiveNow)
         out = {};
 
     if (isSplitting && ! isSplittingNow)
         for (int band = 0; band < numSplitBands; ++band)
             signals[Signals::bandOut (index, band)] = {};
 
-    isActive = isActiveNow;
+    live = isLiveNow;
     isSplitting = isSplittingNow;
+}
+
+/** From the module's table: design 0 reads whatever no other design names. The slot reads the wet mix itself. */
+std::uint32_t ModuleSlotState::designsReadingMoved() const noexcept
+{
+    const auto designs = module->designs();
+    jassert (designs.size() <= 32);
+    std::uint32_t moved = 0;
+
+    for (const auto& target : modulation)
+    {
+        const auto param = modDestinations[context.rowOf (target)].param;
+        auto isNamed = false;
+
+        for (std::size_t design = 1; design < designs.size(); ++design)
+            if (std::ranges::find (designs[design], param) != designs[design].end())
+            {
+                moved |= 1u << design;
+                isNamed = true;
+            }
+
+        moved |= ! isNamed && param != Param::wet ? 1u : 0u;
+    }
+
+    return moved;
 }
 
 void ModuleSlotState::update() noexcept
 {
     wet = fromPercent (context.modulated (Param::wet));
-    movingParts = 0;
-    jassert (module->numParts() <= 32);
-
-    for (int part = 0; part < module->numParts(); ++part)
-    {
-        context.watchReads();
-        module->updatePart (part);
-        movingParts |= context.hasReadMovedValue() ? 1u << part : 0u;
-    }
-
+    module->update();
     isStale = false;
 }
 
-/** What no route reaches stays as the block's first frame read it. */
-void ModuleSlotState::updateMovingParts() noexcept
+/** What no route reaches stays as the block's first frame made it. */
+void ModuleSlotState::updateMovingDesigns() noexcept
 {
-    if ((movingParts & 1u) != 0)
+    if ((movingDesigns & 1u) != 0)
         return update();
 
     if (context.isMoved (Param::wet))
         wet = fromPercent (context.modulated (Param::wet));
 
-    for (auto parts = movingParts; parts != 0; parts &= parts - 1)
-        module->updatePart (std::countr_zero (parts));
-}
-
-Stereo ModuleSlotState::processWithPorts (Stereo input, std::size_t frame) noexcept
-{
-    sumRoutes (modulatorRoute, signals, frame, { &context.modulator, 1 });
-    context.modulator = finiteOrZero (context.modulator);
-    const auto y = module->process (input);
-
-    if (isSplitting)
-        for (int band = 0; band < numSplitBands; ++band)
-            signals[Signals::bandOut (index, band)][frame] = context.bandOut[(std::size_t) band];
-
-    return y;
+    for (auto designs = movingDesigns; designs != 0; designs &= designs - 1)
+        module->updateDesign (std::countr_zero (designs));
 }
 
 /** Brings the module to this frame of the matrix's sums. */
@@ -162,12 +171,12 @@ inline void ModuleSlotState::step (std::size_t frame) noexcept
     if (isStale) [[unlikely]]
         update();
     else if (hasMoved)
-        updateMovingParts();
+        updateMovingDesigns();
 
     context.frame = frame;
 }
 
-/** The same for frames of the run whose parts the module works out itself. Nothing reads the sums of the frames
+/** The same for frames of the run whose designs the module makes itself. Nothing reads the sums of the frames
     between, so only the last is published.
 */
 void ModuleSlotState::stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun,
@@ -190,27 +199,20 @@ void ModuleSlotState::stepOver (std::size_t first, std::size_t end, std::size_t 
     context.readAt (last);
     context.frame = last;
 
-    if (context.isMoved (Param::wet))
+    if (const auto moved = context.overRun (Param::wet); moved.moves())
         for (auto i = first; i < end; ++i)
-            wets[i] = fromPercent (context.modulatedAt (Param::wet, i));
+            wets[i] = fromPercent (moved.at (i));
     else
         std::fill (wets.begin() + (std::ptrdiff_t) first, wets.begin() + (std::ptrdiff_t) end, wet);
 
     wet = wets[end - 1];
 }
 
-inline Stereo ModuleSlotState::processModuleSample (Stereo input, std::size_t frame) noexcept
-{
-    step (frame);
-    const auto y = hasPorts ? processWithPorts (input, frame) : module->process (input);
-    return mixWet (input, y, wet);
-}
-
-/** Steps a run for a module that takes it whole, and keeps each frame's wet mix for the slot to apply. */
-class ModuleSlotState::Steps final : public RunSteps
+/** Steps a run that the matrix moves, and keeps each frame's wet mix for the slot to apply. */
+class ModuleSlotState::Stepper final : public RunStepper
 {
 public:
-    Steps (ModuleSlotState& owner, std::size_t first) noexcept : slot (owner), firstFrame (first) {}
+    Stepper (ModuleSlotState& owner, std::size_t first) noexcept : slot (owner), firstFrame (first) {}
 
     void step (std::size_t i) noexcept override
     {
@@ -223,13 +225,6 @@ public:
         slot.stepOver (first, end, firstFrame, wets);
     }
 
-    std::uint32_t movingParts() const noexcept override
-    {
-        // The others build on part 0: when it moves, every part is read again.
-        const auto all = ~0u >> (32 - slot.module->numParts());
-        return (slot.movingParts & 1u) != 0 ? all : slot.movingParts;
-    }
-
     PerFrame<float> wets {};
 
 private:
@@ -237,10 +232,23 @@ private:
     const std::size_t firstFrame;
 };
 
-/** The matrix moves the parameters within the run; the module steps through it. */
-void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+/** The one road of a module through a run, moved by the matrix or not. */
+void ModuleSlotState::runModule (std::span<Stereo> frames, std::size_t firstFrame) noexcept
 {
     keepFinite (frames);
+
+    if (takesModulator)
+    {
+        const auto run = std::span (signals.modulators).subspan (firstFrame, frames.size());
+        sumRoutes (modulatorRoute, signals, firstFrame, run);
+        keepFinite (run);
+    }
+
+    // Unmoved, the parameters stay as they are through the run; moved, the first step reads them.
+    const auto isMoving = ! modulation.empty();
+
+    if (isStale && ! isMoving)
+        update();
 
     // A wet mix that no route moves and that is full stays so through the run, and leaves the dry signal unheard.
     const auto isAllWet = ! isStale && wet >= 1.0f && ! context.isMoved (Param::wet);
@@ -249,34 +257,19 @@ void ModuleSlotState::processMoved (std::span<Stereo> frames, std::size_t firstF
     if (! isAllWet)
         std::ranges::copy (frames, dry.begin());
 
-    Steps steps (*this, firstFrame);
-    context.moveAhead (modulation, firstFrame, frames.size());
-    module->processMovingRun (frames, steps);
+    Stepper stepper (*this, firstFrame);
+    RunSteps steps (context, firstFrame, isMoving ? &stepper : nullptr, movingDesigns);
+    context.frame = firstFrame;
+
+    if (isMoving)
+        context.moveAhead (modulation, firstFrame, frames.size());
+
+    module->processRun (frames, steps);
     context.stopAhead();
 
     if (! isAllWet)
         for (std::size_t i = 0; i < frames.size(); ++i)
-            frames[i] = mixWet (dry[i], frames[i], steps.wets[i]);
-}
-
-/** Nothing moves within the run, so the module may take it whole. */
-void ModuleSlotState::processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept
-{
-    if (isStale)
-        update();
-
-    keepFinite (frames);
-    context.frame = firstFrame;
-
-    if (wet >= 1.0f)
-        return module->processRun (frames, firstFrame);
-
-    PerFrame<Stereo> dry;
-    std::ranges::copy (frames, dry.begin());
-    module->processRun (frames, firstFrame);
-
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = crossfade (dry[i], frames[i], wet);
+            frames[i] = mixWet (dry[i], frames[i], isMoving ? stepper.wets[i] : wet);
 }
 
 void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) noexcept
@@ -284,13 +277,8 @@ void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
     const auto frames = std::span (out).subspan (firstFrame, numFrames);
     sumRoutes (routes, signals, firstFrame, frames);
 
-    if (isRunning && hasPorts)
-        for (std::size_t i = 0; i < numFrames; ++i)
-            frames[i] = processModuleSample (finiteOrZero (frames[i]), firstFrame + i);
-    else if (isRunning && modulation.empty())
-        processUnmoved (frames, firstFrame);
-    else if (isRunning)
-        processMoved (frames, firstFrame);
+    if (runsModule)
+        runModule (frames, firstFrame);
 
     clampToCeiling (frames);
 }

@@ -16,10 +16,16 @@ public:
     ModuleSlotState (int slotIndex, const EngineContext&, const SlotOffsets&, SlotDisplay&, Signals&, Arena&);
     ~ModuleSlotState();
 
-    /** Empty, fed by nothing and silent: until a module or a cable comes, a block finds nothing to do. */
-    bool isDormant() const noexcept { return ! isActive && module == nullptr; }
+    /** A slot is live while it holds a module or a cable feeds it, and for one block after: only a live slot runs. */
+    bool isLive() const noexcept { return live; }
 
-    /** Looks at what the slot holds and what feeds and moves it. False if it has nothing to do in this block. */
+    /** The one rule for a slot with nothing to do in a block: it was not live, and is empty and fed by nothing. */
+    static bool hasNothingToDo (bool wasLive, bool isFed, float kind) noexcept
+    {
+        return ! wasLive && ! isFed && kind < 1.0f;
+    }
+
+    /** Looks at what the slot holds and what feeds and moves it. False if it is not live in this block. */
     bool beginBlock (std::span<const Route>, std::span<const ModTarget>) noexcept;
 
     /** Reads these frames of the slot's inputs from the signals and leaves its outputs there. */
@@ -32,18 +38,16 @@ public:
     void resetModuleSlot() noexcept;
 
 private:
-    class Steps;
+    class Stepper;
 
     void step (std::size_t frame) noexcept;
     void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
-    Stereo processModuleSample (Stereo input, std::size_t frame) noexcept;
-    void processUnmoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
-    void processMoved (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
+    void runModule (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
-    void updateMovingParts() noexcept;
-    Stereo processWithPorts (Stereo input, std::size_t frame) noexcept;
+    void updateMovingDesigns() noexcept;
+    std::uint32_t designsReadingMoved() const noexcept;
     void clampToCeiling (std::span<Stereo> frames) const noexcept;
-    void silenceUnusedOutputs (bool isActiveNow, bool isSplittingNow) noexcept;
+    void silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
     Module* build (std::size_t rowIndex);
 
@@ -55,13 +59,13 @@ private:
     std::span<const Route> routes, modulatorRoute;
     std::span<const ModTarget> modulation;
     float wet = 1.0f, ceiling = 0.0f;
-    bool isInUse = false; // holds a module or is fed by a cable
-    bool isActive = false;
-    bool isRunning = false; // holds a module and is not bypassed
+    bool isHeldOrFed = false; // holds a module or is fed by a cable
+    bool live = false;
+    bool runsModule = false; // holds a module and is not bypassed
     bool isSplitting = false;
-    bool hasPorts = false;         // has a modulator or band outputs
-    bool isStale = false;          // a parameter may have moved since the module's `update`
-    std::uint32_t movingParts = 0; // of the module's `update`, those that read a value that the matrix moves
+    bool takesModulator = false;
+    bool isStale = false;            // a parameter may have moved since the module's `update`
+    std::uint32_t movingDesigns = 0; // of the module's, those that read a value that the matrix moves
 
     ModuleType type;
     std::size_t row = 0;

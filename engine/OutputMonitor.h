@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
-#include "engine/dsp/Sse2.h"
+#include "engine/dsp/RunArithmetic.h"
 
 namespace Thudmesh
 {
@@ -49,27 +49,8 @@ private:
     {
         const auto numFrames = frames.size();
         const auto* fall = fallen.data() + (maxRunLength + 1 - numFrames); // of each frame of the run
-        auto peak = Stereo { display.outputPeak[0], display.outputPeak[1] } * fallen[maxRunLength - numFrames];
-        std::size_t i = 0;
-
-#if THUDMESH_SSE2
-        // Two frames at a time, both channels of each.
-        auto highest = _mm_setzero_ps();
-
-        for (; i + 2 <= numFrames; i += 2)
-            highest =
-                _mm_max_ps (highest, _mm_mul_ps (Sse2::magnitudes (Sse2::load (&frames[i])), Sse2::load (&fall[i])));
-
-        alignas (16) std::array<float, 4> lanes;
-        _mm_store_ps (lanes.data(), highest);
-        peak = { std::max ({ peak.left, lanes[0], lanes[2] }), std::max ({ peak.right, lanes[1], lanes[3] }) };
-#endif
-
-        for (; i < numFrames; ++i)
-            peak = { std::max (peak.left, std::abs (frames[i].left) * fall[i].left),
-                     std::max (peak.right, std::abs (frames[i].right) * fall[i].right) };
-
-        return peak;
+        const auto peak = Stereo { display.outputPeak[0], display.outputPeak[1] } * fallen[maxRunLength - numFrames];
+        return highestScaled (frames, fall, peak);
     }
 
     void writeZoomed (std::span<const Stereo> frames, int zoom) noexcept

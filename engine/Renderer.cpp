@@ -12,12 +12,12 @@ Renderer::Renderer (EngineDisplay& engineDisplay, std::span<SlotDisplay> display
 void Renderer::prepare (double sampleRate)
 {
     if (std::exchange (context.sampleRate, sampleRate) != sampleRate || bytesPerSlot == 0)
-        bytesPerSlot = SlotRack::measureSlot (context, display.modOffsets.front(), slotDisplays.front());
+        bytesPerSlot = SlotRack::measureSlot (context, offsets.slots.front(), slotDisplays.front());
 
     context.heldNotes = 0;
     silence = SilenceDetector (sampleRate);
     sources.reset();
-    rack.emplace (context, display, slotDisplays, bytesPerSlot);
+    rack.emplace (context, offsets, slotDisplays, bytesPerSlot);
     roomReverbs.prepare (context.params, sampleRate); // after the modules that held the old ones have gone
     master.reset();
     monitor.prepare (sampleRate);
@@ -75,7 +75,7 @@ void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> outp
     capture.write (output);
     listen.applyListenFilter (output);
 
-    matrix.publish (input.size() - 1);
+    matrix.show (input.size() - 1);
     context.ppq += (double) input.size() * context.quartersPerFrame;
 }
 

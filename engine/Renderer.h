@@ -49,7 +49,8 @@ private:
 
     SilenceDetector silence;
     ModSources sources { context, display };
-    ModMatrix matrix { context, display };
+    ModOffsets offsets;
+    ModMatrix matrix { context, offsets, display };
     std::optional<SlotRack> rack;
     MasterSection master { context };
     OutputMonitor monitor { display };

@@ -27,6 +27,9 @@ struct Signals
     const PerFrame<Stereo>& operator[] (std::size_t source) const noexcept { return runs[source]; }
 
     std::array<PerFrame<Stereo>, input + 1 + numSlots*(1 + numSplitBands)> runs {};
+
+    /** The modulator input of the slot whose module runs, which slots take in turn. */
+    PerFrame<Stereo> modulators {};
 };
 
 /** A cable, ready to be summed. */

@@ -16,37 +16,38 @@ std::size_t SlotRack::measureSlot (const EngineContext& engine, const SlotOffset
     return trial.bytesTaken();
 }
 
-SlotRack::SlotRack (const EngineContext& engineContext, const EngineDisplay& display,
-                    std::span<SlotDisplay> slotDisplays, std::size_t bytesPerSlot)
+SlotRack::SlotRack (const EngineContext& engineContext, const ModOffsets& offsets, std::span<SlotDisplay> slotDisplays,
+                    std::size_t bytesPerSlot)
     : engine (engineContext), arena (numSlots * bytesPerSlot)
 {
     for (std::size_t i = 0; i < slots.size(); ++i)
-        slots[i].emplace ((int) i, engineContext, display.modOffsets[i], slotDisplays[i], signals, arena);
+        slots[i].emplace ((int) i, engineContext, offsets.slots[i], slotDisplays[i], signals, arena);
 }
 
 void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix) noexcept
 {
     static_assert (numSlots <= 64);
     routes = &routeTable;
-    numActive = 0;
+    numLive = 0;
 
-    // A dormant slot that no cable feeds rests while it holds nothing. Asked here, its own state need not be fetched
-    // at all, and the kinds that are asked for are read side by side.
-    auto resting = std::bitset<numSlots> {};
+    // Asked here, of the slots that were not live and that no cable feeds, a slot's own state need not be fetched at
+    // all, and the kinds that are asked for are read side by side.
+    auto skipped = std::bitset<numSlots> {};
 
-    for (auto quiet = (dormant & ~routes->fedSlots()).to_ullong(); quiet != 0; quiet &= quiet - 1)
-        if (const auto i = std::countr_zero (quiet); engine.readKind (i) < 1.0f)
-            resting[(std::size_t) i] = true;
+    for (auto unfed = (~wasLive & ~routes->fedSlots()).to_ullong(); unfed != 0; unfed &= unfed - 1)
+        if (const auto i = std::countr_zero (unfed);
+            ModuleSlotState::hasNothingToDo (false, false, engine.readKind (i)))
+            skipped[(std::size_t) i] = true;
 
-    for (auto awake = (~resting).to_ullong(); awake != 0; awake &= awake - 1)
+    for (auto others = (~skipped).to_ullong(); others != 0; others &= others - 1)
     {
-        const auto i = std::countr_zero (awake);
+        const auto i = std::countr_zero (others);
         auto& slot = *slots[(std::size_t) i];
 
         if (slot.beginBlock (routes->into (i), matrix.targetsOf (destModuleOfSlot (i))))
-            active[numActive++] = &slot;
+            live[numLive++] = &slot;
 
-        dormant[(std::size_t) i] = slot.isDormant();
+        wasLive[(std::size_t) i] = slot.isLive();
     }
 }
 
@@ -56,7 +57,7 @@ void SlotRack::process (std::span<Stereo> output) noexcept
 
     if (routes->feedbackSources().empty())
     {
-        for (auto* slot : activeSlots())
+        for (auto* slot : liveSlots())
             slot->process (0, numFrames);
     }
     else
@@ -66,7 +67,7 @@ void SlotRack::process (std::span<Stereo> output) noexcept
             signals[source].back() = signals[source][lastFrame];
 
         for (std::size_t frame = 0; frame < numFrames; ++frame)
-            for (auto* slot : activeSlots())
+            for (auto* slot : liveSlots())
                 slot->process (frame, 1);
     }
 
@@ -76,7 +77,7 @@ void SlotRack::process (std::span<Stereo> output) noexcept
 
 void SlotRack::noteOn() noexcept
 {
-    for (auto* slot : activeSlots())
+    for (auto* slot : liveSlots())
         slot->noteOn();
 }
 

@@ -15,7 +15,7 @@ public:
     /** What one slot takes from the arena if it comes to hold every module in turn, found by building each once. */
     static std::size_t measureSlot (const EngineContext&, const SlotOffsets&, SlotDisplay&);
 
-    SlotRack (const EngineContext&, const EngineDisplay&, std::span<SlotDisplay>, std::size_t bytesPerSlot);
+    SlotRack (const EngineContext&, const ModOffsets&, std::span<SlotDisplay>, std::size_t bytesPerSlot);
 
     void beginBlock (const RouteTable&, const ModMatrix&) noexcept;
 
@@ -32,14 +32,14 @@ public:
     void reset() noexcept;
 
 private:
-    std::span<ModuleSlotState* const> activeSlots() const noexcept { return { active.data(), numActive }; }
+    std::span<ModuleSlotState* const> liveSlots() const noexcept { return { live.data(), numLive }; }
 
     const EngineContext& engine;
     const RouteTable* routes = nullptr;
     std::size_t lastFrame = 0; // of the run before
-    std::size_t numActive = 0;
-    std::array<ModuleSlotState*, numSlots> active {}; // have work to do in this block
-    std::bitset<numSlots> dormant;
+    std::size_t numLive = 0;
+    std::array<ModuleSlotState*, numSlots> live {}; // in this block
+    std::bitset<numSlots> wasLive;
     Signals signals;
     Arena arena;
     std::array<std::optional<ModuleSlotState>, numSlots> slots;

@@ -260,4 +260,11 @@ constexpr float modulatedPosition (float position, float offset) noexcept
 {
     return std::clamp (position + (offset >= 0 ? 1 - position : position) * offset, 0.0f, 1.0f);
 }
+
+/** Unlike a slot's, the output gain's offset is simply added to its normalised value. Not a number gives 0. */
+constexpr float modulatedOutputGainPosition (float position, float offset) noexcept
+{
+    const auto moved = position + offset;
+    return moved > 0.0f ? (moved < 1.0f ? moved : 1.0f) : 0.0f;
+}
 } // namespace Thudmesh

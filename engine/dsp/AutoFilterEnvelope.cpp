@@ -1,22 +1,11 @@
 #include "engine/dsp/AutoFilterEnvelope.h"
 
 #include "engine/dsp/Math.h"
-#include "engine/dsp/ModEnvelope.h"
 
 #include <utility>
 
 namespace Thudmesh
 {
-
-AutoFilterEnvelope::Coefficients AutoFilterEnvelope::Coefficients::make (float attackMs, float decayMs,
-                                                                         float sustainPercent, float releaseMs,
-                                                                         double sampleRate) noexcept
-{
-    return { .attack = timeCoefficient<double> (attackMs, sampleRate),
-             .decay = timeCoefficient<double> (decayMs, sampleRate),
-             .sustain = fromPercent (sustainPercent),
-             .release = timeCoefficient<double> (releaseMs, sampleRate) };
-}
 
 bool AutoFilterEnvelope::followGate (bool gate, bool retrigger, int delayFrames) noexcept
 {
@@ -50,7 +39,7 @@ void AutoFilterEnvelope::start (int delayFrames, bool fromZero) noexcept
 
 float AutoFilterEnvelope::advance (double height, const Coefficients& c) noexcept
 {
-    const auto approach = [this] (double target, double keep) { level = (1.0 - keep) * target + keep * level; };
+    const auto approach = [this] (double target, double keep) { level = ModEnvelope::approach (level, target, keep); };
     const auto sustainLevel = c.sustain * height;
 
     if (countdown > 0 && --countdown == 0)
@@ -75,13 +64,8 @@ float AutoFilterEnvelope::advance (double height, const Coefficients& c) noexcep
         case Stage::sustain: level = sustainLevel; break;
 
         case Stage::release:
-            approach (0.0, c.release);
-
-            if (level <= ModEnvelope::silentLevel)
-            {
+            if (ModEnvelope::releaseStep (level, c.release))
                 stage = Stage::idle;
-                level = 0.0;
-            }
             break;
 
         case Stage::idle: break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dsp/ModEnvelope.h"
+
 namespace Thudmesh
 {
 
@@ -9,13 +11,7 @@ namespace Thudmesh
 class AutoFilterEnvelope
 {
 public:
-    struct Coefficients
-    {
-        static Coefficients make (float attackMs, float decayMs, float sustainPercent, float releaseMs,
-                                  double sampleRate) noexcept;
-
-        double attack, decay, sustain, release;
-    };
+    using Coefficients = EnvelopeSegments;
 
     /** Takes this frame's gate; true when it has just opened. Without `retrigger`, an envelope that is still running
         does not wait for the delay again.

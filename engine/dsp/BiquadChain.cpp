@@ -1,14 +1,7 @@
 #include "engine/dsp/BiquadChain.h"
 
-#include "engine/dsp/LinkedRun.h"
-
 namespace Thudmesh
 {
-
-bool BiquadChain::isLinked (std::size_t numSections, std::uint64_t layout) const noexcept
-{
-    return layout == lastLayout && framesApart == 0 && numSections > 0 && numSections <= LinkedRun::maxSections;
-}
 
 void BiquadChain::processRun (std::span<Stereo> frames, std::span<const ChainSection> series,
                               std::uint64_t layout) noexcept
@@ -23,10 +16,8 @@ void BiquadChain::processRun (std::span<Stereo> frames, std::span<const ChainSec
     if (frames.empty())
         return;
 
-    LinkedRun::process (
-        frames, series.size(), [series](std::size_t i) -> auto& { return series[i].coefficients; },
-        [ this, series ](std::size_t i) -> auto& { return states[series[i].state]; },
-        [&] (std::size_t, Stereo x) { return process (x, series, layout); });
+    sections.processRun (frames, series.size(), coefficientsOf (series), stateOf (series),
+                         [&] (std::size_t, Stereo x) { return process (x, series, layout); });
 }
 
 void BiquadChain::processRun (std::span<Stereo> frames, std::span<ChainSection> series, std::uint64_t layout,
@@ -55,9 +46,8 @@ void BiquadChain::processRun (std::span<Stereo> frames, std::span<ChainSection> 
     if (done < frames.size())
     {
         const MovingSections rest { moving.at, moving.perFrame.subspan (done * moving.at.size()) };
-        LinkedRun::process (
-            frames.subspan (done), series.size(), [series](std::size_t i) -> auto& { return series[i].coefficients; },
-            [ this, series ](std::size_t i) -> auto& { return states[series[i].state]; },
+        sections.processRun (
+            frames.subspan (done), series.size(), coefficientsOf (series), stateOf (series),
             [&] (std::size_t i, Stereo x) { return frameByFrame (done + i, x); }, rest);
     }
 

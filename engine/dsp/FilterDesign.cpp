@@ -39,6 +39,39 @@ void FilterDesign::designType() noexcept
             allpass = computeAllpassCoefficients (hz, phaserStageQ (resonance), sampleRate);
             break;
 
+        case FilterType::combPlus:
+        case FilterType::combMinus:
+        case FilterType::flangerPlus:
+        case FilterType::flangerMinus:
+        case FilterType::resonator:
+        case FilterType::resonatorEven:
+        case FilterType::resonatorOdd:
+        case FilterType::formant: designResonances(); break;
+
+        case FilterType::am: amCyclesPerFrame = hz / sampleRate; break;
+
+        case FilterType::chorus:
+            chorus = ChorusCoefficients::make (cutoffToSweepRate (hz), 100.0f * resonance, 100.0f, sampleRate);
+            break;
+
+        case FilterType::sampleHold:
+        {
+            constexpr float slowestHz = 0.2f, fastestHz = 20.0f;
+            const auto rateHz = crossfade (slowestHz, fastestHz, fromPercent (settings.drivePercent));
+            holdFrames = std::max (1, (int) ((float) sampleRate / rateHz));
+            break;
+        }
+    }
+}
+
+/** The types whose sound is a comb or a set of peaks. */
+void FilterDesign::designResonances() noexcept
+{
+    const auto hz = settings.cutoffHz;
+    const auto resonance = settings.resonance;
+
+    switch (settings.type)
+    {
         case FilterType::combPlus: designComb (true, HarmonicSeries::whole); break;
         case FilterType::combMinus: designComb (false, HarmonicSeries::whole); break;
         case FilterType::flangerPlus: designComb (true, HarmonicSeries::half); break;
@@ -59,19 +92,7 @@ void FilterDesign::designType() noexcept
             designPeaks (peaks, computeFormantPeaks (cutoffToPosition (hz), resonance), sampleRate);
             break;
 
-        case FilterType::am: amCyclesPerFrame = hz / sampleRate; break;
-
-        case FilterType::chorus:
-            chorus = ChorusCoefficients::make (cutoffToSweepRate (hz), 100.0f * resonance, 100.0f, sampleRate);
-            break;
-
-        case FilterType::sampleHold:
-        {
-            constexpr float slowestHz = 0.2f, fastestHz = 20.0f;
-            const auto rateHz = crossfade (slowestHz, fastestHz, fromPercent (settings.drivePercent));
-            holdFrames = std::max (1, (int) ((float) sampleRate / rateHz));
-            break;
-        }
+        default: break;
     }
 }
 

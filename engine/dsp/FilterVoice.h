@@ -36,6 +36,7 @@ private:
     friend class FilterVoice;
 
     void designType() noexcept;
+    void designResonances() noexcept;
     void designComb (bool positive, HarmonicSeries) noexcept;
 
     double sampleRate;

@@ -2,7 +2,7 @@
 
 #include "engine/Run.h"
 #include "engine/dsp/Biquad.h"
-#include "engine/dsp/Sse2.h"
+#include "engine/dsp/Vector.h"
 
 #include <algorithm>
 #include <array>
@@ -19,38 +19,11 @@ namespace Thudmesh::LinkedRun
 
 using Wide = StereoBiquadState::Wide;
 
-/** The longest series taken whole: every section of every band of the EQ. */
-inline constexpr std::size_t maxSections = 16 * 18;
+/** The longest series taken whole; a longer one goes frame by frame. The EQ holds that its chain fits. */
+inline constexpr std::size_t maxSections = 288;
 
-#if THUDMESH_SSE2
-/** Both channels of a frame in one register. */
-struct Pair
-{
-    static Pair of (const Wide& frame) noexcept { return { _mm_loadu_pd (&frame.left) }; }
-    static Pair all (double value) noexcept { return { _mm_set1_pd (value) }; }
-    void store (Wide& frame) const noexcept { _mm_storeu_pd (&frame.left, v); }
-
-    friend Pair operator+ (Pair a, Pair b) noexcept { return { _mm_add_pd (a.v, b.v) }; }
-    friend Pair operator- (Pair a, Pair b) noexcept { return { _mm_sub_pd (a.v, b.v) }; }
-    friend Pair operator* (Pair a, Pair b) noexcept { return { _mm_mul_pd (a.v, b.v) }; }
-
-    __m128d v;
-};
-#else
-struct Pair
-{
-    static Pair of (const Wide& frame) noexcept { return { frame }; }
-    static Pair all (double value) noexcept { return { Wide::both (value) }; }
-    void store (Wide& frame) const noexcept { frame = v; }
-
-    friend Pair operator+ (Pair a, Pair b) noexcept { return { a.v + b.v }; }
-    friend Pair operator- (Pair a, Pair b) noexcept { return { a.v - b.v }; }
-    friend Pair operator* (Pair a, Pair b) noexcept { return { a.v * b.v }; }
-
-    Wide v;
-};
-#endif
-
+/** The coefficients of a section, each in both channels. */
+template <typename Pair>
 struct PairCoefficients
 {
     PairCoefficients() = default;
@@ -68,7 +41,7 @@ inline constexpr std::size_t sectionsAtOnce = 4;
 /** One frame through `count` linked sections, whose outputs `y1` and `y2` keep; `h1` and `h2` are the last inputs of
     the first of them.
 */
-template <std::size_t count, typename CoefficientsOf>
+template <std::size_t count, typename Pair, typename CoefficientsOf>
 Pair throughSections (Pair x, Pair h1, Pair h2, CoefficientsOf coefficientsOf, std::array<Pair, count>& y1,
                       std::array<Pair, count>& y2) noexcept
 {
@@ -90,7 +63,7 @@ Pair throughSections (Pair x, Pair h1, Pair h2, CoefficientsOf coefficientsOf, s
 /** `count` sections from `first` on through the run, each frame through all of them before the next. `x1` and `x2`
     are the last two inputs of the first of them. `coefficientsOf (frame, k)` gives section `first + k`'s in a frame.
 */
-template <std::size_t count, typename CoefficientsOf, typename StateAt>
+template <std::size_t count, typename Pair, typename CoefficientsOf, typename StateAt>
 void runSections (std::span<Wide> run, std::size_t first, CoefficientsOf coefficientsOf, StateAt stateAt, Pair& x1,
                   Pair& x2) noexcept
 {
@@ -98,13 +71,13 @@ void runSections (std::span<Wide> run, std::size_t first, CoefficientsOf coeffic
 
     for (std::size_t k = 0; k < count; ++k)
     {
-        y1[k] = Pair::of (stateAt (first + k).y1);
-        y2[k] = Pair::of (stateAt (first + k).y2);
+        y1[k] = Pair::load (stateAt (first + k).y1);
+        y2[k] = Pair::load (stateAt (first + k).y2);
     }
 
     for (std::size_t i = 0; i < run.size(); ++i)
     {
-        const auto input = Pair::of (run[i]);
+        const auto input = Pair::load (run[i]);
         const auto x = throughSections<count> (
             input, x1, x2, [&] (std::size_t k) -> decltype (auto) { return coefficientsOf (i, k); }, y1, y2);
         x2 = x1;
@@ -120,27 +93,28 @@ void runSections (std::span<Wide> run, std::size_t first, CoefficientsOf coeffic
 }
 
 /** `count` sections that keep their coefficients through the run. */
-template <std::size_t count, typename CoefficientsAt, typename StateAt>
+template <std::size_t count, typename Pair, typename CoefficientsAt, typename StateAt>
 void runFixedSections (std::span<Wide> run, std::size_t first, CoefficientsAt coefficientsAt, StateAt stateAt, Pair& x1,
                        Pair& x2) noexcept
 {
-    std::array<PairCoefficients, count> c;
+    std::array<PairCoefficients<Pair>, count> c;
 
     for (std::size_t k = 0; k < count; ++k)
-        c[k] = PairCoefficients (coefficientsAt (first + k));
+        c[k] = PairCoefficients<Pair> (coefficientsAt (first + k));
 
     runSections<count> (
-        run, first, [&] (std::size_t, std::size_t k) -> const PairCoefficients& { return c[k]; }, stateAt, x1, x2);
+        run, first, [&] (std::size_t, std::size_t k) -> const PairCoefficients<Pair>& { return c[k]; }, stateAt, x1,
+        x2);
 }
 
 /** `count` sections that take the coefficients of `moving` from its `firstMoving`th on, frame by frame. */
-template <std::size_t count, typename StateAt>
+template <std::size_t count, typename Pair, typename StateAt>
 void runMovingSections (std::span<Wide> run, std::size_t first, const MovingSections& moving, std::size_t firstMoving,
                         StateAt stateAt, Pair& x1, Pair& x2) noexcept
 {
     runSections<count> (
         run, first,
-        [&] (std::size_t frame, std::size_t k) { return PairCoefficients (moving.of (frame, firstMoving + k)); },
+        [&] (std::size_t frame, std::size_t k) { return PairCoefficients<Pair> (moving.of (frame, firstMoving + k)); },
         stateAt, x1, x2);
 }
 
@@ -174,11 +148,52 @@ void withGroupSize (std::size_t size, Run run) noexcept
     }
 }
 
+/** The sections a few at a time, each group through the whole run before the next. */
+template <typename Pair, typename CoefficientsAt, typename StateAt>
+void runGroups (std::span<Wide> run, std::size_t count, CoefficientsAt coefficientsAt, StateAt stateAt,
+                const MovingSections& moving) noexcept
+{
+    auto& first = stateAt (0);
+    auto x1 = Pair::load (first.x1), x2 = Pair::load (first.x2);
+    std::size_t firstMoving = 0; // of the moving sections, the first from here on
+
+    for (std::size_t start = 0, numHere = 0; start < count; start += numHere)
+    {
+        const auto movingAt = moving.at.subspan (firstMoving);
+        const auto isMoving = ! movingAt.empty() && movingAt.front() == start;
+        numHere = groupAt (start, count, movingAt, isMoving);
+
+        // The next sections' last inputs are these sections' last outputs from before the run.
+        const auto& last = stateAt (start + numHere - 1);
+        const auto nextX1 = Pair::load (last.y1), nextX2 = Pair::load (last.y2);
+
+        withGroupSize (numHere,
+                       [&]<std::size_t size>
+                       {
+                           if (isMoving)
+                               runMovingSections<size, Pair> (run, start, moving, firstMoving, stateAt, x1, x2);
+                           else
+                               runFixedSections<size, Pair> (run, start, coefficientsAt, stateAt, x1, x2);
+                       });
+
+        firstMoving += isMoving ? numHere : 0;
+
+        if (start == 0)
+        {
+            x1.store (first.x1);
+            x2.store (first.x2);
+        }
+
+        x1 = nextX1;
+        x2 = nextX2;
+    }
+}
+
 /** `count` linked sections, at most `maxSections`, over the frames in place; those of `moving` take its coefficients
     frame by frame. `frameByFrame (i, frame)` is the road one frame at a time, which the whole run takes again if a
     frame comes out not finite, to recover as that does.
 */
-template <typename CoefficientsAt, typename StateAt, typename FrameByFrame>
+template <typename Pair = Vectors::Doubles, typename CoefficientsAt, typename StateAt, typename FrameByFrame>
 void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coefficientsAt, StateAt stateAt,
               FrameByFrame frameByFrame, const MovingSections& moving = {}) noexcept
 {
@@ -199,41 +214,7 @@ void process (std::span<Stereo> frames, std::size_t count, CoefficientsAt coeffi
     for (std::size_t i = 0; i < frames.size(); ++i)
         run[i] = widen (input[i] = frames[i]);
 
-    const auto runFrames = std::span (run).first (frames.size());
-    auto x1 = Pair::of (first.x1), x2 = Pair::of (first.x2);
-    std::size_t firstMoving = 0; // of the moving sections, the first from here on
-
-    for (std::size_t start = 0, numHere = 0; start < count; start += numHere)
-    {
-        const auto movingAt = moving.at.subspan (firstMoving);
-        const auto isMoving = ! movingAt.empty() && movingAt.front() == start;
-        numHere = groupAt (start, count, movingAt, isMoving);
-
-        // The next sections' last inputs are these sections' last outputs from before the run.
-        const auto& last = stateAt (start + numHere - 1);
-        const auto nextX1 = Pair::of (last.y1), nextX2 = Pair::of (last.y2);
-
-        withGroupSize (numHere,
-                       [&]<std::size_t size>
-                       {
-                           if (isMoving)
-                               runMovingSections<size> (runFrames, start, moving, firstMoving, stateAt, x1, x2);
-                           else
-                               runFixedSections<size> (runFrames, start, coefficientsAt, stateAt, x1, x2);
-                       });
-
-        firstMoving += isMoving ? numHere : 0;
-
-        if (start == 0)
-        {
-            x1.store (first.x1);
-            x2.store (first.x2);
-        }
-
-        x1 = nextX1;
-        x2 = nextX2;
-    }
-
+    runGroups<Pair> (std::span (run).first (frames.size()), count, coefficientsAt, stateAt, moving);
     auto isAllFinite = true;
 
     for (std::size_t i = 0; i < frames.size(); ++i)

@@ -5,19 +5,24 @@
 namespace Thudmesh
 {
 
+EnvelopeSegments EnvelopeSegments::make (float attackMs, float decayMs, float sustainPercent, float releaseMs,
+                                         double sampleRate) noexcept
+{
+    return { .attack = timeCoefficient<double> (attackMs, sampleRate),
+             .decay = timeCoefficient<double> (decayMs, sampleRate),
+             .release = timeCoefficient<double> (releaseMs, sampleRate),
+             .sustain = fromPercent (sustainPercent) };
+}
+
 ModEnvelope::Coefficients ModEnvelope::Coefficients::make (float attackMs, float holdMs, float decayMs,
                                                            float sustainPercent, float releaseMs,
                                                            double sampleRate) noexcept
 {
-    Coefficients c { .attack = timeCoefficient<double> (attackMs, sampleRate),
-                     .decay = timeCoefficient<double> (decayMs, sampleRate),
-                     .release = timeCoefficient<double> (releaseMs, sampleRate),
-                     .sustain = fromPercent (sustainPercent),
-                     .holdMs = holdMs,
-                     .msPerFrame = 1000.0 / sampleRate,
-                     .swings = {},
-                     .attackOverPass = 0.0,
-                     .releaseOverPass = 0.0 };
+    Coefficients c {};
+    static_cast<EnvelopeSegments&> (c) =
+        EnvelopeSegments::make (attackMs, decayMs, sustainPercent, releaseMs, sampleRate);
+    c.holdMs = holdMs;
+    c.msPerFrame = 1000.0 / sampleRate;
 
     // The steps of a release and of an attack, as `advance` takes them.
     const double keep[] { c.release, c.attack };

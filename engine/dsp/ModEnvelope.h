@@ -8,6 +8,17 @@
 namespace Thudmesh
 {
 
+/** What every ADSR here makes of its times: what a one-pole segment keeps of its level in a frame, and the
+    sustain as a share. The modulation envelopes and the AutoFilter's make them alike.
+*/
+struct EnvelopeSegments
+{
+    static EnvelopeSegments make (float attackMs, float decayMs, float sustainPercent, float releaseMs,
+                                  double sampleRate) noexcept;
+
+    double attack, decay, release, sustain;
+};
+
 /** Attack, hold, decay, sustain and release as one-pole segments.
 
     Level and coefficients are double: in float the step of a long attack falls below the level's resolution, and
@@ -26,9 +37,28 @@ struct ModEnvelope
 
     static constexpr double arrivalDistance = 0.001; // a one-pole segment never quite reaches its target
     static constexpr double silentLevel = 0.0005;
+    static constexpr double peakLevel = 1.0 - arrivalDistance; // where an attack ends
     static constexpr double shortestHoldMs = 0.5;
 
-    struct Coefficients
+    /** The one-pole step of every stage of this and of the AutoFilter's envelope: `keep` of the level stays. */
+    static constexpr double approach (double level, double target, double keep) noexcept
+    {
+        return (1.0 - keep) * target + keep * level;
+    }
+
+    /** A release's step, the same in both; true once it has fallen silent, which leaves the level at 0. */
+    static bool releaseStep (double& level, double keep) noexcept
+    {
+        level = approach (level, 0.0, keep);
+
+        if (! (level <= silentLevel))
+            return false;
+
+        level = 0.0;
+        return true;
+    }
+
+    struct Coefficients : EnvelopeSegments
     {
         static Coefficients make (float attackMs, float holdMs, float decayMs, float sustainPercent, float releaseMs,
                                   double sampleRate) noexcept;
@@ -62,7 +92,7 @@ struct ModEnvelope
         /** The most frames that `Gates` holds and `passOver` takes at once. */
         static constexpr std::size_t longestPass = 64;
 
-        double attack, decay, release, sustain, holdMs, msPerFrame;
+        double holdMs, msPerFrame;
         Swings swings;                          // made of attack and release
         double attackOverPass, releaseOverPass; // what each keeps of the way left over the longest pass
 
@@ -125,6 +155,18 @@ struct ModEnvelope
     bool gateWasOn = false;
 
 private:
+    /** The state that `swing` carries from frame to frame. */
+    struct Swinging
+    {
+        double level;
+        bool isOpen, hasAttacked;
+    };
+
+    static std::size_t swingByFours (Gates, std::size_t numFrames, float* levels, const Coefficients&,
+                                     Swinging&) noexcept;
+    static std::size_t swingFrames (Gates, std::size_t frame, std::size_t numFrames, float* levels, const Coefficients&,
+                                    Swinging&) noexcept;
+
     void followGate (bool gate) noexcept;
     float advance (const Coefficients&) noexcept;
 };
@@ -147,13 +189,24 @@ inline std::size_t ModEnvelope::swing (Gates gates, std::size_t numFrames, float
 
     // The steps of `advance`: towards 1 while the gate is open, towards 0 once it has closed. From silence the
     // release's step keeps the level at 0, as idle does.
-    constexpr double peak = 1.0 - arrivalDistance;
-    auto x = level;
-    auto isOpen = gateWasOn, hasAttacked = false;
-    std::size_t frame = 0;
-    constexpr auto span = Coefficients::Swings::span;
+    Swinging swinging { level, gateWasOn, false };
+    auto frame = swingByFours (gates, numFrames, levels, c, swinging);
+    frame = swingFrames (gates, frame, numFrames, levels, c, swinging);
 
-    // Four frames wait on one product and one sum instead of four of each.
+    level = swinging.level;
+    gateWasOn = swinging.isOpen;
+    stage = swinging.isOpen ? Stage::attack : swinging.level == 0.0 ? Stage::idle : Stage::release;
+    holdElapsedMs = swinging.hasAttacked ? 0.0 : holdElapsedMs;
+    return frame;
+}
+
+/** Four frames wait on one product and one sum instead of four of each. Stops before four in which a stage may end. */
+inline std::size_t ModEnvelope::swingByFours (Gates gates, std::size_t numFrames, float* levels, const Coefficients& c,
+                                              Swinging& swinging) noexcept
+{
+    constexpr auto span = Coefficients::Swings::span;
+    std::size_t frame = 0;
+
     for (; frame + span <= numFrames; frame += span)
     {
         const auto pattern = Coefficients::Swings::patternAt (gates, frame);
@@ -162,48 +215,50 @@ inline std::size_t ModEnvelope::swing (Gates gates, std::size_t numFrames, float
         std::array<double, span> after {};
 
         for (std::size_t i = 0; i < span; ++i)
-            after[i] = addOver[i] + keepOver[i] * x;
+            after[i] = addOver[i] + keepOver[i] * swinging.level;
 
         // Only an attack rises and only a release falls: the highest and the lowest tell whether either may end.
         const auto highest = std::max (std::max (after[0], after[1]), std::max (after[2], after[3]));
         const auto lowest = std::min (std::min (after[0], after[1]), std::min (after[2], after[3]));
 
-        if (highest >= peak || lowest <= silentLevel)
-            break; // frame by frame below, up to the one that ends a stage
+        if (highest >= peakLevel || lowest <= silentLevel)
+            break;
 
-        x = after[span - 1];
-        isOpen = (pattern >> (span - 1)) != 0;
-        hasAttacked |= pattern != 0;
+        swinging.level = after[span - 1];
+        swinging.isOpen = (pattern >> (span - 1)) != 0;
+        swinging.hasAttacked |= pattern != 0;
 
         if (levels != nullptr)
             for (std::size_t i = 0; i < span; ++i)
                 levels[frame + i] = (float) after[i];
     }
 
+    return frame;
+}
+
+/** Frame by frame from `frame`, up to the one that ends a stage. */
+inline std::size_t ModEnvelope::swingFrames (Gates gates, std::size_t frame, std::size_t numFrames, float* levels,
+                                             const Coefficients& c, Swinging& swinging) noexcept
+{
     for (; frame < numFrames; ++frame)
     {
         const auto gate = ((gates >> frame) & 1) != 0;
+        const auto x = swinging.level;
         const auto next = c.swings.step (gate, x);
 
         // Bitwise, so that the only branch is the rare one out.
-        const auto endsAttack = (unsigned) gate & (unsigned) (next >= peak);
+        const auto endsAttack = (unsigned) gate & (unsigned) (next >= peakLevel);
         const auto endsRelease = (unsigned) ! gate & (unsigned) (next <= silentLevel) & (unsigned) (x != 0.0);
 
         if ((endsAttack | endsRelease) != 0)
             break;
 
-        x = next;
-        isOpen = gate;
-        hasAttacked |= gate;
+        swinging = { next, gate, swinging.hasAttacked || gate };
 
         if (levels != nullptr)
-            levels[frame] = (float) x;
+            levels[frame] = (float) next;
     }
 
-    level = x;
-    gateWasOn = isOpen;
-    stage = isOpen ? Stage::attack : x == 0.0 ? Stage::idle : Stage::release;
-    holdElapsedMs = hasAttacked ? 0.0 : holdElapsedMs;
     return frame;
 }
 
@@ -238,7 +293,7 @@ inline bool ModEnvelope::passOver (Gates gates, std::size_t numFrames, const Coe
 
 inline float ModEnvelope::advance (const Coefficients& c) noexcept
 {
-    const auto approach = [this] (double target, double keep) { level = (1.0 - keep) * target + keep * level; };
+    const auto approach = [this] (double target, double keep) { level = ModEnvelope::approach (level, target, keep); };
     const auto stageAfterPeak = [&] { return level <= c.sustain + arrivalDistance ? Stage::sustain : Stage::decay; };
 
     switch (stage)
@@ -247,7 +302,7 @@ inline float ModEnvelope::advance (const Coefficients& c) noexcept
             approach (1.0, c.attack);
             holdElapsedMs = 0.0;
 
-            if (level >= 1.0 - arrivalDistance)
+            if (level >= peakLevel)
                 stage = c.holdMs > shortestHoldMs ? Stage::hold : Stage::decay;
             break;
 
@@ -267,13 +322,8 @@ inline float ModEnvelope::advance (const Coefficients& c) noexcept
         case Stage::sustain: level = c.sustain; break;
 
         case Stage::release:
-            approach (0.0, c.release);
-
-            if (level <= silentLevel)
-            {
+            if (releaseStep (level, c.release))
                 stage = Stage::idle;
-                level = 0.0;
-            }
             break;
 
         case Stage::idle: break;

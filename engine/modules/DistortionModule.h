@@ -43,15 +43,10 @@ public:
         return x;
     }
 
-    void processRun (std::span<Stereo> frames, std::size_t) noexcept override
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
     {
-        if (showsInput)
-        {
-            for (auto& frame : frames)
-                frame = DistortionModule::process (frame);
-
-            return;
-        }
+        if (steps.isMoving() || showsInput)
+            return Module::processRun (frames, steps);
 
         for (auto& voice : voices)
             voice.processRun (frames, design);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/dsp/EqBand.h"
+#include "engine/dsp/EqSettings.h"
+#include "engine/dsp/LinkedRun.h"
 #include "engine/dsp/Memo.h"
 #include "engine/modules/Module.h"
 #include "engine/modules/PassStack.h"
@@ -17,23 +18,22 @@ public:
           movingCoefficients (setup.arena.take<BiquadCoefficients> (movingCapacity))
     {}
 
-    // Part 0 is the whole EQ's; part 1 + b is band b's.
-    int numParts() const noexcept override { return 1 + numEqBands; }
-    void updatePart (int part) noexcept override;
+    // Design 0 is the whole EQ's; design 1 + b is band b's.
+    static constexpr int wholeDesign = 0, numDesigns = 1 + numEqBands;
+    static constexpr int designOf (int band) noexcept { return 1 + band; }
+    static constexpr int bandOf (int design) noexcept { return design - 1; }
+    static constexpr std::uint32_t bandsOf (std::uint32_t designs) noexcept { return designs >> designOf (0); }
 
-    void update() noexcept override
-    {
-        for (int part = 0; part < numParts(); ++part)
-            updatePart (part);
-    }
-
+    std::span<const DesignReads> designs() const noexcept override;
+    void update() noexcept override;
+    void updateDesign (int design) noexcept override;
     Stereo process (Stereo) noexcept override;
-    void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept override;
-    void processMovingRun (std::span<Stereo> frames, RunSteps&) noexcept override;
+    void processRun (std::span<Stereo> frames, RunSteps&) noexcept override;
     void reset() noexcept override { passes.reset(); }
 
 private:
     static constexpr auto sectionsPerBand = EqBandCoefficients::maxChainSections;
+    static_assert (numEqBands * sectionsPerBand <= LinkedRun::maxSections, "a run takes the whole chain at once");
 
     /** Of the moving sections' coefficients: a run of one band of the most sections. */
     static constexpr auto movingCapacity = maxRunLength * sectionsPerBand;
@@ -51,43 +51,44 @@ private:
     {
         std::size_t first = 0, count = 0;
         std::uint32_t shape = 0;
-        bool isActive = false;
+        bool isOn = false;
     };
 
-    /** A band that the matrix moves in a run, and its moved values frame by frame. */
+    /** A band that the matrix moves in a run, and the three values of it that a route may move. */
     struct Sweep
     {
         /** Whether a value differs from the frame before's, which the band's design was made for. */
-        bool movesAt (std::size_t i) const noexcept
+        bool movesAt (std::size_t i) const noexcept { return hz.movesAt (i) || gainDb.movesAt (i) || q.movesAt (i); }
+
+        /** The band's settings in frame `i`: what no route moves stays as the band's design read it. */
+        EqBandSettings at (std::size_t i, const EqWhole& whole, const EqBandSettings& held) const noexcept
         {
-            const auto moves = [i] (const float* values)
-            { return values != nullptr && ! (values[i] == values[i - 1]); };
-            return moves (hz) || moves (gainDb) || moves (q);
+            const auto valueAt = [i] (SlotContext::OverRun value, float unmoved)
+            { return value.moves() ? value.at (i) : unmoved; };
+            return whole.offset (held, valueAt (hz, held.hz), valueAt (gainDb, held.gainDb), valueAt (q, held.q));
         }
 
         int band;
-        const float *hz, *gainDb, *q; // nullptr for a value that no route moves
+        SlotContext::OverRun hz, gainDb, q;
     };
 
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
     void designBand (std::size_t band, const EqBandSettings&) noexcept;
-    void readUnmoved (int band) noexcept;
     EqBandSettings readBand (int band) const noexcept;
-    EqBandSettings bandWith (int band, float hz, float gainDb, float q) const noexcept;
-    float movedHz (float hz) const noexcept { return clampAudible (hz * *frequencyFactor); }
     void placeSections() noexcept;
-    std::size_t listMovingSections (std::uint32_t bands) noexcept;
+    std::span<const std::size_t> listMovingSections (std::uint32_t bands) noexcept;
+    void sweep (std::span<Stereo> frames, RunSteps&) noexcept;
+    void runBandSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
     bool sweepsOnePeak (const Sweep&) const noexcept;
     void runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
+    void designPeakSweep (const Sweep&, std::size_t numFrames, std::size_t k, std::size_t numMoving) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
 
-    bool isEasy = false;
-    float gainOffsetDb = 0.0f;
-    Memo<&semitonesToRatio> frequencyFactor;
+    EqWhole whole;
     Memo<&dbToGain> outputGain;
     std::array<EqBandSettings, numEqBands> bandSettings {}; // as they stand, before the offsets and a route move them
-    std::array<EqBandDesign, numEqBands> designs;
+    std::array<EqBandDesign, numEqBands> bandDesigns;
     std::array<BandPlace, numEqBands> places {};
 
     std::array<ChainSection, numEqBands * sectionsPerBand> sections {};

@@ -37,9 +37,12 @@ public:
         return x;
     }
 
-    /** Each pass through the whole run: a pass depends on the one before only within a frame. */
-    void processRun (std::span<Stereo> frames, std::size_t) noexcept override
+    /** Unmoved, each pass through the whole run: a pass depends on the one before only within a frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
     {
+        if (steps.isMoving())
+            return Module::processRun (frames, steps);
+
         for (auto& voice : voices)
             voice.processRun (frames, design);
     }

@@ -14,30 +14,68 @@ struct ModuleSetup
     double sampleRate;
 };
 
-/** The slot's side of a run in which the matrix moves the parameters, for a module that takes the run whole. */
+/** The parameters, of those that the matrix may move, that one design of a module is made from. */
+using DesignReads = std::span<const Param>;
+
+/** How the slot brings a module's parameters to the frames of a run while the matrix moves them. */
+class RunStepper
+{
+public:
+    virtual void step (std::size_t i) noexcept = 0;
+    virtual void stepOver (std::size_t first, std::size_t end) noexcept = 0;
+
+protected:
+    ~RunStepper() = default;
+};
+
+/** The slot's side of a run, as the module sees it. While nothing moves the parameters, a step only counts the frame,
+    and the run may be taken whole.
+*/
 class RunSteps
 {
 public:
-    /** Brings the parameters to frame `i` of the run, reading again the parts of `update` that read a moved value.
-        Every frame has its step, in order, before the module works on it.
-    */
-    virtual void step (std::size_t i) noexcept = 0;
+    RunSteps (SlotContext& context, std::size_t first, RunStepper* moving, std::uint32_t designs) noexcept
+        : slot (context), firstFrame (first), stepper (moving), movingDesigns (designs)
+    {}
 
-    /** The steps of frames `first` to `end` at once, leaving the parts as they are: for a module that reads what its
-        moving parts read in those frames with `SlotContext::modulatedAt` instead.
-    */
-    virtual void stepOver (std::size_t first, std::size_t end) noexcept = 0;
+    /** Whether the matrix moves parameters within the run. */
+    bool isMoving() const noexcept { return stepper != nullptr; }
 
-    /** The parts of `update`, by bit, that a step after the first may read again; the rest keep what the first step
-        left. Known once the first step is taken.
+    /** Brings the parameters to frame `i` of the run and makes again the designs that read a moved value. Every
+        frame has its step, in order, before the module works on it.
     */
-    virtual std::uint32_t movingParts() const noexcept = 0;
+    void step (std::size_t i) noexcept
+    {
+        if (stepper != nullptr)
+            stepper->step (i);
+        else
+            slot.frame = firstFrame + i;
+    }
 
-protected:
-    ~RunSteps() = default;
+    /** Once frame 0 has had its step, the steps of the frames after it at once, with no design made again: for a
+        module that makes its moving designs itself from `SlotContext::overRun`.
+    */
+    void stepOverTheRest (std::size_t numFrames) noexcept
+    {
+        if (stepper != nullptr)
+            stepper->stepOver (1, numFrames);
+    }
+
+    /** The designs, by bit, that read a value that the matrix moves in this block. Design 0 comes first and the
+        others build on it: while it moves, so do they all.
+    */
+    std::uint32_t designsMoved() const noexcept { return movingDesigns; }
+
+private:
+    SlotContext& slot;
+    const std::size_t firstFrame;
+    RunStepper* const stepper;
+    const std::uint32_t movingDesigns;
 };
 
 /** The sound of one kind or type of module. A new one needs a subclass and a row in ModuleTable.cpp.
+
+    Writing `update` and `process` alone gives a correct module; `designs` and `processRun` are roads to a cheaper one.
 
     A module is constructed when its slot first holds it, on the audio thread: the constructor takes what memory it
     needs from the arena, always the same amount for a given rate, and reads no parameter. It then keeps its state,
@@ -52,40 +90,27 @@ public:
     Module (const Module&) = delete;
     Module& operator= (const Module&) = delete;
 
-    /** Reads the parameters and makes coefficients of them: before a block's first frame, and before every frame in
-        which the slot's modulation has moved. Anything dear belongs in a Memo.
+    /** Reads the parameters and makes every design of them: before a block's first frame, and before every frame in
+        which the matrix has moved a value that it reads. Anything dear belongs in a Memo.
     */
     virtual void update() noexcept = 0;
 
-    /** `update` may fall into parts, each reading parameters of its own, but for part 0, which the others may build
-        on. Within a run, the slot reads again only the parts that read a value that the matrix moves.
+    /** A module whose designs read moved values of their own gives here, design by design, what each reads; within
+        a run only those whose reads move are made again. Design 0 reads every parameter that no other design names,
+        so a module without a table has one design, which reads them all.
     */
-    virtual int numParts() const noexcept { return 1; }
+    virtual std::span<const DesignReads> designs() const noexcept { return {}; }
 
-    /** One part of `update`, in order of their numbers when all are read. */
-    virtual void updatePart (int) noexcept { update(); }
+    /** Makes one design again, from the parameters as they stand in this frame. */
+    virtual void updateDesign (int) noexcept { update(); }
 
     /** One frame. The input is finite; the slot adds the wet mix, the guard against NaN and the clamp. */
     virtual Stereo process (Stereo input) noexcept = 0;
 
-    /** Frames of a run in place, from `firstFrame` of it, while nothing moves the parameters: the same as `process`
-        frame by frame, which is what it does unless a module knows a cheaper road.
+    /** Frames of a run in place: each frame's step and then `process`, which is what it does unless a module knows
+        a cheaper road.
     */
-    virtual void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept
-    {
-        for (auto& frame : frames)
-        {
-            frame = process (frame);
-            ++slot.frame;
-        }
-
-        slot.frame = firstFrame + frames.size() - 1;
-    }
-
-    /** Frames of a run in place while the matrix moves parameters within it: the same as each frame's step and then
-        `process`, which is what it does unless a module knows a cheaper road.
-    */
-    virtual void processMovingRun (std::span<Stereo> frames, RunSteps& steps) noexcept
+    virtual void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept
     {
         for (std::size_t i = 0; i < frames.size(); ++i)
         {

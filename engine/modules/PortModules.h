@@ -27,7 +27,7 @@ public:
         const auto bands = splitThreeBands (bandSplitter, x, *split);
 
         for (std::size_t band = 0; band < bands.size(); ++band)
-            slot.bandOut[band] = finiteOrZero (crossfade (x, bands[band], mix));
+            slot.bandOut (band) = finiteOrZero (crossfade (x, bands[band], mix));
 
         return x;
     }
@@ -49,7 +49,7 @@ public:
 
     Stereo process (Stereo carrier) noexcept override
     {
-        return finiteOrZero (crossfade (carrier, carrier * slot.modulator, mix));
+        return finiteOrZero (crossfade (carrier, carrier * slot.modulator(), mix));
     }
 
     void reset() noexcept override {}
@@ -74,8 +74,8 @@ public:
 
     Stereo process (Stereo carrier) noexcept override
     {
-        return { processFm (fmLine[0], carrier.left, slot.modulator.left),
-                 processFm (fmLine[1], carrier.right, slot.modulator.right) };
+        return { processFm (fmLine[0], carrier.left, slot.modulator().left),
+                 processFm (fmLine[1], carrier.right, slot.modulator().right) };
     }
 
     void reset() noexcept override { resetEach (fmLine); }

@@ -62,10 +62,10 @@ Stereo ReverbModule::processRoom (Stereo x) noexcept
 }
 
 /** The framework's reverb costs least when it is given many frames at once. */
-void ReverbModule::processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept
+void ReverbModule::processRun (std::span<Stereo> frames, RunSteps& steps) noexcept
 {
-    if (mode == ReverbMode::spring || room == nullptr)
-        return Module::processRun (frames, firstFrame);
+    if (steps.isMoving() || mode == ReverbMode::spring || room == nullptr)
+        return Module::processRun (frames, steps);
 
     if (modeFade.detectReverbModeChange ((int) mode))
         clearTail();

@@ -21,7 +21,7 @@ public:
 
     void update() noexcept override;
     Stereo process (Stereo) noexcept override;
-    void processRun (std::span<Stereo> frames, std::size_t firstFrame) noexcept override;
+    void processRun (std::span<Stereo> frames, RunSteps&) noexcept override;
     void reset() noexcept override;
     void noteOn() noexcept override;
 

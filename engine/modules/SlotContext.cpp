@@ -34,8 +34,7 @@ void SlotContext::moveAhead (std::span<const ModTarget> targets, std::size_t fir
 {
     for (const auto& target : targets)
     {
-        const auto row = (std::size_t) (target.offset - offsets.data());
-        auto& moving = movedRows[(std::size_t) movedIndex[row]];
+        auto& moving = movedRows[(std::size_t) movedIndex[rowOf (target)]];
         follow (moving, plain (moving.param));
 
         const auto sums = std::span (target.sums).subspan (firstFrame, numFrames);

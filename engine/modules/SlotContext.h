@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
+#include "engine/ModOffsets.h"
 #include "engine/ModTarget.h"
 #include "engine/modules/RangeConversion.h"
 
@@ -20,6 +21,13 @@ public:
         movedIndex.fill (-1);
     }
 
+    /** The slot's runs of its modulator input and of its ports 1 to 3. */
+    void connect (const Stereo* modulatorRun, std::array<Stereo*, numSplitBands> bandRuns) noexcept
+    {
+        modulators = modulatorRun;
+        bandOuts = bandRuns;
+    }
+
     float plain (Param param) const noexcept { return engine.read (slot, param); }
 
     int index (Param param) const noexcept { return (int) plain (param); }
@@ -35,22 +43,34 @@ public:
     /** The value, moved by the matrix if the parameter is one of its destinations. */
     float modulated (Param param) const noexcept;
 
-    /** What `modulated` gives in frame `i` of a run whose moved values were worked out ahead. */
-    float modulatedAt (Param param, std::size_t i) const noexcept
+    /** A parameter over the run: constant, or a series that the slot worked out from the matrix, frame by frame. */
+    struct OverRun
     {
-        const auto* ahead = aheadOf (param);
-        return ahead != nullptr ? ahead[i] : plain (param);
-    }
+        bool moves() const noexcept { return series != nullptr; }
+        float at (std::size_t i) const noexcept { return series != nullptr ? series[i] : constant; }
 
-    /** The values that `moveAhead` worked out for the run, frame by frame; nullptr where the matrix moves nothing. */
-    const float* aheadOf (Param param) const noexcept
+        /** Whether frame `i` differs from the frame before. */
+        bool movesAt (std::size_t i) const noexcept { return series != nullptr && ! (series[i] == series[i - 1]); }
+
+        float constant;
+        const float* series;
+    };
+
+    /** What `modulated` gives in each frame of a run whose moved values `moveAhead` worked out. */
+    OverRun overRun (Param param) const noexcept
     {
         const auto* moving = movedRowAt (modRowOf (param));
-        return moving != nullptr ? moving->valuesAhead.data() : nullptr;
+        return { plain (param), moving != nullptr ? moving->valuesAhead.data() : nullptr };
     }
 
     /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
     bool isMoved (Param param) const noexcept { return movedRowAt (modRowOf (param)) != nullptr; }
+
+    /** The destination row of one of this slot's targets. */
+    std::size_t rowOf (const ModTarget& target) const noexcept
+    {
+        return (std::size_t) (target.offset - offsets.data());
+    }
 
     /** Takes the destination rows that the matrix moves in this block. */
     void follow (std::span<const ModTarget> targets) noexcept
@@ -61,7 +81,7 @@ public:
 
         for (const auto& target : targets)
         {
-            const auto row = (std::size_t) (target.offset - offsets.data());
+            const auto row = rowOf (target);
             movedIndex[row] = (std::int8_t) numMovedRows;
             movedRows[numMovedRows++] = { &specOf (modDestinations[row].param), modDestinations[row].param };
         }
@@ -79,10 +99,6 @@ public:
     /** From here on, a moved value is worked out as it is read. */
     void stopAhead() noexcept { numAhead = 0; }
 
-    /** Starts to watch whether the reads from here on include a value that the matrix moves. */
-    void watchReads() const noexcept { hasReadMoved = false; }
-    bool hasReadMovedValue() const noexcept { return hasReadMoved; }
-
     // These two stay valid until the next block's `update`. An empty curve is nullptr.
     const CurveTable* curve (CurveKind kind) const noexcept { return engine.curves->at (kind, slot).get(); }
     const LoadedSample& sample() const noexcept { return (*engine.samples)[(std::size_t) slot]; }
@@ -97,10 +113,10 @@ public:
     SlotDisplay& display;
 
     /** This frame of the slot's last cable, for a module whose row asks for a modulator. */
-    Stereo modulator {};
+    Stereo modulator() const noexcept { return modulators[frame]; }
 
     /** Where a Band Split leaves this frame of ports 1 to 3. */
-    std::array<Stereo, numSplitBands> bandOut {};
+    Stereo& bandOut (std::size_t band) const noexcept { return bandOuts[band][frame]; }
 
     /** Counted from the start of the run. */
     std::size_t frame = 0;
@@ -133,7 +149,8 @@ private:
     mutable std::array<MovedRow, numModRows> movedRows {};
     std::size_t numMovedRows = 0;
     std::size_t firstAhead = 0, numAhead = 0, readFrame = 0;
-    mutable bool hasReadMoved = false;
+    const Stereo* modulators = nullptr;
+    std::array<Stereo*, numSplitBands> bandOuts {};
 };
 
 inline float SlotContext::modulated (Param param) const noexcept
@@ -144,9 +161,8 @@ inline float SlotContext::modulated (Param param) const noexcept
     if (moved == nullptr)
         return plain (param);
 
-    hasReadMoved = true;
     auto& moving = *moved;
-    const auto offset = offsets[(std::size_t) row].load();
+    const auto offset = offsets[(std::size_t) row];
 
     // Worked out ahead from the value as it stood when the run began.
     if (const auto ahead = readFrame - firstAhead; ahead < numAhead && moving.offsetsAhead[ahead] == offset)

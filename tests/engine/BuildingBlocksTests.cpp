@@ -3,6 +3,7 @@
 #include "engine/dsp/DistortionVoice.h"
 #include "engine/dsp/EqBand.h"
 #include "engine/dsp/FilterVoice.h"
+#include "engine/dsp/LinkedRun.h"
 #include "engine/dsp/RunArithmetic.h"
 #include "engine/dsp/SinCos.h"
 #include "tests/support/Audio.h"
@@ -36,7 +37,9 @@ TEST (DelayLine, ReadsStayInsideTheLineAndAResetEmptiesIt)
     EXPECT_EQ (line.read (1000.0f), 0.0f);
 }
 
-TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
+/** Every sum over a run in the vector form `V`, against the same sums frame by frame. */
+template <typename V>
+void expectEveryFrameOfEveryLengthAsOneAtATime()
 {
     constexpr auto infinity = std::numeric_limits<float>::infinity();
 
@@ -66,9 +69,9 @@ TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
             };
 
             auto kept = frames, scaled = frames, summed = frames;
-            keepFinite (kept);
-            scaleFinite (scaled, 4.0f);
-            addScaled (summed, from.data(), 0.5f);
+            keepFinite<V> (kept);
+            scaleFinite<V> (scaled, 4.0f);
+            addScaled<V> (summed, from.data(), 0.5f);
 
             const auto sameBits = [] (std::span<const Stereo> a, std::span<const Stereo> b)
             {
@@ -81,7 +84,7 @@ TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
             EXPECT_TRUE (sameBits (kept, each ([] (Stereo x) { return finiteOrZero (x); }))) << length << ", " << odd;
             EXPECT_TRUE (sameBits (scaled, each ([] (Stereo x) { return finiteOrZero (x * 4.0f); })));
             // From the ninth frame on, the right channel goes beyond 1.
-            EXPECT_EQ (isWithin (frames, 1.0f), odd == 2 * length && length < 9) << length << ", " << odd;
+            EXPECT_EQ (isWithin<V> (frames, 1.0f), odd == 2 * length && length < 9) << length << ", " << odd;
 
             auto expectedSums = frames;
 
@@ -91,12 +94,32 @@ TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
             EXPECT_TRUE (sameBits (summed, expectedSums));
 
             auto loudest = 0.0f;
+            auto highest = Stereo { 0.3f, 0.0f };
+            std::uint64_t above = 0;
 
-            for (const auto frame : kept)
+            for (std::size_t i = 0; i < length; ++i)
+            {
+                const auto frame = kept[i];
                 loudest = std::max ({ loudest, std::abs (frame.left), std::abs (frame.right) });
+                highest = { std::max (highest.left, std::abs (frame.left) * from[i].left),
+                            std::max (highest.right, std::abs (frame.right) * from[i].right) };
+                above |= (std::uint64_t) (std::abs (frame.left / 2 + frame.right / 2) > 0.2f) << i;
+            }
 
-            EXPECT_EQ (loudestOf (kept), loudest);
+            EXPECT_EQ (loudestOf<V> (kept), loudest);
+            EXPECT_EQ (highestScaled<V> (kept, from.data(), { 0.3f, 0.0f }), highest);
+            EXPECT_EQ (framesAbove<V> (kept, 0.2f), above) << length << ", " << odd;
         }
+}
+
+TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
+{
+    expectEveryFrameOfEveryLengthAsOneAtATime<Vectors::Floats>();
+}
+
+TEST (RunArithmetic, ThePlainFormTooOnEveryProcessor)
+{
+    expectEveryFrameOfEveryLengthAsOneAtATime<Vectors::PlainFloats>();
 }
 
 TEST (SinCos, AgreesWithTheLibraryToTheLastFewPlaces)
@@ -158,6 +181,52 @@ TEST (BiquadCascade, EqualsItsSectionsInSeriesWhileTheirNumberChanges)
         ASSERT_NEAR (cascade.process (input, std::span (design.sections).first (count)).right, expected.right,
                      1e-5 * (1 + std::abs (expected.right)));
     }
+}
+
+TEST (LinkedRun, EqualsItsSectionsInSeriesInThePlainFormAsInTheVectorOne)
+{
+    CascadeCoefficients<numResonatorPeaks> design;
+    designPeaks (design, computeResonatorPeaks (100.0f, 1.0f, false), testRate);
+    const auto sections = std::span<const BiquadCoefficients> (design);
+
+    std::array<StereoBiquadState, numResonatorPeaks> separate, plain, vector;
+    const auto input = noise (1.0f, 5 * maxRunLength);
+    std::vector<Stereo> expected, plainOut, vectorOut;
+
+    for (const auto sample : input)
+    {
+        auto x = widen (Stereo { sample, -0.5f * sample });
+
+        for (size_t i = 0; i < sections.size(); ++i)
+            x = separate[i].advance (x, sections[i]);
+
+        expected.push_back (narrow (x));
+    }
+
+    for (size_t start = 0; start < input.size(); start += maxRunLength)
+    {
+        std::vector<Stereo> run;
+
+        for (const auto sample : std::span (input).subspan (start, maxRunLength))
+            run.push_back ({ sample, -0.5f * sample });
+
+        const auto through = [&]<typename Pair> (std::span<StereoBiquadState> states, std::vector<Stereo>& out)
+        {
+            auto frames = run;
+            LinkedRun::process<Pair> (
+                frames, sections.size(), [&](size_t i) -> auto& { return sections[i]; },
+                [&](size_t i) -> auto& { return states[i]; }, [] (size_t, Stereo) { return Stereo {}; });
+            out.insert (out.end(), frames.begin(), frames.end());
+        };
+
+        through.operator()<Vectors::PlainDoubles> (plain, plainOut);
+        through.operator()<Vectors::Doubles> (vector, vectorOut);
+    }
+
+    EXPECT_EQ (plainOut, vectorOut);
+
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_NEAR (plainOut[i].right, expected[i].right, 1e-5 * (1 + std::abs (expected[i].right))) << i;
 }
 
 /** A bad sample on the left gives nothing bad, spares the right, and the left sounds again; a reset forgets it all. */

@@ -67,6 +67,41 @@ TEST (RealTime, BlockSizeDoesNotChangeTheOutput)
         EXPECT_EQ (renderIn (frames), expected) << frames;
 }
 
+TEST (RealTime, ModulesWithPortsSoundTheSameByRunsAsFrameByFrame)
+{
+    // A Band Split feeds the modulators of a Ring Mod and an FM, and the matrix moves all three.
+    Patch patch = Patch::transparent()
+                      .module (0, UtilityType::bandSplit)
+                      .module (1, UtilityType::ringMod)
+                      .module (2, UtilityType::fm)
+                      .cable (inputNode, 0)
+                      .cable (inputNode, 1)
+                      .cable (0, 1, 100, 1)
+                      .cable (inputNode, 2)
+                      .cable (0, 2, 100, 3)
+                      .cable (0, outputNode, 100, 2)
+                      .cable (1, outputNode)
+                      .cable (2, outputNode);
+    patch.set ({ 2, Param::utilFmAmount }, 80)
+        .modulate (ModSource::lfo1, { 0, Param::utilMbLowMidFreq }, 70)
+        .modulate (ModSource::lfo1, { 1, Param::utilRingModMix }, -60)
+        .modulate (ModSource::lfo2, { 2, Param::utilFmMix }, 50)
+        .set (Global::lfo1Rate, 40)
+        .set (lfoParam (Global::lfo1Rate, 1), 25);
+
+    const Audio input { noise (0.4f, 3000, 1), noise (0.4f, 3000, 2) };
+    const auto renderIn = [&] (int frames) { return patch.rate (testRate).blockSize (frames).render (input); };
+    const auto expected = renderIn (3000);
+    ASSERT_GT (rmsOf (expected.left()), 0.01f);
+
+    for (const auto frames : { 1, 37 })
+    {
+        const auto output = renderIn (frames);
+        EXPECT_EQ (output.left(), expected.left()) << frames;
+        EXPECT_EQ (output.right(), expected.right()) << frames;
+    }
+}
+
 TEST (RealTime, ModuleSoundsTheSameByRunsAsFrameByFrameAlsoThroughAnOverflow)
 {
     const auto eq = []

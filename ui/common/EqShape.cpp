@@ -1,31 +1,10 @@
 #include "ui/common/EqShape.h"
 
+#include "engine/dsp/EqSettings.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
 {
-
-namespace
-{
-EqBandShape readBand (const std::function<float (Param)>& valueOf, const EqShape& eq, int band)
-{
-    const auto read = [&] (Param first) { return valueOf (eqParam (first, band)); };
-
-    const auto storedType = EqBandType ((int) read (Param::eqType1));
-    const auto type = eq.easy ? easyEqBandType (band, storedType) : storedType;
-    const auto sideOffset = type == EqBandType::mShape ? eq.gainOffset : 0.0f;
-
-    return { { .type = type,
-               .hz = clampAudible (read (Param::eqFreq1) * eq.frequencyFactor),
-               .gainDb = read (Param::eqGain1) + eq.gainOffset,
-               .q = read (Param::eqQ1),
-               .slopeIndex = (int) read (Param::eqSlope1),
-               .lowDb = read (Param::eqLowGain1) + sideOffset,
-               .highDb = read (Param::eqHighGain1) + sideOffset,
-               .resonatorMode = EqResonatorMode ((int) read (Param::eqResMode1)) },
-             read (Param::eqBypass1) > 0.5f };
-}
-} // namespace
 
 juce::Point<float> EqBandShape::dotOn (const ResponsePlot& plot) const noexcept
 {
@@ -50,15 +29,15 @@ juce::Colour EqBandShape::colour() const noexcept
 
 EqShape EqShape::read (const std::function<float (Param)>& valueOf)
 {
+    const auto whole = EqWhole::read (valueOf);
     EqShape eq;
-    eq.easy = EqMode ((int) valueOf (Param::eqMode)) == EqMode::easy;
-    eq.gainOffset = valueOf (Param::eqOffset);
-    eq.frequencyFactor = semitonesToRatio (valueOf (Param::eqFreqOffset));
+    eq.easy = whole.isEasy;
+    eq.gainOffset = whole.gainOffsetDb;
+    eq.frequencyFactor = whole.frequencyFactor;
 
-    const int count = eq.easy ? numEasyEqBands : limit ((int) valueOf (Param::eqBandCount), 0, numEqBands);
-
-    for (int band = 0; band < count; ++band)
-        eq.bands.push_back (readBand (valueOf, eq, band));
+    for (int band = 0; band < whole.numBands; ++band)
+        eq.bands.push_back (
+            { whole.offset (whole.readBand (valueOf, band)), valueOf (eqParam (Param::eqBypass1, band)) > 0.5f });
 
     return eq;
 }

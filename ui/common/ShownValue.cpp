@@ -29,9 +29,8 @@ ShownValue shownValueOf (const ThudmeshAudioProcessor& processor, ParamRef ref)
     const auto& parameter = processor.params.object (ref);
     const float position = parameter.convertTo0to1 (plain);
 
-    // The engine adds the output gain's offset, where it scales a slot's by the room that is left.
     const float moved =
-        ref.isGlobal() ? std::clamp (position + offset, 0.0f, 1.0f) : modulatedPosition (position, offset);
+        ref.isGlobal() ? modulatedOutputGainPosition (position, offset) : modulatedPosition (position, offset);
 
     return { parameter.convertFrom0to1 (moved), moved - position, true };
 }
