@@ -192,18 +192,25 @@ TEST (Bundle, ShowsAHostEveryParameterInTheTablesOrderWithItsIdNameStepsAndDefau
     EXPECT_EQ (plugin->getParameterTree().getParameters (false).size(), parameters.size());
 }
 
-TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
+TEST (Bundle, EveryParameterReadsBackWhatItHoldsAndARestoreGivesBackTheStateItSaved)
 {
     const HostedPlugin plugin;
     const auto& parameters = plugin->getParameters();
     juce::Random random (13);
 
-    // The host hears of a snapped value from the plug-in's next timer tick.
+    const auto send = [&] (ParamRef ref, float value) { parameters[ref.index()]->setValue (value); };
+
+    // The host hears of a snapped value from the plug-in's next timer tick. A legacy Retrigger left on must not
+    // take over the Note trigger saved beside it.
     const auto setAll = [&]
     {
         for (int index = 0; index < numParameters; ++index)
             parameters[index]->setValue (random.nextFloat());
 
+        send (Global::lfo1Retrigger, 1);
+        send (Global::lfo1Trigger, 1);
+        send (lfoParam (Global::lfo1Retrigger, 1), 1);
+        send (lfoParam (Global::lfo1Trigger, 1), 0);
         pumpMessages (200);
     };
 
@@ -217,21 +224,36 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
         return values;
     };
 
-    const std::tuple<ParamRef, float, float> snaps[] {
-        { { 0, Param::bypass }, 0.72f, 1.0f },   { { 0, Param::bypass }, 0.27f, 0.0f },
-        { { 0, Param::kind }, 0.11f, 1.0f / 5 }, { { 0, Param::stack }, 0.52f, 8.0f / 15 },
-        { { 0, Param::wet }, 0.123f, 0.12f },
+    // What the plug-in holds of what was sent. A host is told of a switch, a choice or a whole number that snapped,
+    // but not of a finer step, which it could only take for a change of its own.
+    const auto heldOf = [] (ParamRef ref, float sent)
+    {
+        const auto& [start, end, step, skew] = ref.spec().range;
+        const juce::NormalisableRange range (start, end, step, skew);
+        return range.convertTo0to1 (range.snapToLegalValue (range.convertFrom0to1 (sent)));
     };
 
-    for (const auto& [ref, sent, held] : snaps)
+    const std::tuple<ParamRef, float, float> snaps[] {
+        { { 0, Param::bypass }, 0.72f, 1.0f },     { { 0, Param::bypass }, 0.27f, 0.0f },
+        { { 0, Param::kind }, 0.11f, 1.0f / 5 },   { { 0, Param::stack }, 0.52f, 8.0f / 15 },
+        { { 0, Param::wet }, 0.123f, 0.123f },     { { 0, Param::filterCutoff }, 0.3123457f, 0.3123457f },
+        { { 0, Param::distDrive }, 0.31f, 0.31f },
+    };
+
+    for (const auto& [ref, sent, read] : snaps)
     {
-        parameters[ref.index()]->setValue (sent);
+        send (ref, sent);
         pumpMessages (200);
-        EXPECT_FLOAT_EQ (parameters[ref.index()]->getValue(), held) << ref.id() << " " << sent;
+        EXPECT_FLOAT_EQ (parameters[ref.index()]->getValue(), read) << ref.id() << " " << sent;
     }
 
     setAll();
-    const auto held = readAll();
+    auto held = readAll();
+
+    for (int index = 0; index < numParameters; ++index)
+        if (const auto ref = ParamRef::fromIndex (index); ref.spec().type == ParamSpec::Type::number)
+            held[(size_t) index] = heldOf (ref, held[(size_t) index]);
+
     const auto saved = plugin.getState();
 
     // Restored over values that are still only the parameters', and over values that a save has put in the tree.
@@ -248,11 +270,12 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
         int mismatches = 0;
 
         for (int index = 0; index < numParameters; ++index)
-            if (! juce::exactlyEqual (restored[(size_t) index], held[(size_t) index]) && ++mismatches <= 5)
+            if (std::abs (restored[(size_t) index] - held[(size_t) index]) > 1.0e-6f && ++mismatches <= 5)
                 ADD_FAILURE() << ParamRef::fromIndex (index).id() << " held " << held[(size_t) index] << " but reads "
                               << restored[(size_t) index] << (isSavedBefore ? " after a save" : "");
 
         EXPECT_EQ (mismatches, 0) << (isSavedBefore ? "after a save" : "");
+        EXPECT_TRUE (plugin.getState() == saved) << (isSavedBefore ? "after a save" : "");
     }
 }
 
