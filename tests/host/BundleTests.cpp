@@ -3,7 +3,10 @@
 #include "tests/support/TemporaryUser.h"
 #include "tests/support/Window.h"
 #include "tools/host/AudioFiles.h"
+#include "tools/host/EditorWindow.h"
 #include "tools/host/HostedPlugin.h"
+#include "tools/host/WindowSystem.h"
+#include "ui/common/DisplayConnection.h"
 
 #include <gmock/gmock.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -69,10 +72,8 @@ public:
     CountingDisplay() { EXPECT_TRUE (listener.createListener (0, "127.0.0.1")); }
 
     // An X server listens for its display n on the TCP port 6000 + n.
-    juce::StringArray launcher() const
-    {
-        return { "env", "DISPLAY=127.0.0.1:" + juce::String (listener.getBoundPort() - 6000) };
-    }
+    juce::String name() const { return "127.0.0.1:" + juce::String (listener.getBoundPort() - 6000); }
+    juce::StringArray launcher() const { return { "env", "DISPLAY=" + name() }; }
 
     int connections() const { return count; }
 
@@ -387,6 +388,78 @@ TEST (HostProgram, RendersWithoutConnectingToTheDisplay)
     ASSERT_EQ (run.exitCode, 0u) << run.output;
     EXPECT_EQ (readAudioFile (scratchFile ("out.wav")).audio.getNumSamples(), 1000);
     EXPECT_EQ (display.connections(), 0);
+}
+#endif
+
+#if JUCE_LINUX
+TEST (Bundle, CreatedPlayedAndSavedConnectsToNoDisplay)
+{
+    // In a process of its own, where the framework has not been loaded before.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    const auto playAndSave = []
+    {
+        const CountingDisplay display;
+        setenv ("DISPLAY", display.name().toRawUTF8(), 1);
+
+        {
+            const HostedPlugin plugin;
+            plugin->prepareToPlay (48000, 512);
+            juce::AudioBuffer<float> block (2, 512);
+            juce::MidiBuffer midi;
+            block.clear();
+            plugin->processBlock (block, midi);
+            plugin.setState (plugin.getState());
+            pumpMessages (500);
+        }
+
+        std::exit (display.connections());
+    };
+
+    EXPECT_EXIT (playAndSave(), testing::ExitedWithCode (0), "");
+}
+
+TEST (Bundle, AHostWithoutAWindowOfItsOwnOutlivesTheDisplayThatShowedTheEditor)
+{
+    // In a process of its own, on a server of its own: Xlib would end it when the server goes.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    const auto showEditorThenLoseTheServer = []
+    {
+        juce::ChildProcess server;
+        server.start ("Xvfb -displayfd 1 -noreset -screen 0 1600x1200x24 -nolisten tcp",
+                      juce::ChildProcess::wantStdOut);
+        std::array<char, 16> number {};
+        server.readProcessOutput (number.data(), (int) number.size() - 1);
+        const auto display = ":" + juce::String (number.data()).trim();
+        setenv ("DISPLAY", display.toRawUTF8(), 1);
+
+        if (! createWindowManagerAtoms (display.toRawUTF8()))
+            std::exit (2);
+
+        const HostedPlugin plugin;
+        plugin->prepareToPlay (48000, 512);
+
+        {
+            const EditorWindow window (*plugin);
+            pumpMessages (500);
+        }
+
+        // Like a host that has no window left, this one lets go of its own connection.
+        letGoOfTheDisplayOnceNoWindowIsLeft();
+        pumpMessages (200);
+        server.kill();
+        pumpMessages (1000);
+
+        juce::AudioBuffer<float> block (2, 512);
+        juce::MidiBuffer midi;
+        block.clear();
+        plugin->processBlock (block, midi);
+        plugin->getStateInformation (*std::make_unique<juce::MemoryBlock>());
+        std::exit (0);
+    };
+
+    EXPECT_EXIT (showEditorThenLoseTheServer(), testing::ExitedWithCode (0), "");
 }
 #endif
 
