@@ -9,7 +9,7 @@ if(NOT JUCE_FOUND)
     FetchContent_MakeAvailable(JUCE)
 endif()
 
-# Two mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
+# Three mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
 # of one is built as it is there.
 #
 # Its controller finds each parameter's group by walking every parameter before it: for this plug-in's 25,612 that is
@@ -17,6 +17,10 @@ endif()
 #
 # On Linux its message thread connects to the X server as the plug-in is loaded, whether or not an editor is ever
 # opened, and Xlib ends the whole host when that server goes away. In the copy the connection waits for a window.
+#
+# Its controller tells the host to read the parameters again from inside the host's call that loads a state. Ardour 7
+# holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. In the copy the
+# host is told just after the call has returned; it holds the new values by then.
 function(thudmesh_patch_vst3_wrapper)
     if(NOT TARGET juce_audio_plugin_client_VST3)
         return()
@@ -73,6 +77,22 @@ function(thudmesh_patch_vst3_wrapper)
     else()
         string(REPLACE "${connect}" "" thread "${thread}")
         string(REPLACE "${include}" "${thread}" wrapper "${wrapper}")
+    endif()
+
+    set(restart [=[        if (auto* handler = getComponentHandler())
+            handler->restartComponent (restartFlags);
+]=])
+    string(FIND "${wrapper}" "${restart}" restartAt)
+
+    if(restartAt EQUAL -1)
+        message(STATUS "The framework's VST3 controller asks the host to read the parameters within a state's load")
+    else()
+        string(REPLACE "${restart}" [=[        MessageManager::callAsync ([self = VSTComSmartPtr (this, IncrementRef::yes), restartFlags]
+        {
+            if (auto* handler = self->getComponentHandler())
+                handler->restartComponent (restartFlags);
+        });
+]=] wrapper "${wrapper}")
     endif()
 
     if(wrapper STREQUAL original)

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #if JUCE_LINUX
 namespace Thudmesh::Host
 {
@@ -29,14 +31,32 @@ protected:
         ASSERT_EQ (scan.first, 0u) << scan.second;
     }
 
-    /** The exit code and the output of a command run in the workstation's home, with no display unless one is named. */
+    /** The exit code and the output of a command run in the workstation's home, with no display unless one is named.
+        One that hangs is ended after two minutes.
+    */
     std::pair<juce::uint32, juce::String> run (const juce::StringArray& command, const juce::String& display = {})
     {
         juce::ChildProcess process;
         start (process, command, display);
-        const auto output = process.readAllProcessOutput();
-        process.waitForProcessToFinish (-1);
-        return { process.getExitCode(), output };
+        std::atomic<bool> hung = false;
+        juce::String output;
+
+        {
+            const std::jthread watch (
+                [&] (const std::stop_token& stop)
+                {
+                    for (int tick = 0; tick < 1200 && ! stop.stop_requested(); ++tick)
+                        std::this_thread::sleep_for (std::chrono::milliseconds (100));
+
+                    if (! stop.stop_requested())
+                        hung = process.kill();
+                });
+
+            output = process.readAllProcessOutput();
+            process.waitForProcessToFinish (-1);
+        }
+
+        return { hung ? 255u : process.getExitCode(), (hung ? "hung: " : "") + output };
     }
 
     void start (juce::ChildProcess& process, const juce::StringArray& command, const juce::String& display)
@@ -162,6 +182,49 @@ Session:save_state ('reopened', false, false, false, false, false)
                           << reopened[line].substring (0, 200);
 
     EXPECT_EQ (changes, 0);
+}
+
+TEST_F (Ardour, LoadsAPresetThatItsOwnMenuSavedIntoAnotherInstance)
+{
+    const auto reports = runLua (R"(
+create_session (FOLDER, 'presets', 48000)
+local inserts = {}
+
+for n = 1, 2 do
+    local track = Session:new_audio_track (2, 2, nil, 1, 'T' .. n, ARDOUR.PresentationInfo.max_order,
+                                           ARDOUR.TrackMode.Normal, true):front ()
+    inserts[n] = ARDOUR.LuaAPI.new_plugin (Session, 'THUDMESH', ARDOUR.PluginType.VST3, '')
+    track:add_processor_by_index (inserts[n], 0, nil, true)
+end
+
+-- A cutoff, a switch and a choice.
+local changed = { [4] = 0.25, [1] = 1, [3] = 0.5 }
+
+for index, value in pairs (changed) do
+    ARDOUR.LuaAPI.set_processor_param (inserts[1], index, value)
+end
+
+ARDOUR.LuaAPI.usleep (300000)
+local from, to = inserts[1]:to_plugininsert ():plugin (0), inserts[2]:to_plugininsert ():plugin (0)
+from:save_preset ('mine')
+print ('=' .. tostring (to:load_preset (to:preset_by_label ('mine'))))
+ARDOUR.LuaAPI.usleep (500000)
+
+for index, _ in pairs (changed) do
+    print ('=' .. ARDOUR.LuaAPI.get_processor_param (inserts[1], index) .. ' '
+           .. ARDOUR.LuaAPI.get_processor_param (inserts[2], index))
+end
+)");
+
+    ASSERT_EQ (reports.size(), 4) << reports.joinIntoString ("\n");
+    EXPECT_EQ (reports[0], "true");
+
+    for (const auto& report : juce::StringArray (reports.begin() + 1, 3))
+    {
+        // The first instance's values are what the workstation sent it, the second's what the plug-in holds.
+        const auto values = juce::StringArray::fromTokens (report, false);
+        EXPECT_NEAR (values[0].getDoubleValue(), values[1].getDoubleValue(), 1.0e-3) << report;
+    }
 }
 
 TEST_F (Ardour, ExportsASessionWhoseDisplayGoesAway)
