@@ -18,9 +18,10 @@ endif()
 # On Linux its message thread connects to the X server as the plug-in is loaded, whether or not an editor is ever
 # opened, and Xlib ends the whole host when that server goes away. In the copy the connection waits for a window.
 #
-# Its controller tells the host to read the parameters again from inside the host's call that loads a state. Ardour 7
-# holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. In the copy the
-# host is told just after the call has returned; it holds the new values by then.
+# Its controller asks the host to read the parameters again from inside the host's own call that loads a state. Ardour 7
+# holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. The host that
+# loads a state reads the parameters after it, as the SDK's own examples expect, so the copy asks only where the
+# parameters' IDs have changed too.
 function(thudmesh_patch_vst3_wrapper)
     if(NOT TARGET juce_audio_plugin_client_VST3)
         return()
@@ -87,11 +88,8 @@ function(thudmesh_patch_vst3_wrapper)
     if(restartAt EQUAL -1)
         message(STATUS "The framework's VST3 controller asks the host to read the parameters within a state's load")
     else()
-        string(REPLACE "${restart}" [=[        MessageManager::callAsync ([self = VSTComSmartPtr (this, IncrementRef::yes), restartFlags]
-        {
-            if (auto* handler = self->getComponentHandler())
-                handler->restartComponent (restartFlags);
-        });
+        string(REPLACE "${restart}" [=[        if (auto* handler = getComponentHandler(); handler != nullptr && restartFlags != Vst::kParamValuesChanged)
+            handler->restartComponent (restartFlags);
 ]=] wrapper "${wrapper}")
     endif()
 
