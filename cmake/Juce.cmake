@@ -19,9 +19,8 @@ endif()
 # opened, and Xlib ends the whole host when that server goes away. In the copy the connection waits for a window.
 #
 # Its controller asks the host to read the parameters again from inside the host's own call that loads a state. Ardour 7
-# holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. The host that
-# loads a state reads the parameters after it, as the SDK's own examples expect, so the copy asks only where the
-# parameters' IDs have changed too.
+# holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. In the copy
+# Ardour is asked just after the call, from the message thread; every other host as before.
 function(thudmesh_patch_vst3_wrapper)
     if(NOT TARGET juce_audio_plugin_client_VST3)
         return()
@@ -88,8 +87,22 @@ function(thudmesh_patch_vst3_wrapper)
     if(restartAt EQUAL -1)
         message(STATUS "The framework's VST3 controller asks the host to read the parameters within a state's load")
     else()
-        string(REPLACE "${restart}" [=[        if (auto* handler = getComponentHandler(); handler != nullptr && restartFlags != Vst::kParamValuesChanged)
+        string(REPLACE "${restart}" [=[        VSTComSmartPtr<Vst::IHostApplication> host;
+        host.loadFrom (hostContext.get());
+        Vst::String128 hostName {};
+
+        if (host != nullptr && host->getName (hostName) == kResultOk && toString (hostName).startsWith ("Ardour"))
+        {
+            MessageManager::callAsync ([self = VSTComSmartPtr (this, IncrementRef::yes), restartFlags]
+            {
+                if (auto* handler = self->getComponentHandler())
+                    handler->restartComponent (restartFlags);
+            });
+        }
+        else if (auto* handler = getComponentHandler())
+        {
             handler->restartComponent (restartFlags);
+        }
 ]=] wrapper "${wrapper}")
     endif()
 
