@@ -6,6 +6,14 @@
 
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define THUDMESH_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define THUDMESH_SANITIZED 1
+#endif
+#endif
+
 #if JUCE_LINUX
 namespace Thudmesh::Host
 {
@@ -19,6 +27,10 @@ protected:
     {
         if (! libraries.isDirectory() || ! juce::File ("/usr/bin/ardour7-lua").existsAsFile())
             GTEST_SKIP() << "Ardour 7 is not installed: scripts/setup installs Debian's ardour package";
+
+#ifdef THUDMESH_SANITIZED
+        GTEST_SKIP() << "A bundle built with sanitizers loads only into a program that holds their runtime";
+#endif
 
         home.getChildFile (".vst3").createDirectory();
         const auto link = home.getChildFile (".vst3/THUDMESH.vst3");
@@ -90,7 +102,10 @@ protected:
         return reports;
     }
 
-    juce::File sessionFile (const juce::String& snapshot) const { return sessions.getChildFile (snapshot + ".ardour"); }
+    juce::File sessionFile (const juce::String& snapshot) const
+    {
+        return sessions.getChildFile (snapshot + ".ardour");
+    }
 
     const juce::File libraries { "/usr/lib/ardour7" };
     const juce::File home = scratchFile ("home"), sessions = scratchFile ("session");

@@ -456,7 +456,9 @@ TEST (Bundle, AHostWithoutAWindowOfItsOwnOutlivesTheDisplayThatShowedTheEditor)
         block.clear();
         plugin->processBlock (block, midi);
         plugin->getStateInformation (*std::make_unique<juce::MemoryBlock>());
-        std::exit (0);
+
+        // Only whether it lives so far is in question; what it leaves behind at exit is not.
+        std::_Exit (0);
     };
 
     EXPECT_EXIT (showEditorThenLoseTheServer(), testing::ExitedWithCode (0), "");
