@@ -9,10 +9,19 @@ if(NOT JUCE_FOUND)
     FetchContent_MakeAvailable(JUCE)
 endif()
 
-# The framework's VST3 controller finds each parameter's group by walking every parameter before it: for this
-# plug-in's 25,612 that is most of the time a host takes to open it. The copy built here looks each one up in a map
-# made once. A framework that no longer has those lines is built as it is.
-function(thudmesh_find_parameter_groups_once)
+# Three mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
+# of one is built as it is there.
+#
+# Its controller finds each parameter's group by walking every parameter before it: for this plug-in's 25,612 that is
+# most of the time a host takes to open it. The copy looks each one up in a map made once.
+#
+# On Linux its message thread connects to the X server as the plug-in is loaded, whether or not an editor is ever
+# opened, and Xlib ends the whole host when that server goes away. In the copy the connection waits for a window.
+#
+# Its controller asks the host to read the parameters again from inside the host's own call that loads a state. Ardour 7
+# holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. In the copy
+# Ardour is asked just after the call, from the message thread; every other host as before.
+function(thudmesh_patch_vst3_wrapper)
     if(NOT TARGET juce_audio_plugin_client_VST3)
         return()
     endif()
@@ -27,25 +36,79 @@ function(thudmesh_find_parameter_groups_once)
 
     file(READ "${sources}" wrapper)
     string(REPLACE "\r\n" "\n" wrapper "${wrapper}")
+    set(original "${wrapper}")
+
     set(walk [=[auto* parameterGroup = pluginInstance->getParameterTree().getGroupsForParameter (juceParam).getLast();]=])
     set(count [=[auto n = audioProcessor->getParamIDs().size();]=])
     string(FIND "${wrapper}" "${walk}" walkAt)
     string(FIND "${wrapper}" "${count}" countAt)
 
     if(walkAt EQUAL -1 OR countAt EQUAL -1)
-        message(STATUS "The framework's VST3 controller is built as it is")
-        return()
-    endif()
-
-    string(REPLACE "${count}" "${count}
+        message(STATUS "The framework's VST3 controller walks the parameters for their groups")
+    else()
+        string(REPLACE "${count}" "${count}
                 std::unordered_map<const AudioProcessorParameter*, const AudioProcessorParameterGroup*> groupOf;
 
                 for (auto* group : pluginInstance->getParameterTree().getSubgroups (true))
                     for (auto* member : group->getParameters (false))
                         groupOf[member] = group;
 " wrapper "${wrapper}")
-    string(REPLACE "${walk}" [=[const auto found = groupOf.find (juceParam);
+        string(REPLACE "${walk}" [=[const auto found = groupOf.find (juceParam);
                     auto* parameterGroup = found != groupOf.end() ? found->second : nullptr;]=] wrapper "${wrapper}")
+    endif()
+
+    # The message thread's header is put in place of its include, without the line that opens the display.
+    set(include "#include <juce_audio_plugin_client/detail/juce_LinuxMessageThread.h>")
+    get_filename_component(client "${sources}" DIRECTORY)
+    set(header "${client}/detail/juce_LinuxMessageThread.h")
+    set(connect "        XWindowSystem::getInstance();\n")
+    set(thread "")
+
+    if(EXISTS "${header}")
+        file(READ "${header}" thread)
+        string(REPLACE "\r\n" "\n" thread "${thread}")
+    endif()
+
+    string(FIND "${wrapper}" "${include}" includeAt)
+    string(FIND "${thread}" "${connect}" connectAt)
+
+    if(includeAt EQUAL -1 OR connectAt EQUAL -1)
+        message(STATUS "The framework's VST3 wrapper connects to the display as it is loaded")
+    else()
+        string(REPLACE "${connect}" "" thread "${thread}")
+        string(REPLACE "${include}" "${thread}" wrapper "${wrapper}")
+    endif()
+
+    set(restart [=[        if (auto* handler = getComponentHandler())
+            handler->restartComponent (restartFlags);
+]=])
+    string(FIND "${wrapper}" "${restart}" restartAt)
+
+    if(restartAt EQUAL -1)
+        message(STATUS "The framework's VST3 controller asks the host to read the parameters within a state's load")
+    else()
+        string(REPLACE "${restart}" [=[        VSTComSmartPtr<Vst::IHostApplication> host;
+        host.loadFrom (hostContext.get());
+        Vst::String128 hostName {};
+
+        if (host != nullptr && host->getName (hostName) == kResultOk && toString (hostName).startsWith ("Ardour"))
+        {
+            MessageManager::callAsync ([self = VSTComSmartPtr (this, IncrementRef::yes), restartFlags]
+            {
+                if (auto* handler = self->getComponentHandler())
+                    handler->restartComponent (restartFlags);
+            });
+        }
+        else if (auto* handler = getComponentHandler())
+        {
+            handler->restartComponent (restartFlags);
+        }
+]=] wrapper "${wrapper}")
+    endif()
+
+    if(wrapper STREQUAL original)
+        return()
+    endif()
 
     set(copy "${PROJECT_BINARY_DIR}/framework/juce_audio_plugin_client_VST3.cpp")
     set(built "")
@@ -63,7 +126,7 @@ function(thudmesh_find_parameter_groups_once)
     set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${all}")
 endfunction()
 
-thudmesh_find_parameter_groups_once()
+thudmesh_patch_vst3_wrapper()
 
 set(THUDMESH_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>

@@ -114,6 +114,7 @@ void AudioEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiBuf
     }
 
     renderer.render (left, right, frame, buffer.getNumSamples());
+    renderer.endBlock();
 }
 
 void AudioEngine::processBypassed (const juce::MidiBuffer& midi) noexcept

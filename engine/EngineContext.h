@@ -21,6 +21,14 @@ struct EngineContext
     /** The same for a slot's parameter, without asking the reference which table holds it. */
     float read (int slot, Param param) const noexcept { return within (specOf (param), params->get ({ slot, param })); }
 
+    /** The song position in quarter notes once `frames` frames of the block have passed. Worked out from the block's
+        start rather than summed run by run, so that where the runs end makes no difference.
+    */
+    double songPosition (std::size_t frames) const noexcept
+    {
+        return framesPerQuarter > 0.0 ? blockPpq + (double) frames / framesPerQuarter : blockPpq;
+    }
+
     /** The same for a slot's kind, which is read for every slot in every block. */
     float readKind (int slot) const noexcept { return within (specOf (Param::kind), params->kindOf (slot)); }
 
@@ -31,8 +39,9 @@ struct EngineContext
 
     double sampleRate = defaultSampleRate;
     double bpm = EngineDisplay::defaultBpm;
-    double ppq = 0.0;              // the song position before the current run: modules ask their SlotContext
-    double quartersPerFrame = 0.0; // 0 while the host stands still
+    double blockPpq = 0.0;         // the song position at the block's start: modules ask their SlotContext
+    double framesPerQuarter = 0.0; // 0 while the host stands still
+    std::size_t runStart = 0;      // the frames of the block before the current run
     int heldNotes = 0;
     float noteFrequency = 55.0f; // of the latest note-on, in Hz
 

@@ -39,7 +39,7 @@ void Renderer::followTransport (const juce::AudioPlayHead::PositionInfo& positio
         if (wasPlaying && ! position.getIsPlaying())
             releaseAllNotes();
 
-        context.ppq = *ppq;
+        context.blockPpq = *ppq;
         wasPlaying = playing = position.getIsPlaying();
     }
 }
@@ -48,7 +48,8 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
 {
     context.samples = &samples;
     context.curves = &curves;
-    context.quartersPerFrame = playing ? context.bpm / 60.0 / context.sampleRate : 0.0;
+    context.framesPerQuarter = playing ? context.sampleRate * 60.0 / context.bpm : 0.0;
+    context.runStart = 0;
 
     sources.beginBlock (matrix.beginBlock());
     rack->beginBlock (routes, matrix);
@@ -76,7 +77,13 @@ void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> outp
     listen.applyListenFilter (output);
 
     matrix.show (input.size() - 1);
-    context.ppq += (double) input.size() * context.quartersPerFrame;
+    context.runStart += input.size();
+}
+
+void Renderer::endBlock() noexcept
+{
+    // A host that sends no position leaves the song to go on from here.
+    context.blockPpq = context.songPosition (context.runStart);
 }
 
 void Renderer::render (float* left, float* right, int startFrame, int endFrame) noexcept

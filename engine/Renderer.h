@@ -28,6 +28,7 @@ public:
 
     /** In place. With both pointers on one channel, that channel receives the right output. */
     void render (float* left, float* right, int startFrame, int endFrame) noexcept;
+    void endBlock() noexcept;
 
     void handleNoteOn (int note) noexcept;
     void handleNoteOff() noexcept;

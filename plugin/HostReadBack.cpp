@@ -1,14 +1,24 @@
 #include "plugin/HostReadBack.h"
 
+#include "model/Parameters.h"
+
 namespace Thudmesh
 {
 HostReadBack::HostReadBack (juce::AudioProcessor& processor)
     : parameters (processor.getParameters()), host (&processor), pending ((size_t) parameters.size())
 {}
 
+namespace
+{
+bool isStepped (int index) noexcept
+{
+    return index < numParameters && ParamRef::fromIndex (index).spec().type != ParamSpec::Type::number;
+}
+} // namespace
+
 void HostReadBack::noteSent (int index, float sent) noexcept
 {
-    if (! juce::exactlyEqual (sent, parameters.getUnchecked (index)->getValue()))
+    if (isStepped (index) && ! juce::exactlyEqual (sent, parameters.getUnchecked (index)->getValue()))
     {
         pending[(size_t) index] = true;
         anyPending = true;

@@ -4,9 +4,9 @@
 
 namespace Thudmesh
 {
-/** Tells the host the value that a parameter took where it differs from the one sent: a switch snaps to 0 or 1, a
-    choice to its item and a stepped number to its step. Else a host would read back what it sent, and take a
-    restored state for a different one.
+/** Tells the host the value that a switch, a choice or a whole number took where it differs from the one sent: a
+    switch snaps to 0 or 1, a choice to its item. Else a host would show a setting that the plug-in does not hold.
+    A finer step goes unreported: no one hears it, and a host told of a value it did not send takes it for a change.
 */
 class HostReadBack
 {

@@ -18,12 +18,13 @@ void ThudmeshAudioProcessor::setStateInformation (const void* data, int sizeInBy
 
 juce::ValueTree ThudmeshAudioProcessor::createStateTree()
 {
-    // Before the framework's copy, which would take the host's changes for undo steps.
+    // The tree holds every change once they are recorded. The framework's own copy would first write the changes
+    // that arrive meanwhile, the host's automation among them, as undo steps.
     parameterTree.recordChanges();
 
     return { StateIds::root,
              {},
-             { apvts.copyState(), layoutTree.createCopy(), writeConnections (getConnections()),
+             { apvts.state.createCopy(), layoutTree.createCopy(), writeConnections (getConnections()),
                pinsTree.createCopy() } };
 }
 

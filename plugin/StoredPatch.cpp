@@ -31,11 +31,18 @@ void migrateAutoFilterType (float& value)
     value = (float) (item > 3 ? 2 : item) / 3;
 }
 
-/** Retrigger was a switch before it became an item of Trigger. Left on, it would win again at every load. */
-void migrateLfoRetrigger (int lfo, ParameterValues& values)
+/** Retrigger was a switch before it became an item of Trigger. A state that holds a Trigger was written since, and
+    comes back as it was saved.
+*/
+void migrateLfoRetrigger (int lfo, const juce::ValueTree& stored, ParameterValues& values)
 {
-    if (std::exchange (valueOf (values, lfoParam (Global::lfo1Retrigger, lfo)), 0.0f) > 0.5f)
-        valueOf (values, lfoParam (Global::lfo1Trigger, lfo)) = (float) LfoTrigger::retrig;
+    const ParamRef trigger = lfoParam (Global::lfo1Trigger, lfo);
+
+    if (stored.getChildWithProperty (StateIds::id, trigger.id()).hasProperty (StateIds::value))
+        return;
+
+    if (valueOf (values, lfoParam (Global::lfo1Retrigger, lfo)) > 0.5f)
+        valueOf (values, trigger) = (float) LfoTrigger::retrig;
 }
 
 /** Bipolar belonged to the LFO before each matrix row had its own. */
@@ -88,7 +95,7 @@ void migrateParameters (const juce::ValueTree& stored, ParameterValues& values)
 
     for (int lfo = 0; lfo < numLfos; ++lfo)
     {
-        migrateLfoRetrigger (lfo, values);
+        migrateLfoRetrigger (lfo, stored, values);
         migrateLfoBipolar (lfo, stored, values);
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Thudmesh
 {
@@ -29,11 +30,32 @@ constexpr float tempoDivisionHz (int division, double bpm) noexcept
     return 1000.0f / std::max (tempoDivisionMs (division, bpm), 1.0f);
 }
 
-/** How far the song position (in quarter notes) has come through the current division, 0..1. */
+/** Where the song position lies among the cycles of a division: how many have ended, and how far it has come
+    through the current one, 0..1.
+*/
+struct DivisionPosition
+{
+    double cycles = 0.0, phase = 0.0;
+};
+
+/** From a song position in quarter notes. One within rounding of a cycle's end counts as past it, so that a host's
+    sums and this program's fall on the same side of a beat that falls on a frame.
+*/
+inline DivisionPosition tempoDivisionPosition (int division, double ppq) noexcept
+{
+    constexpr auto rounding = 64.0 * std::numeric_limits<double>::epsilon();
+    const auto cycles = ppq / (double) tempoDivisionQuarters (division);
+
+    if (! std::isfinite (cycles))
+        return {};
+
+    const auto whole = std::floor (cycles + rounding * std::max (1.0, std::abs (cycles)));
+    return { whole, std::max (cycles - whole, 0.0) };
+}
+
 inline double tempoDivisionPhase (int division, double ppq) noexcept
 {
-    const auto cycles = ppq / (double) tempoDivisionQuarters (division);
-    return std::isfinite (cycles) ? fractionOfCycle (cycles) : 0.0;
+    return tempoDivisionPosition (division, ppq).phase;
 }
 
 } // namespace Thudmesh

@@ -140,14 +140,22 @@ float AutoFilterModule::processAutoFilterEnvelope (AutoFilterChannelState& state
 
 float AutoFilterModule::nextLfo (AutoFilterChannelState& state, float phaseOffset) noexcept
 {
-    timing.lock (state.lfoPhase, slot.ppq());
+    // Synced, a cycle ends where the song position enters the next; else where the phase passes 1.
+    if (timing.follow (state.lfoPhase, slot.ppq(), state.syncedCycles))
+        endLfoCycle (state);
 
     const auto value = autoFilterLfoValue (wave, state.lfoPhase.at (phaseOffset), pulseWidth, state.randomLfo);
 
-    if (state.lfoPhase.advance (timing.cyclesPerFrame) && wave == AutoFilterLfoWave::random)
-        state.randomLfo = random.nextBipolar();
+    if (state.lfoPhase.advance (timing.cyclesPerFrame) && ! timing.isSynced)
+        endLfoCycle (state);
 
     return value;
+}
+
+void AutoFilterModule::endLfoCycle (AutoFilterChannelState& state) noexcept
+{
+    if (wave == AutoFilterLfoWave::random)
+        state.randomLfo = random.nextBipolar();
 }
 
 float AutoFilterModule::processAutoFilterFilter (AutoFilterChannelState& state, float x, float hz,

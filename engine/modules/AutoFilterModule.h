@@ -26,6 +26,7 @@ private:
     {
         AutoFilterEnvelope envelope;
         LfoPhase lfoPhase;
+        std::optional<double> syncedCycles; // that the song position has come through, while synced
         float randomLfo = 0.0f;
 
         ClassicFilterState<float> filter;
@@ -53,6 +54,7 @@ private:
     float processChannel (std::size_t channel, float x) noexcept;
     float processAutoFilterEnvelope (AutoFilterChannelState&, float x) const noexcept;
     float nextLfo (AutoFilterChannelState&, float phaseOffset) noexcept;
+    void endLfoCycle (AutoFilterChannelState&) noexcept;
     float processAutoFilterFilter (AutoFilterChannelState&, float x, float hz, float resonance) const noexcept;
 
     FilterType type {};

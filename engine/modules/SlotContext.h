@@ -107,7 +107,7 @@ public:
     juce::Reverb* roomReverb() const noexcept { return engine.roomReverbs->of (slot); }
 
     /** The song position in quarter notes, with this frame counted. */
-    double ppq() const noexcept { return engine.ppq + (double) (frame + 1) * engine.quartersPerFrame; }
+    double ppq() const noexcept { return engine.songPosition (engine.runStart + frame + 1); }
 
     const EngineContext& engine;
     SlotDisplay& display;

@@ -4,6 +4,8 @@
 #include "engine/dsp/TempoDivisions.h"
 #include "engine/modules/SlotContext.h"
 
+#include <optional>
+
 namespace Thudmesh
 {
 
@@ -37,6 +39,21 @@ struct LfoTiming
     {
         if (isSynced)
             phase.value = tempoDivisionPhase (division, ppq);
+    }
+
+    /** Synced, comes before each read of the phase in place of `lock`, and gives whether the song position has
+        entered another cycle since the frame before: a cycle's end, counted once however the host cuts its blocks.
+        The first frame that finds no count only notes it.
+    */
+    bool follow (LfoPhase& phase, double ppq, std::optional<double>& cyclesEnded) const noexcept
+    {
+        if (! isSynced)
+            return false;
+
+        const auto position = tempoDivisionPosition (division, ppq);
+        phase.value = position.phase;
+        const auto before = std::exchange (cyclesEnded, position.cycles);
+        return before.has_value() && *before != position.cycles;
     }
 
     bool isSynced = false;

@@ -3,7 +3,10 @@
 #include "tests/support/TemporaryUser.h"
 #include "tests/support/Window.h"
 #include "tools/host/AudioFiles.h"
+#include "tools/host/EditorWindow.h"
 #include "tools/host/HostedPlugin.h"
+#include "tools/host/WindowSystem.h"
+#include "ui/common/DisplayConnection.h"
 
 #include <gmock/gmock.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -69,10 +72,8 @@ public:
     CountingDisplay() { EXPECT_TRUE (listener.createListener (0, "127.0.0.1")); }
 
     // An X server listens for its display n on the TCP port 6000 + n.
-    juce::StringArray launcher() const
-    {
-        return { "env", "DISPLAY=127.0.0.1:" + juce::String (listener.getBoundPort() - 6000) };
-    }
+    juce::String name() const { return "127.0.0.1:" + juce::String (listener.getBoundPort() - 6000); }
+    juce::StringArray launcher() const { return { "env", "DISPLAY=" + name() }; }
 
     int connections() const { return count; }
 
@@ -192,18 +193,25 @@ TEST (Bundle, ShowsAHostEveryParameterInTheTablesOrderWithItsIdNameStepsAndDefau
     EXPECT_EQ (plugin->getParameterTree().getParameters (false).size(), parameters.size());
 }
 
-TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
+TEST (Bundle, EveryParameterReadsBackWhatItHoldsAndARestoreGivesBackTheStateItSaved)
 {
     const HostedPlugin plugin;
     const auto& parameters = plugin->getParameters();
     juce::Random random (13);
 
-    // The host hears of a snapped value from the plug-in's next timer tick.
+    const auto send = [&] (ParamRef ref, float value) { parameters[ref.index()]->setValue (value); };
+
+    // The host hears of a snapped value from the plug-in's next timer tick. A legacy Retrigger left on must not
+    // take over the Note trigger saved beside it.
     const auto setAll = [&]
     {
         for (int index = 0; index < numParameters; ++index)
             parameters[index]->setValue (random.nextFloat());
 
+        send (Global::lfo1Retrigger, 1);
+        send (Global::lfo1Trigger, 1);
+        send (lfoParam (Global::lfo1Retrigger, 1), 1);
+        send (lfoParam (Global::lfo1Trigger, 1), 0);
         pumpMessages (200);
     };
 
@@ -217,21 +225,36 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
         return values;
     };
 
-    const std::tuple<ParamRef, float, float> snaps[] {
-        { { 0, Param::bypass }, 0.72f, 1.0f },   { { 0, Param::bypass }, 0.27f, 0.0f },
-        { { 0, Param::kind }, 0.11f, 1.0f / 5 }, { { 0, Param::stack }, 0.52f, 8.0f / 15 },
-        { { 0, Param::wet }, 0.123f, 0.12f },
+    // What the plug-in holds of what was sent. A host is told of a switch, a choice or a whole number that snapped,
+    // but not of a finer step, which it could only take for a change of its own.
+    const auto heldOf = [] (ParamRef ref, float sent)
+    {
+        const auto& [start, end, step, skew] = ref.spec().range;
+        const juce::NormalisableRange range (start, end, step, skew);
+        return range.convertTo0to1 (range.snapToLegalValue (range.convertFrom0to1 (sent)));
     };
 
-    for (const auto& [ref, sent, held] : snaps)
+    const std::tuple<ParamRef, float, float> snaps[] {
+        { { 0, Param::bypass }, 0.72f, 1.0f },     { { 0, Param::bypass }, 0.27f, 0.0f },
+        { { 0, Param::kind }, 0.11f, 1.0f / 5 },   { { 0, Param::stack }, 0.52f, 8.0f / 15 },
+        { { 0, Param::wet }, 0.123f, 0.123f },     { { 0, Param::filterCutoff }, 0.3123457f, 0.3123457f },
+        { { 0, Param::distDrive }, 0.31f, 0.31f },
+    };
+
+    for (const auto& [ref, sent, read] : snaps)
     {
-        parameters[ref.index()]->setValue (sent);
+        send (ref, sent);
         pumpMessages (200);
-        EXPECT_FLOAT_EQ (parameters[ref.index()]->getValue(), held) << ref.id() << " " << sent;
+        EXPECT_FLOAT_EQ (parameters[ref.index()]->getValue(), read) << ref.id() << " " << sent;
     }
 
     setAll();
-    const auto held = readAll();
+    auto held = readAll();
+
+    for (int index = 0; index < numParameters; ++index)
+        if (const auto ref = ParamRef::fromIndex (index); ref.spec().type == ParamSpec::Type::number)
+            held[(size_t) index] = heldOf (ref, held[(size_t) index]);
+
     const auto saved = plugin.getState();
 
     // Restored over values that are still only the parameters', and over values that a save has put in the tree.
@@ -248,11 +271,12 @@ TEST (Bundle, EveryParameterReadsBackWhatItHoldsAlsoAfterARestore)
         int mismatches = 0;
 
         for (int index = 0; index < numParameters; ++index)
-            if (! juce::exactlyEqual (restored[(size_t) index], held[(size_t) index]) && ++mismatches <= 5)
+            if (std::abs (restored[(size_t) index] - held[(size_t) index]) > 1.0e-6f && ++mismatches <= 5)
                 ADD_FAILURE() << ParamRef::fromIndex (index).id() << " held " << held[(size_t) index] << " but reads "
                               << restored[(size_t) index] << (isSavedBefore ? " after a save" : "");
 
         EXPECT_EQ (mismatches, 0) << (isSavedBefore ? "after a save" : "");
+        EXPECT_TRUE (plugin.getState() == saved) << (isSavedBefore ? "after a save" : "");
     }
 }
 
@@ -364,6 +388,80 @@ TEST (HostProgram, RendersWithoutConnectingToTheDisplay)
     ASSERT_EQ (run.exitCode, 0u) << run.output;
     EXPECT_EQ (readAudioFile (scratchFile ("out.wav")).audio.getNumSamples(), 1000);
     EXPECT_EQ (display.connections(), 0);
+}
+#endif
+
+#if JUCE_LINUX
+TEST (Bundle, CreatedPlayedAndSavedConnectsToNoDisplay)
+{
+    // In a process of its own, where the framework has not been loaded before.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    const auto playAndSave = []
+    {
+        const CountingDisplay display;
+        setenv ("DISPLAY", display.name().toRawUTF8(), 1);
+
+        {
+            const HostedPlugin plugin;
+            plugin->prepareToPlay (48000, 512);
+            juce::AudioBuffer<float> block (2, 512);
+            juce::MidiBuffer midi;
+            block.clear();
+            plugin->processBlock (block, midi);
+            plugin.setState (plugin.getState());
+            pumpMessages (500);
+        }
+
+        std::exit (display.connections());
+    };
+
+    EXPECT_EXIT (playAndSave(), testing::ExitedWithCode (0), "");
+}
+
+TEST (Bundle, AHostWithoutAWindowOfItsOwnOutlivesTheDisplayThatShowedTheEditor)
+{
+    // In a process of its own, on a server of its own: Xlib would end it when the server goes.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    const auto showEditorThenLoseTheServer = []
+    {
+        juce::ChildProcess server;
+        server.start ("Xvfb -displayfd 1 -noreset -screen 0 1600x1200x24 -nolisten tcp",
+                      juce::ChildProcess::wantStdOut);
+        std::array<char, 16> number {};
+        server.readProcessOutput (number.data(), (int) number.size() - 1);
+        const auto display = ":" + juce::String (number.data()).trim();
+        setenv ("DISPLAY", display.toRawUTF8(), 1);
+
+        if (! createWindowManagerAtoms (display.toRawUTF8()))
+            std::exit (2);
+
+        const HostedPlugin plugin;
+        plugin->prepareToPlay (48000, 512);
+
+        {
+            const EditorWindow window (*plugin);
+            pumpMessages (500);
+        }
+
+        // Like a host that has no window left, this one lets go of its own connection.
+        letGoOfTheDisplayOnceNoWindowIsLeft();
+        pumpMessages (200);
+        server.kill();
+        pumpMessages (1000);
+
+        juce::AudioBuffer<float> block (2, 512);
+        juce::MidiBuffer midi;
+        block.clear();
+        plugin->processBlock (block, midi);
+        plugin->getStateInformation (*std::make_unique<juce::MemoryBlock>());
+
+        // Only whether it lives so far is in question; what it leaves behind at exit is not.
+        std::_Exit (0);
+    };
+
+    EXPECT_EXIT (showEditorThenLoseTheServer(), testing::ExitedWithCode (0), "");
 }
 #endif
 

@@ -300,17 +300,28 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
 TEST_F (Journey, TheHostsAutomationIsNoStepAndTheNextKnobTurnIs)
 {
     const ParamRef cutoff { 0, Param::filterCutoff }, resonance { 0, Param::filterReso };
-    auto& automated = *plugin->getParameters()[cutoff.index()];
     const auto plainOf = [&] (float normalised) { return twin.params.object (cutoff).convertFrom0to1 (normalised); };
 
-    // Four seconds of a host's automation, while the editor's timers run.
-    for (int tick = 0; tick < 40; ++tick)
+    // Ten seconds of a host's automation of a number of each step, a whole number, a choice and a switch, while the
+    // editor's timers run. The cutoff ends off its steps.
+    const ParamRef automated[] { cutoff,
+                                 { 0, Param::wet },
+                                 { 1, Param::distDrive },
+                                 { 0, Param::stack },
+                                 { 0, Param::filterSlope },
+                                 { 5, Param::bypass } };
+    juce::Random random (5);
+
+    for (int tick = 0; tick < 100; ++tick)
     {
-        automated.setValue (tick % 2 == 0 ? 0.3f : 0.7f);
+        for (const auto ref : automated)
+            plugin->getParameters()[ref.index()]->setValue (tick == 99 && ref == cutoff ? 0.7123457f
+                                                                                        : random.nextFloat());
+
         pumpMessages (100);
     }
 
-    const auto automatedCutoff = plainOf (0.7f);
+    const auto automatedCutoff = plainOf (0.7123457f);
     ASSERT_TRUE (
         savedStateShows ([&] { return juce::approximatelyEqual (twin.params.get (cutoff), automatedCutoff); }));
 

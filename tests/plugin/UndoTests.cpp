@@ -167,6 +167,30 @@ TEST_F (Undo, TheHostsChangesAreNoStepsButReachTheSavedStateAndLaterSteps)
     EXPECT_EQ (params.get (cutoff), storedValue (saved, cutoff));
 }
 
+TEST_F (Undo, AutomationThatArrivesWhileTheHostSavesIsNoStep)
+{
+    auto& automated = params.object (cutoff);
+    std::atomic<bool> playing = true;
+    std::thread audio (
+        [&]
+        {
+            for (int block = 0; playing; ++block)
+                automated.setValueNotifyingHost ((float) (block % 100) / 100.0f);
+        });
+
+    for (int save = 0; save < 20; ++save)
+    {
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        processor.finishUndoTransaction();
+    }
+
+    playing = false;
+    audio.join();
+    processor.finishUndoTransaction();
+    EXPECT_TRUE (history().empty()) << history().size();
+}
+
 TEST_F (Undo, AStepStaysOpenWhileAButtonIsHeld)
 {
     {

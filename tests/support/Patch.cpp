@@ -74,6 +74,8 @@ Patch& Patch::transport (double bpm, double ppq, bool isPlaying)
     playHead.position.setBpm (bpm);
     playHead.position.setPpqPosition (ppq);
     playHead.position.setIsPlaying (isPlaying);
+    startPpq = ppq;
+    framesPlayed = 0;
     return *this;
 }
 
@@ -87,8 +89,12 @@ void Patch::advanceTransport (int numFrames)
 {
     auto& position = playHead.position;
 
+    // As a workstation does, from the frames played rather than block by block.
     if (position.getIsPlaying())
-        position.setPpqPosition (*position.getPpqPosition() + numFrames * *position.getBpm() / 60.0 / sampleRate);
+    {
+        framesPlayed += numFrames;
+        position.setPpqPosition (startPpq + (double) framesPlayed / (sampleRate * 60.0 / *position.getBpm()));
+    }
 }
 
 Audio Patch::render (Audio audio)

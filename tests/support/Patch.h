@@ -91,6 +91,8 @@ private:
     std::vector<Connection> cables;
     juce::MidiBuffer events;
     PlayHead playHead;
+    double startPpq = 0;
+    juce::int64 framesPlayed = 0;
     double sampleRate = testRate;
     int framesPerBlock = 512;
     int nextModRow = 0;

@@ -84,10 +84,10 @@ void showEditor (const HostedPlugin& plugin, const std::optional<juce::File>& sc
 
 void run (const Options& options)
 {
-    // A render needs no display, and must not die with one that goes away.
+    // A render needs no display, and leaves it alone: the plug-in connects to none until it shows a window.
     const auto mayShowWindow = ! options.renderFrom && prepareDesktop();
 
-    if (! mayShowWindow)
+    if (! mayShowWindow && ! options.renderFrom)
         stayOffDesktop();
 
     const juce::ScopedJuceInitialiser_GUI framework;

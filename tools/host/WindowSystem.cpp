@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #endif
 
 namespace Thudmesh::Host
@@ -20,6 +21,14 @@ constexpr std::array windowManagerAtoms { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_D
 // Open until the program ends: a server started without -noreset forgets its atoms when its last client leaves,
 // which would be now, before the framework has connected.
 Display* atomKeeper = nullptr;
+
+void internWindowManagerAtoms (Display* display)
+{
+    for (const auto* name : windowManagerAtoms)
+        XInternAtom (display, name, False);
+
+    XSync (display, False);
+}
 } // namespace
 
 bool prepareDesktop()
@@ -35,11 +44,18 @@ bool prepareDesktop()
     if (atomKeeper == nullptr)
         return false;
 
-    for (const auto* name : windowManagerAtoms)
-        XInternAtom (atomKeeper, name, False);
-
-    XSync (atomKeeper, False);
+    internWindowManagerAtoms (atomKeeper);
     return true;
+}
+
+bool createWindowManagerAtoms (const char* name)
+{
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (name), XCloseDisplay);
+
+    if (display != nullptr)
+        internWindowManagerAtoms (display.get());
+
+    return display != nullptr;
 }
 
 void stayOffDesktop()
@@ -52,6 +68,11 @@ void stayOffDesktop()
 bool prepareDesktop()
 {
     return true;
+}
+
+bool createWindowManagerAtoms (const char*)
+{
+    return false;
 }
 
 void stayOffDesktop() {}

@@ -10,8 +10,13 @@ namespace Thudmesh::Host
 */
 bool prepareDesktop();
 
-/** Keeps this program, and the plug-ins that it loads, from connecting to any desktop. Each copy of the framework
-    connects to the X server as soon as it starts, and one whose server goes away ends the program.
+/** Creates those atoms on the X server of the display named, and lets go of it at once: only a server started with
+    -noreset keeps them then. False where it does not answer, and elsewhere than on X.
+*/
+bool createWindowManagerAtoms (const char* display);
+
+/** Keeps this program, and the plug-ins that it loads, from connecting to any desktop: a program whose X server goes
+    away while it is connected ends.
 */
 void stayOffDesktop();
 } // namespace Thudmesh::Host

@@ -1,6 +1,7 @@
 #include "ui/shell/ThudmeshAudioProcessorEditor.h"
 
 #include "model/LayoutKeys.h"
+#include "ui/common/DisplayConnection.h"
 #include "ui/shell/HeaderPainting.h"
 #include "ui/shell/InfoDialogs.h"
 #include "ui/shell/Logo.h"
@@ -57,6 +58,7 @@ ThudmeshAudioProcessorEditor::~ThudmeshAudioProcessorEditor()
     stopTimer();
     storeSetting (LayoutKeys::editorWidth, getWidth());
     storeSetting (LayoutKeys::editorHeight, getHeight());
+    letGoOfTheDisplayOnceNoWindowIsLeft();
 }
 
 void ThudmeshAudioProcessorEditor::addControl (juce::Component& control, const juce::String& componentId)

@@ -191,5 +191,55 @@ TEST (AutoFilter, LfoHasFiveWavesAndRestartsWithTheEnvelope)
 
     EXPECT_EQ (values.size(), 5u);
 }
+
+TEST (AutoFilter, ASyncedRandomLfoTakesOneValueForEachBeatHoweverTheHostCutsItsBlocks)
+{
+    // At 120 BPM every beat falls on a frame. A peak filter at the input's frequency lifts it by exactly 18 dB times
+    // the LFO, so each beat's level tells its value.
+    constexpr int beats = 16;
+    constexpr double hz = 1000;
+
+    const auto valuesOfEachBeat = [&] (double rate, int blockSize)
+    {
+        const auto framesPerBeat = (int) rate / 2;
+        Patch patch = unswept()
+                          .set (utilAutoFilterType, AutoFilterType::peak)
+                          .set (utilAutoFilterCutoff, hz)
+                          .set (utilAutoFilterReso, 50)
+                          .set (utilAutoFilterLfoAmountReso, 50)
+                          .set (utilAutoFilterLfoWave, AutoFilterLfoWave::random)
+                          .set (utilAutoFilterLfoSync, true)
+                          .set (utilAutoFilterLfoDivision, TempoDivision::quarter);
+        const auto out = patch.rate (rate)
+                             .blockSize (blockSize)
+                             .transport (120, 0, true)
+                             .render (sine (hz, 0.1f, beats * framesPerBeat, rate));
+
+        std::vector<double> values;
+
+        for (int beat = 0; beat < beats; ++beat)
+        {
+            const auto settled = stretch (out.left(), beat * framesPerBeat + framesPerBeat / 2, framesPerBeat / 2 - 10);
+            values.push_back (toDb (amplitudeAt (settled, hz, rate) / 0.1) / 18);
+        }
+
+        return std::pair { out.left(), values };
+    };
+
+    const auto [firstOut, expected] = valuesOfEachBeat (44100, 512);
+
+    for (std::size_t beat = 1; beat < expected.size(); ++beat)
+        EXPECT_GT (std::abs (expected[beat] - expected[beat - 1]), 0.01) << "beat " << beat << " holds its value";
+
+    for (const auto rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        const auto [oneByOne, values] = valuesOfEachBeat (rate, 1);
+        EXPECT_THAT (values, testing::Pointwise (testing::DoubleNear (2e-3), expected)) << rate;
+
+        for (const auto blockSize : { 7, 97, 512, 4096 })
+            EXPECT_TRUE (valuesOfEachBeat (rate, blockSize).first == oneByOne)
+                << rate << " Hz in blocks of " << blockSize;
+    }
+}
 } // namespace
 } // namespace Thudmesh
