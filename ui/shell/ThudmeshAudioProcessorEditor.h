@@ -89,7 +89,8 @@ private:
     void wireModuleEditors();
     void wirePresets();
     void placePanels();
-    std::vector<juce::Component*> getOverlays();
+    std::array<OverlayPanel*, 12> getOverlays();
+    bool isAnOverlayOpen();
 
     ThudmeshAudioProcessor& plugin;
     PresetStore presetStore { plugin };
