@@ -5,6 +5,7 @@
 #include "ui/canvas/PatchCanvasComponent.h"
 #include "ui/overlays/PhatFilterEditorOverlay.h"
 #include "ui/overlays/eq/EqEditorOverlay.h"
+#include "ui/overlays/sample/SampleEditorOverlay.h"
 #include "ui/shell/panels/analysers/ScopePanel.h"
 
 namespace Thudmesh
@@ -14,7 +15,7 @@ namespace
 {
 using Area = juce::Rectangle<int>;
 
-constexpr int phatFilterSlot = 3, eqSlot = 4;
+constexpr int phatFilterSlot = 3, eqSlot = 4, sampleSlot = 5;
 
 /** The default patch, with a PhatFilter aside and an EQ that hears the input, in the editor. */
 struct OpenOverlay : EditorTest
@@ -22,6 +23,7 @@ struct OpenOverlay : EditorTest
     OpenOverlay()
     {
         patch.module (phatFilterSlot, UtilityType::phatFilter).module (eqSlot, EqMode::easy).cable (inputNode, eqSlot);
+        patch.module (sampleSlot, UtilityType::sample);
         openEditor();
         repaints = &RepaintWatch::watch (*editor);
     }
@@ -73,6 +75,16 @@ TEST_F (OpenOverlay, RepaintsNothingBehindItAndOnlyWhatMovesInIt)
 
     window->pressKey (juce::KeyPress::escapeKey);
     EXPECT_TRUE (play().intersects (scope));
+}
+
+TEST_F (OpenOverlay, AnEmptySampleEditorRepaintsOnlyWhenAnEditMovesIt)
+{
+    auto& overlay = open<SampleEditorOverlay> (sampleSlot);
+    play();
+    EXPECT_FALSE (play().intersects (inEditor (overlay)));
+
+    processor.params.set ({ sampleSlot, Param::utilSampleStart }, 0.25f);
+    EXPECT_TRUE (play().contains (inEditor (overlay, overlay.getPanelBounds())));
 }
 
 TEST_F (OpenOverlay, AnEqRepaintsOnlyItsPlotWhileItsAnalyserMoves)
