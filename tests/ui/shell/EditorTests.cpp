@@ -23,6 +23,28 @@ struct Editor : EditorTest
         return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userBounds.toNearestInt();
     }
 };
+
+/** While this lives, the editor takes its host for one that keeps its window on the screen. */
+struct HostKeepingWindowOnScreen
+{
+    static void set (const char* value)
+    {
+#if JUCE_WINDOWS
+        _putenv_s ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN", value);
+#else
+        setenv ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN", value, 1);
+#endif
+    }
+
+    HostKeepingWindowOnScreen()
+    {
+        set ("1");
+    }
+    ~HostKeepingWindowOnScreen()
+    {
+        set ("");
+    }
+};
 } // namespace
 
 TEST_F (Editor, OpensAtItsFirstSizeAndThenAtItsLast)
@@ -140,7 +162,7 @@ TEST_F (Editor, OffersOnlyTheZoomsThatTheDisplayHolds)
 TEST_F (Editor, AsksAHostThatKeepsItsWindowOnScreenForAllOfTheDisplay)
 {
     const OneDisplay display ({ 1920, 1200 });
-    setenv ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN", "1", 1);
+    const HostKeepingWindowOnScreen host;
     openEditor();
     window->setTopLeftPosition (600, 400);
 
@@ -151,7 +173,6 @@ TEST_F (Editor, AsksAHostThatKeepsItsWindowOnScreenForAllOfTheDisplay)
 
     click ("fitButton");
     EXPECT_EQ (editor->getLocalBounds(), Area (1920, 1200));
-    unsetenv ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN");
 }
 
 TEST_F (Editor, PanelsCollapseOutsideUndoAndStayCollapsed)
