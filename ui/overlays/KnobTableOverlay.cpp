@@ -103,8 +103,10 @@ KnobTableOverlay::RowState KnobTableOverlay::stateOf (const Row& row) const
 void KnobTableOverlay::repaintMoved()
 {
     const auto title = processor.getModuleTitle (currentSlot);
-    bool moved = title != paintedTitle;
+    const double tempo = processor.engine.bpm; // which synced times follow
+    bool moved = title != paintedTitle || ! juce::exactlyEqual (tempo, paintedTempo);
     paintedTitle = title;
+    paintedTempo = tempo;
 
     for (auto& row : rows)
     {

@@ -88,8 +88,8 @@ protected:
     void refresh() override;
     void closing() override;
 
-    /** Repaints the panel when anything that it draws from the table or the title has changed since it was last
-        painted. Sections, graphs and switches may draw any of them, so one change repaints it all.
+    /** Repaints the panel when anything that it draws from the table, the title or the tempo has changed since it
+        was last painted. Sections, graphs and switches may draw any of them, so one change repaints it all.
     */
     void repaintMoved() override;
 
@@ -131,6 +131,7 @@ private:
     std::vector<Row> rows;
     std::vector<Section> sections;
     juce::String paintedTitle;
+    double paintedTempo = 0;
 };
 
 } // namespace Thudmesh

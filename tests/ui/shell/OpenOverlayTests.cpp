@@ -3,6 +3,7 @@
 #include "tests/support/RepaintWatch.h"
 #include "tests/ui/shell/ShellFixtures.h"
 #include "ui/canvas/PatchCanvasComponent.h"
+#include "ui/overlays/AutoFilterEditorOverlay.h"
 #include "ui/overlays/PhatFilterEditorOverlay.h"
 #include "ui/overlays/eq/EqEditorOverlay.h"
 #include "ui/overlays/sample/SampleEditorOverlay.h"
@@ -15,7 +16,7 @@ namespace
 {
 using Area = juce::Rectangle<int>;
 
-constexpr int phatFilterSlot = 3, eqSlot = 4, sampleSlot = 5;
+constexpr int phatFilterSlot = 3, eqSlot = 4, sampleSlot = 5, autoFilterSlot = 6;
 
 /** The default patch, with a PhatFilter aside and an EQ that hears the input, in the editor. */
 struct OpenOverlay : EditorTest
@@ -23,7 +24,8 @@ struct OpenOverlay : EditorTest
     OpenOverlay()
     {
         patch.module (phatFilterSlot, UtilityType::phatFilter).module (eqSlot, EqMode::easy).cable (inputNode, eqSlot);
-        patch.module (sampleSlot, UtilityType::sample);
+        patch.module (sampleSlot, UtilityType::sample).module (autoFilterSlot, UtilityType::autoFilter);
+        patch.set ({ autoFilterSlot, Param::utilAutoFilterEnvDelaySync }, true);
         openEditor();
         repaints = &RepaintWatch::watch (*editor);
     }
@@ -84,6 +86,16 @@ TEST_F (OpenOverlay, AnEmptySampleEditorRepaintsOnlyWhenAnEditMovesIt)
     EXPECT_FALSE (play().intersects (inEditor (overlay)));
 
     processor.params.set ({ sampleSlot, Param::utilSampleStart }, 0.25f);
+    EXPECT_TRUE (play().contains (inEditor (overlay, overlay.getPanelBounds())));
+}
+
+TEST_F (OpenOverlay, AKnobTableFollowsTheTempoOfItsSyncedTimes)
+{
+    auto& overlay = open<AutoFilterEditorOverlay> (autoFilterSlot);
+    play();
+    EXPECT_FALSE (play().intersects (inEditor (overlay)));
+
+    patch.transport (90);
     EXPECT_TRUE (play().contains (inEditor (overlay, overlay.getPanelBounds())));
 }
 
