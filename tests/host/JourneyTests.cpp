@@ -297,6 +297,23 @@ TEST_F (Journey, AProducerBuildsAPatchKeepsItAndTakesItBack)
     EXPECT_EQ (sound(), finished);
 }
 
+TEST_F (Journey, FitToScreenMovesTheWindowOntoAllOfTheWorkArea)
+{
+    const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userBounds.toNearestInt();
+    window->setTopLeftPosition (300, 200);
+    pumpMessages (300);
+
+    // As large as the editor goes: 1600 pixels high at most.
+    click (*findByText (*editor, "Fit to Screen"));
+    ASSERT_TRUE (eventually ([&] { return window->getWidth() == area.getWidth(); }));
+    EXPECT_TRUE (area.contains (window->getBounds())) << window->getBounds().toString();
+    EXPECT_EQ (window->getHeight(), std::min (area.getHeight(), 1600));
+
+    click (*findByText (*editor, "Fit to Screen"));
+    ASSERT_TRUE (eventually ([&] { return window->getWidth() < area.getWidth(); }));
+    EXPECT_TRUE (area.contains (window->getBounds())) << window->getBounds().toString();
+}
+
 TEST_F (Journey, TheHostsAutomationIsNoStepAndTheNextKnobTurnIs)
 {
     const ParamRef cutoff { 0, Param::filterCutoff }, resonance { 0, Param::filterReso };

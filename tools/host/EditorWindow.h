@@ -8,8 +8,14 @@ namespace Thudmesh::Host
 {
 /** A desktop window around a plug-in's editor, which also gets the files dropped on the window. Closing it stops
     the message loop.
+
+    It keeps itself and its frame on the work area of its display, moving as the editor grows, and tells the
+    plug-in so: the editor may then take any size that the display holds.
 */
-class EditorWindow final : public juce::DocumentWindow, public juce::FileDragAndDropTarget
+class EditorWindow final : public juce::DocumentWindow,
+                           public juce::FileDragAndDropTarget,
+                           private juce::Timer,
+                           private juce::AsyncUpdater
 {
 public:
     explicit EditorWindow (juce::AudioProcessor&);
@@ -22,7 +28,15 @@ public:
 
 private:
     void closeButtonPressed() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
+    void childBoundsChanged (juce::Component*) override;
+    void timerCallback() override;
+    void handleAsyncUpdate() override { keepOnWorkArea(); }
+
+    /** Moves the window, and shrinks the editor if it must, so that the window and its frame lie on the work area. */
+    void keepOnWorkArea();
 
     FileDropRelay dropRelay;
+    bool keepingOnWorkArea = false;
+    int framelessTicks = 0;
 };
 } // namespace Thudmesh::Host

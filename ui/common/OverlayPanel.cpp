@@ -21,6 +21,31 @@ constexpr CloseBoxStyle closeBoxStyle (bool large)
     return large ? CloseBoxStyle { 28, 44, 12, 6.0f, 8.0f, 1.8f } : CloseBoxStyle { 24, 34, 10, 5.0f, 6.0f, 1.6f };
 }
 
+/** The parent and its children behind the component, as they would be painted there. */
+void paintBehind (const juce::Component& component, juce::Graphics& g)
+{
+    auto& parent = *component.getParentComponent();
+
+    {
+        const juce::Graphics::ScopedSaveState state (g);
+        parent.paint (g);
+    }
+
+    for (auto* sibling : parent.getChildren())
+    {
+        if (sibling == &component)
+            break;
+
+        if (! sibling->isVisible() || ! sibling->getBounds().intersects (component.getBounds()))
+            continue;
+
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setOrigin (sibling->getPosition());
+
+        if (g.reduceClipRegion (sibling->getLocalBounds()))
+            sibling->paintEntireComponent (g, false);
+    }
+}
 } // namespace
 
 OverlayPanel::OverlayPanel (const OverlayFrame& frameToUse) : frame (frameToUse)
@@ -36,12 +61,43 @@ OverlayPanel::~OverlayPanel()
 
 void OverlayPanel::show()
 {
+    const bool opening = ! opened;
     opened = true;
     updateTimer();
     layOutContent();
+
+    // In front of every other overlay, it has the whole editor behind it.
+    if (opening)
+    {
+        toFront (false);
+        setOpaque (getParentComponent() != nullptr);
+        takeBackdrop();
+    }
+
     setVisible (true);
     toFront (true);
     repaint();
+}
+
+void OverlayPanel::takeBackdrop()
+{
+    const auto* parent = getParentComponent();
+    const auto* peer = getPeer();
+    const auto scale = getApproximateScaleFactorForComponent (parent)
+                       * (peer != nullptr ? (float) peer->getPlatformScaleFactor() : 1.0f);
+    const auto size = (getLocalBounds().toFloat() * scale).getSmallestIntegerContainer();
+
+    backdrop = {};
+
+    if (parent != nullptr && ! size.isEmpty())
+    {
+        backdrop = juce::Image (juce::Image::RGB, size.getWidth(), size.getHeight(), true);
+        juce::Graphics g (backdrop);
+        g.addTransform (juce::AffineTransform::scale (scale));
+        g.setOrigin (-getPosition());
+        paintBehind (*this, g);
+        g.fillAll (black (0.65f));
+    }
 }
 
 void OverlayPanel::close()
@@ -52,6 +108,8 @@ void OverlayPanel::close()
     closing();
     opened = false;
     updateTimer();
+    backdrop = {};
+    setOpaque (false);
     panelOffset = {};
     grabPoint.reset();
     setVisible (false);
@@ -94,9 +152,7 @@ void OverlayPanel::updateTimer()
 void OverlayPanel::timerCallback()
 {
     refresh();
-
-    // Whatever lies under a repainted area is drawn again too, so the still backdrop is left out.
-    repaint (getPanelBounds());
+    repaintMoved();
 }
 
 juce::Rectangle<int> OverlayPanel::getPanelBounds() const
@@ -134,8 +190,12 @@ juce::Rectangle<int> OverlayPanel::getHelpLineBounds() const
 
 void OverlayPanel::resized()
 {
-    if (opened)
-        layOutContent();
+    if (! opened)
+        return;
+
+    // Taken again when next painted, once the editor behind has been laid out too.
+    backdrop = {};
+    layOutContent();
 }
 
 void OverlayPanel::paint (juce::Graphics& g)
@@ -145,7 +205,19 @@ void OverlayPanel::paint (juce::Graphics& g)
 
     const auto panel = getPanelBounds().toFloat();
 
-    g.fillAll (black (0.65f));
+    if (isOpaque() && ! backdrop.isValid())
+        takeBackdrop();
+
+    if (backdrop.isValid())
+    {
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+        g.drawImage (backdrop, getLocalBounds().toFloat());
+    }
+    else
+    {
+        g.fillAll (black (0.65f));
+    }
+
     fillRounded (g, panel, panelCorner, ThemeColours::background.brighter (0.04f));
     outlineRounded (g, panel, panelCorner, frame.accent.withAlpha (0.8f), 1.4f);
 

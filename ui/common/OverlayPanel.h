@@ -23,6 +23,9 @@ struct OverlayFrame
 
 /** A movable panel over the dimmed editor, closed by Escape, its close box or a press beside it.
 
+    While open it is opaque: it shows the editor behind as it was when it opened, so that nothing behind is painted
+    again while it is up. The owner keeps the views behind it from asking to be repainted meanwhile.
+
     An overlay derives from this, calls show() from its own open() and fills in the content hooks, none of which is
     called while it is closed. Its children inherit its look-and-feel and handle their own mouse events: the frame hears
     only what lands on the overlay itself.
@@ -87,8 +90,11 @@ protected:
     virtual void contentMouseDrag (const juce::MouseEvent&) {}
     virtual void contentMouseUp (const juce::MouseEvent&) {}
 
-    /** Called at the refresh rate, just before the panel is repainted. */
+    /** Called at the refresh rate, just before repaintMoved(). */
     virtual void refresh() {}
+
+    /** Called at the refresh rate: repaints what has moved. By default the whole panel. */
+    virtual void repaintMoved() { repaint (getPanelBounds()); }
 
     /** Called by close() while the overlay is still open. */
     virtual void closing() {}
@@ -97,12 +103,14 @@ private:
     void timerCallback() final;
     void updateTimer();
     void paintCloseBox (juce::Graphics&) const;
+    void takeBackdrop();
 
     OverlayFrame frame;
     ThudmeshLookAndFeel lookAndFeel;
     bool opened = false;
     juce::Point<int> panelOffset;              // from the centred position
     std::optional<juce::Point<int>> grabPoint; // mouse position less panelOffset, during a move
+    juce::Image backdrop;                      // the dimmed editor behind, in physical pixels, while open
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OverlayPanel)
 };

@@ -84,6 +84,19 @@ void CompressorEditorOverlay::refresh()
     KnobTableOverlay::refresh();
 }
 
+void CompressorEditorOverlay::repaintMoved()
+{
+    KnobTableOverlay::repaintMoved();
+
+    const auto& display = processor.engine.slotDisplay (currentSlot);
+    const std::pair<int, float> meters { display.compressorInHistory[0].writeIndex, display.compressorInputLevel };
+
+    // They move with the audio, and stand still while the slot plays nothing.
+    if (std::exchange (paintedMeters, meters) != meters)
+        for (const auto& box : { inputBox, curveBox, outputBox })
+            repaint (box);
+}
+
 void CompressorEditorOverlay::placeKnobs()
 {
     auto area = getKnobAreaBounds();

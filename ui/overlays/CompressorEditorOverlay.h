@@ -26,10 +26,12 @@ public:
 private:
     void placeKnobs() override;
     void refresh() override;
+    void repaintMoved() override;
     void paintExtras (juce::Graphics&) override;
     void drawTransferCurve (juce::Graphics&, float inputLevel) const;
 
     juce::Rectangle<int> inputBox, curveBox, outputBox, curveLabelBounds;
+    std::pair<int, float> paintedMeters; // the histories' write position and the input level
     bool laidOutForOtt = false;
 };
 

@@ -52,8 +52,12 @@ void KnobTableOverlay::open (int slot)
     currentSlot = slot;
 
     for (auto& row : rows)
+    {
+        row.painted.reset();
+
         if (row.knob != nullptr)
             row.knob->bind (ref (row.spec.param), row.spec.label);
+    }
 
     slotChanged();
     show();
@@ -88,6 +92,31 @@ void KnobTableOverlay::refresh()
         row.knob->setAlpha (enabled ? 1.0f : disabledAlpha);
         row.knob->updateModulation();
     }
+}
+
+KnobTableOverlay::RowState KnobTableOverlay::stateOf (const Row& row) const
+{
+    const auto param = row.spec.param;
+    return { processor.params.get (ref (param)), shownValueOf (processor, ref (param)), isKnobEnabled (param) };
+}
+
+void KnobTableOverlay::repaintMoved()
+{
+    const auto title = processor.getModuleTitle (currentSlot);
+    const double tempo = processor.engine.bpm; // which synced times follow
+    bool moved = title != paintedTitle || ! juce::exactlyEqual (tempo, paintedTempo);
+    paintedTitle = title;
+    paintedTempo = tempo;
+
+    for (auto& row : rows)
+    {
+        const auto state = stateOf (row);
+        moved = moved || row.painted != state;
+        row.painted = state;
+    }
+
+    if (moved)
+        repaint (getPanelBounds());
 }
 
 bool KnobTableOverlay::contentMouseDown (const juce::MouseEvent& e)

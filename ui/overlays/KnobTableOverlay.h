@@ -88,13 +88,29 @@ protected:
     void refresh() override;
     void closing() override;
 
+    /** Repaints the panel when anything that it draws from the table, the title or the tempo has changed since it
+        was last painted. Sections, graphs and switches may draw any of them, so one change repaints it all.
+    */
+    void repaintMoved() override;
+
 private:
+    /** What a row's drawing depends on. */
+    struct RowState
+    {
+        bool operator== (const RowState&) const = default;
+
+        float value = 0;
+        ShownValue shown;
+        bool enabled = true;
+    };
+
     struct Row
     {
         const KnobSpec& spec;
         std::unique_ptr<BoundKnob> knob; // null for a drawn switch
         std::optional<juce::Rectangle<int>> cell {};
         juce::Colour badgeColour {};
+        std::optional<RowState> painted {};
     };
 
     struct Section
@@ -109,9 +125,13 @@ private:
     void paintContent (juce::Graphics&) final;
     void paintRow (juce::Graphics&, const Row&) const;
 
+    RowState stateOf (const Row&) const;
+
     const KnobTable table;
     std::vector<Row> rows;
     std::vector<Section> sections;
+    juce::String paintedTitle;
+    double paintedTempo = 0;
 };
 
 } // namespace Thudmesh

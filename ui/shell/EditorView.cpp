@@ -73,6 +73,17 @@ juce::Rectangle<int> userAreaAround (const juce::Component& component)
     const auto* display = component.isShowing() ? displays.getDisplayForRect (component.getScreenBounds()) : nullptr;
     return userAreaOf (display != nullptr ? display : displays.getPrimaryDisplay());
 }
+
+/** A host that moves the editor's window as it grows, so that it stays on its display, says so here. */
+bool hostKeepsWindowOnScreen()
+{
+    return juce::SystemStats::getEnvironmentVariable ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN", {}) == "1";
+}
+
+bool fits (Size size, Size room)
+{
+    return size.x <= room.x && size.y <= room.y;
+}
 } // namespace
 
 void ThudmeshAudioProcessorEditor::storeSetting (const juce::Identifier& key, const juce::var& value)
@@ -101,11 +112,7 @@ void ThudmeshAudioProcessorEditor::addViewControls()
     updatePanelsButtonText();
 
     uiScale = readUiScale (stored);
-
-    for (const auto factor : zoomFactors)
-        zoomBox.addItem (juce::String (juce::roundToInt (factor * 100.0f)) + "%", zoomBox.getNumItems() + 1);
-
-    zoomBox.setSelectedItemIndex ((int) zoomIndexOf (uiScale), juce::dontSendNotification);
+    offerZooms();
 
     zoomBox.onChange = [this] { setZoom (zoomFactors[(size_t) std::max (zoomBox.getSelectedItemIndex(), 0)]); };
 
@@ -131,6 +138,43 @@ void ThudmeshAudioProcessorEditor::restoreSize()
     applyUiScale (stored.x < 1 || stored.y < 1 ? firstSize : smaller (stored, largestSize));
 }
 
+juce::Point<int> ThudmeshAudioProcessorEditor::displaySize() const
+{
+    const auto area = userAreaAround (*this);
+
+    if (area.isEmpty())
+        return largestSize;
+
+    // In the editor's own units, which a host may scale.
+    return isShowing() ? sizeOf (getLocalArea (nullptr, area)) : sizeOf (area);
+}
+
+bool ThudmeshAudioProcessorEditor::offerZooms()
+{
+    // A zoom that the display cannot hold would only be drawn smaller under its name.
+    const auto room = displaySize();
+    const auto count = std::max<size_t> (
+        1, (size_t) std::ranges::count_if (zoomFactors, [room] (float f) { return fits (designSizeAt (f), room); }));
+
+    if (std::exchange (numZoomsOffered, count) != count || zoomBox.getNumItems() != (int) count)
+    {
+        zoomBox.clear (juce::dontSendNotification);
+
+        for (size_t index = 0; index < count; ++index)
+            zoomBox.addItem (juce::String (juce::roundToInt (zoomFactors[index] * 100.0f)) + "%", (int) index + 1);
+    }
+
+    const auto drawn = (int) std::min (zoomIndexOf (uiScale), count - 1);
+    const bool changed = zoomBox.getSelectedItemIndex() != drawn;
+    zoomBox.setSelectedItemIndex (drawn, juce::dontSendNotification);
+    return changed;
+}
+
+float ThudmeshAudioProcessorEditor::drawnScale() const
+{
+    return zoomFactors[std::min (zoomIndexOf (uiScale), numZoomsOffered - 1)];
+}
+
 juce::Point<int> ThudmeshAudioProcessorEditor::roomOnScreen() const
 {
     const auto area = userAreaAround (*this);
@@ -138,10 +182,10 @@ juce::Point<int> ThudmeshAudioProcessorEditor::roomOnScreen() const
     if (area.isEmpty())
         return largestSize;
 
-    if (! isShowing())
-        return sizeOf (area);
+    if (! isShowing() || hostKeepsWindowOnScreen())
+        return displaySize();
 
-    // In the editor's own units, which a host may scale, and counted from its corner.
+    // Counted from the editor's corner, where the window stays.
     const auto whole = getLocalArea (nullptr, area);
     const auto fromCorner = whole.withLeft (std::max (whole.getX(), 0)).withTop (std::max (whole.getY(), 0));
     const auto least = designSizeAt (zoomFactors.front());
@@ -154,13 +198,14 @@ juce::Point<int> ThudmeshAudioProcessorEditor::roomOnScreen() const
 juce::Point<int> ThudmeshAudioProcessorEditor::limitSizeTo (Size room)
 {
     // A zoom too large for the room is drawn smaller: the layout scales down what does not fit.
-    const auto least = smaller (designSizeAt (uiScale), room);
+    const auto least = smaller (designSizeAt (drawnScale()), room);
     setResizeLimits (least.x, least.y, largestSize.x, largestSize.y);
     return least;
 }
 
 void ThudmeshAudioProcessorEditor::applyUiScale (Size wanted)
 {
+    offerZooms();
     const auto room = roomOnScreen();
     const auto least = limitSizeTo (room);
     const auto size = larger (smaller (smaller (wanted, room), largestSize), least);
@@ -172,11 +217,11 @@ void ThudmeshAudioProcessorEditor::applyUiScale (Size wanted)
 
 void ThudmeshAudioProcessorEditor::setZoom (float newScale)
 {
-    sizeAtZoom[zoomIndexOf (uiScale)] = sizeOf (getLocalBounds());
+    sizeAtZoom[zoomIndexOf (drawnScale())] = sizeOf (getLocalBounds());
     uiScale = newScale;
     storeSetting (LayoutKeys::uiScale, (double) uiScale);
 
-    const auto remembered = sizeAtZoom[zoomIndexOf (uiScale)];
+    const auto remembered = sizeAtZoom[zoomIndexOf (drawnScale())];
     applyUiScale (remembered.x > 0 ? remembered : sizeOf (getLocalBounds()));
 }
 
@@ -231,7 +276,7 @@ void ThudmeshAudioProcessorEditor::fitHostWindow()
         return;
     }
 
-    // The host's window cannot be moved from here, so it fills the display from where it stands.
+    // The host's window cannot be moved from here: unless the host moves it, it fills the display from where it stands.
     boundsBeforeFit = getLocalBounds();
     const auto room = roomOnScreen();
     limitSizeTo (room);

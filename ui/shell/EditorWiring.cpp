@@ -1,4 +1,5 @@
 #include "model/LayoutKeys.h"
+#include "ui/shell/HeldView.h"
 #include "ui/shell/ThudmeshAudioProcessorEditor.h"
 
 namespace Thudmesh
@@ -20,6 +21,12 @@ void ThudmeshAudioProcessorEditor::addPanels()
 
     zoomRoot.addAndMakeVisible (groupTabs);
     zoomRoot.addAndMakeVisible (scopePanel);
+
+    // All that an overlay covers; the modulation panel stays in view beside it.
+    for (auto* view : std::initializer_list<juce::Component*> { &canvasViewport, &outputViewport, &paletteViewport,
+                                                                &groupTabs, &scopePanel })
+        HeldView::hold (*view, [this] { return isAnOverlayOpen(); });
+
     scopePanel.onOpenSpectrum = [this] { spectrumOverlay.open(); };
     modulationPanel.onEditLfoShape = [this] (int lfo) { curveEditor.open (CurveKind::lfoCurve, lfo); };
 }
@@ -43,13 +50,18 @@ void ThudmeshAudioProcessorEditor::placePanels()
                     std::max (canvasViewport.getHeight(), CardGeometry::canvasHeight));
 }
 
-std::vector<juce::Component*> ThudmeshAudioProcessorEditor::getOverlays()
+std::array<OverlayPanel*, 12> ThudmeshAudioProcessorEditor::getOverlays()
 {
     return {
         &spectrumOverlay,      &eqEditor,         &sampleEditor,     &curveEditor,
         &clipperEditor,        &phatFilterEditor, &autoFilterEditor, &dualFilterEditor,
         &advancedReverbEditor, &bitcrusherEditor, &compressorEditor, &presetBrowser,
     };
+}
+
+bool ThudmeshAudioProcessorEditor::isAnOverlayOpen()
+{
+    return std::ranges::any_of (getOverlays(), &OverlayPanel::isOpen);
 }
 
 void ThudmeshAudioProcessorEditor::addOverlays()

@@ -97,7 +97,7 @@ void ThudmeshAudioProcessorEditor::paint (juce::Graphics& g)
 void ThudmeshAudioProcessorEditor::resized()
 {
     laidOutBounds = getLocalBounds();
-    layout = EditorLayout (laidOutBounds, uiScale, collapsed, headerLogo.getBounds());
+    layout = EditorLayout (laidOutBounds, drawnScale(), collapsed, headerLogo.getBounds());
 
     if (updateButton.isVisible())
         layout.makeRoomForUpdateButton();
@@ -155,7 +155,10 @@ void ThudmeshAudioProcessorEditor::parentHierarchyChanged()
 
 void ThudmeshAudioProcessorEditor::timerCallback()
 {
-    if (laidOutBounds != getLocalBounds())
+    // On another display another set of zooms fits.
+    if (offerZooms())
+        applyUiScale ({ getWidth(), getHeight() });
+    else if (laidOutBounds != getLocalBounds())
         resized();
 
     plugin.finishUndoTransaction();

@@ -64,6 +64,15 @@ private:
     void addViewControls();
     void restoreSize();
 
+    /** The work area of the editor's display, in the editor's units. */
+    juce::Point<int> displaySize() const;
+
+    /** Lists the zooms that the display holds and selects the one drawn. Returns whether that one changed. */
+    bool offerZooms();
+
+    /** The chosen zoom, or the largest one offered if that is smaller. */
+    float drawnScale() const;
+
     /** How large the editor may be where it stands without running off its display. */
     juce::Point<int> roomOnScreen() const;
 
@@ -89,7 +98,8 @@ private:
     void wireModuleEditors();
     void wirePresets();
     void placePanels();
-    std::vector<juce::Component*> getOverlays();
+    std::array<OverlayPanel*, 12> getOverlays();
+    bool isAnOverlayOpen();
 
     ThudmeshAudioProcessor& plugin;
     PresetStore presetStore { plugin };
@@ -133,7 +143,8 @@ private:
 
     EditorLayout layout;
     juce::Rectangle<int> laidOutBounds;
-    float uiScale = 1.0f;
+    float uiScale = 1.0f; ///< As chosen; a smaller display may draw less.
+    size_t numZoomsOffered = zoomFactors.size();
     std::array<juce::Point<int>, zoomFactors.size()> sizeAtZoom {}; ///< What each zoom had when it was left.
     CollapsedPanels collapsed;
     bool fittedToScreen = false;

@@ -23,6 +23,28 @@ struct Editor : EditorTest
         return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userBounds.toNearestInt();
     }
 };
+
+/** While this lives, the editor takes its host for one that keeps its window on the screen. */
+struct HostKeepingWindowOnScreen
+{
+    static void set (const char* value)
+    {
+#if JUCE_WINDOWS
+        _putenv_s ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN", value);
+#else
+        setenv ("THUDMESH_HOST_KEEPS_WINDOW_ON_SCREEN", value, 1);
+#endif
+    }
+
+    HostKeepingWindowOnScreen()
+    {
+        set ("1");
+    }
+    ~HostKeepingWindowOnScreen()
+    {
+        set ("");
+    }
+};
 } // namespace
 
 TEST_F (Editor, OpensAtItsFirstSizeAndThenAtItsLast)
@@ -49,7 +71,7 @@ TEST_F (Editor, ReadsAnyStoredZoomAsAUsableOne)
     const std::tuple<juce::var, const char*, int> cases[] {
         { 0.1, "75%", 960 },
         { "0.85", "85%", 1088 },
-        { 1.2, "100%", 1536 },
+        { 1.2, "100%", 1280 },
         { 9.0, "150%", 1920 },
         { std::nan (""), "100%", 1280 },
         { "inf", "100%", 1280 },
@@ -92,14 +114,12 @@ TEST_F (Editor, NoZoomRunsOffTheDisplayAndEachComesBackAtItsOwnSize)
     openEditor();
     const auto onScreen = [this] { return screen().contains (editor->getScreenBounds()); };
     const auto room = screen().getBottomRight() - editor->getScreenPosition();
-    const auto fittedScale = (float) room.y / 925; // below 1.5: the content scales down to fit
 
     const std::tuple<const char*, Area, float> zooms[] {
         { "125%", Area (1600, 1156), 1.25f },
-        { "150%", Area (room.x, room.y), fittedScale },
         { "100%", Area (1500, 1065), 1.0f },
         { "75%", Area (1500, 1065), 0.75f },
-        { "150%", Area (room.x, room.y), fittedScale },
+        { "125%", Area (1600, 1156), 1.25f },
     };
 
     for (const auto& [zoom, size, scale] : zooms)
@@ -112,10 +132,47 @@ TEST_F (Editor, NoZoomRunsOffTheDisplayAndEachComesBackAtItsOwnSize)
                         juce::String ("fitted-") + juce::String (zoom).upToFirstOccurrenceOf ("%", false, false));
     }
 
-    EXPECT_EQ ((double) processor.layoutTree[LayoutKeys::uiScale], 1.5) << "the chosen zoom, not the one drawn";
     click ("fitButton");
     EXPECT_TRUE (onScreen());
     EXPECT_EQ (editor->getLocalBounds(), Area (room.x, room.y));
+}
+
+TEST_F (Editor, OffersOnlyTheZoomsThatTheDisplayHolds)
+{
+    // 150% needs 1388 pixels of height, 85% 786: where they do not fit they would only be drawn smaller.
+    const std::tuple<Area, Names, const char*, float> displays[] {
+        { { 1920, 1200 }, { "75%", "85%", "100%", "125%" }, "125%", 1.25f },
+        { { 1366, 768 }, { "75%" }, "75%", 0.75f },
+        { { 1280, 1024 }, { "75%", "85%", "100%" }, "100%", 1.0f },
+        { { 2560, 1440 }, { "75%", "85%", "100%", "125%", "150%" }, "150%", 1.5f },
+    };
+
+    for (const auto& [area, offered, drawn, drawnScale] : displays)
+    {
+        const OneDisplay display (area);
+        store (LayoutKeys::uiScale, 1.5);
+        openEditor();
+        EXPECT_EQ (itemsOf ("zoomBox"), offered) << area.toString();
+        EXPECT_EQ (box ("zoomBox").getText(), drawn) << area.toString();
+        EXPECT_NEAR (boundsOf (box ("bankBox")).getHeight(), 28 * drawnScale, 1.0f) << area.toString();
+        EXPECT_EQ ((double) processor.layoutTree[LayoutKeys::uiScale], 1.5) << "the chosen zoom, not the one drawn";
+    }
+}
+
+TEST_F (Editor, AsksAHostThatKeepsItsWindowOnScreenForAllOfTheDisplay)
+{
+    const OneDisplay display ({ 1920, 1200 });
+    const HostKeepingWindowOnScreen host;
+    openEditor();
+    window->setTopLeftPosition (600, 400);
+
+    // Drawn at its name though the window must move to hold it, which the host does.
+    choose ("zoomBox", "125%");
+    EXPECT_EQ (editor->getLocalBounds(), Area (1600, 1156));
+    EXPECT_NEAR (boundsOf (box ("bankBox")).getHeight(), 28 * 1.25f, 1.0f);
+
+    click ("fitButton");
+    EXPECT_EQ (editor->getLocalBounds(), Area (1920, 1200));
 }
 
 TEST_F (Editor, PanelsCollapseOutsideUndoAndStayCollapsed)

@@ -94,6 +94,23 @@ void EqEditorOverlay::refresh()
         analyse (outputSpectrum, rings.output);
 }
 
+void EqEditorOverlay::repaintMoved()
+{
+    // The analyser moves with the audio; the rows and the title change only with the parameters.
+    const auto title = getTitleText();
+
+    if (title != paintedTitle || eq != paintedShape)
+    {
+        paintedTitle = title;
+        paintedShape = eq;
+        repaint (getPanelBounds());
+    }
+    else
+    {
+        repaint (getPlotBounds());
+    }
+}
+
 void EqEditorOverlay::followParameters()
 {
     auto latest = EqShape::read ([this] (Param param) { return processor.params.get ({ currentSlot, param }); });

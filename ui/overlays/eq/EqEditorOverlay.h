@@ -46,6 +46,7 @@ private:
 
     int getHeaderControlsX() const override { return getSpectrumSourceBounds().getX(); }
     void refresh() override;
+    void repaintMoved() override;
     void closing() override;
     void layOutContent() override;
 
@@ -79,6 +80,8 @@ private:
     juce::String getTitleText() const;
 
     EqShape eq;
+    EqShape paintedShape;
+    juce::String paintedTitle;
     Decibels response; ///< Of eq, at responseRate.
     double responseRate = 0.0;
 

@@ -60,6 +60,42 @@ void SampleEditorOverlay::closing()
 {
     currentSlot = -1;
     dragMode = SampleDragMode::none;
+    painted.reset();
+}
+
+SampleEditorOverlay::Inputs SampleEditorOverlay::readInputs() const
+{
+    Inputs inputs {};
+
+    for (int param = 0; param < numSlotParams; ++param)
+        inputs.values[(size_t) param] = getSlotParam (Param (param));
+
+    const auto sample = processor.getSample (currentSlot);
+    const auto& playback = processor.engine.slotDisplay (currentSlot);
+
+    inputs.sample = sample.buffer.get();
+    inputs.fileRate = sample.rate;
+    inputs.hostRate = processor.getSampleRateOrDefault();
+    inputs.playingPosition = playback.samplePos;
+    inputs.playing = playback.samplePlaying;
+    inputs.ampEnvelope = processor.getSampleAmpEnvCurve (currentSlot) != nullptr;
+    inputs.pitchEnvelope = processor.getSamplePitchEnvCurve (currentSlot) != nullptr;
+    inputs.title = processor.getModuleTitle (currentSlot);
+    inputs.sampleName = processor.getSampleName (currentSlot);
+    inputs.missingPath = processor.getMissingSamplePath (currentSlot);
+    return inputs;
+}
+
+void SampleEditorOverlay::repaintMoved()
+{
+    // Still, and painted no more, while neither the audio nor an edit moves anything in it.
+    auto inputs = readInputs();
+
+    if (painted != inputs)
+    {
+        painted = std::move (inputs);
+        repaint (getPanelBounds());
+    }
 }
 
 juce::Rectangle<int> SampleEditorOverlay::getButtonBounds (Button button) const

@@ -51,6 +51,21 @@ public:
     std::function<void (int slot, bool pitch)> onEditEnvelope;
 
 private:
+    /** All that the panel is drawn from but the view's own state, which only its gestures change. */
+    struct Inputs
+    {
+        bool operator== (const Inputs&) const = default;
+
+        std::array<float, numSlotParams> values;
+        const void* sample;
+        double fileRate, hostRate, playingPosition;
+        bool playing, ampEnvelope, pitchEnvelope;
+        juce::String title, sampleName, missingPath;
+    };
+
+    Inputs readInputs() const;
+    void repaintMoved() override;
+
     bool contentMouseDown (const juce::MouseEvent&) override;
     void contentMouseDrag (const juce::MouseEvent&) override;
     void contentMouseUp (const juce::MouseEvent&) override;
@@ -86,6 +101,7 @@ private:
     float dragStartValue = 0.0f;
 
     WaveformPeaks peaks { WaveformPeaks::Signal::mid };
+    std::optional<Inputs> painted;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SampleEditorOverlay)
 };
