@@ -58,6 +58,11 @@ ThudmeshAudioProcessorEditor::~ThudmeshAudioProcessorEditor()
     stopTimer();
     storeSetting (LayoutKeys::editorWidth, getWidth());
     storeSetting (LayoutKeys::editorHeight, getHeight());
+
+    // The overlays go before the views that they cover, which would ask them whether they are open as they go.
+    for (auto* view : getViewsThatOverlaysCover())
+        view->setCachedComponentImage (nullptr);
+
     letGoOfTheDisplayOnceNoWindowIsLeft();
 }
 
