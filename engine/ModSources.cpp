@@ -1,9 +1,8 @@
 #include "engine/ModSources.h"
 
 #include "engine/dsp/CurveLookup.h"
-#include "engine/dsp/LfoPhase.h"
+#include "engine/dsp/LfoTiming.h"
 #include "engine/dsp/RunArithmetic.h"
-#include "engine/dsp/TempoDivisions.h"
 
 namespace Thudmesh
 {
@@ -70,14 +69,14 @@ void ModSources::readEnvelope (int index, bool isInUse) noexcept
 void ModSources::readLfo (int index, bool isInUse) noexcept
 {
     const auto read = [&] (Global field) { return engine.read (lfoParam (field, index)); };
-    const auto isSynced = engine.params->isOn (lfoParam (Global::lfo1Sync, index));
-    const auto rateHz =
-        isSynced ? tempoDivisionHz ((int) read (Global::lfo1Division), engine.bpm) : read (Global::lfo1Rate);
+    const auto timing =
+        LfoTiming::make (engine.params->isOn (lfoParam (Global::lfo1Sync, index)), (int) read (Global::lfo1Division),
+                         read (Global::lfo1Rate), engine.bpm, engine.sampleRate);
     auto& lfo = lfos[(std::size_t) index];
 
     lfo.shape = LfoShape ((int) read (Global::lfo1Shape));
     lfo.trigger = LfoTrigger ((int) read (Global::lfo1Trigger));
-    lfo.state.phase.setRate (rateHz / engine.sampleRate);
+    lfo.state.phase.setRate (timing.cyclesPerFrame);
     lfo.phaseOffset = read (Global::lfo1Phase) / 360.0f;
     lfo.drawnCurve = engine.curves->at (CurveKind::lfoCurve, index).get();
     lfo.isInUse = isInUse;
@@ -85,7 +84,7 @@ void ModSources::readLfo (int index, bool isInUse) noexcept
 
 inline float ModSources::Lfo::wave (double phase) const noexcept
 {
-    const auto position = static_cast<float> (fractionOfCycle (phase + (double) phaseOffset));
+    const auto position = cyclePosition (phase, phaseOffset);
 
     switch (shape)
     {

@@ -5,6 +5,12 @@
 namespace Thudmesh
 {
 
+/** The position, 0..1, `offset` cycles on from `phase`. */
+inline float cyclePosition (double phase, float offset) noexcept
+{
+    return static_cast<float> (fractionOfCycle (phase + (double) offset));
+}
+
 /** A position in a cycle, 0..1. In single precision the slowest rates would run audibly off at high sample rates. */
 struct LfoPhase
 {
@@ -23,10 +29,7 @@ struct LfoPhase
     }
 
     /** The position `offset` cycles further on. */
-    float at (float offset = 0.0f) const noexcept
-    {
-        return static_cast<float> (fractionOfCycle (value + (double) offset));
-    }
+    float at (float offset = 0.0f) const noexcept { return cyclePosition (value, offset); }
 
     float sine (float offset = 0.0f) const noexcept { return std::sin (twoPi * at (offset)); }
 

@@ -61,7 +61,7 @@ void AutoFilterModule::updateLfo() noexcept
     const auto degrees = slot.modulated (Param::utilAutoFilterSyncPhase);
 
     wave = slot.choice<AutoFilterLfoWave> (Param::utilAutoFilterLfoWave);
-    timing = LfoTiming::read (slot, lfoRate, sampleRate);
+    timing = readLfoTiming (slot, lfoRate, sampleRate);
     phaseOffsets = { degrees / degreesPerCycle,
                      (degrees + slot.modulated (Param::utilAutoFilterStereoPhase)) / degreesPerCycle };
     pulseWidth = fromPercent (slot.modulated (Param::utilAutoFilterPulseWidth));

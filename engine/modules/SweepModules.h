@@ -29,8 +29,8 @@ public:
     {
         constexpr double slowestHz = 0.0001;
 
-        timing = LfoTiming::read (slot, { Param::utilPhaserSync, Param::utilPhaserDivision, Param::utilPhaserRate },
-                                  sampleRate);
+        timing = readLfoTiming (slot, { Param::utilPhaserSync, Param::utilPhaserDivision, Param::utilPhaserRate },
+                                sampleRate);
         depth = fromPercent (slot.modulated (Param::utilPhaserDepth));
         feedback = fromPercent (slot.modulated (Param::utilPhaserFeedback));
         mix = fromPercent (slot.modulated (Param::utilPhaserMix));
@@ -117,8 +117,8 @@ public:
 
     void update() noexcept override
     {
-        timing = LfoTiming::read (slot, { Param::utilFlangerSync, Param::utilFlangerDivision, Param::utilFlangerRate },
-                                  sampleRate);
+        timing = readLfoTiming (slot, { Param::utilFlangerSync, Param::utilFlangerDivision, Param::utilFlangerRate },
+                                sampleRate);
         span = (float) msToFrames (widestSpanMs * fromPercent (slot.modulated (Param::utilFlangerDepth)), sampleRate);
         feedback = fromPercent (slot.modulated (Param::utilFlangerFeedback));
         mix = fromPercent (slot.modulated (Param::utilFlangerMix));

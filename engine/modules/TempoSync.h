@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/dsp/LfoPhase.h"
-#include "engine/dsp/TempoDivisions.h"
+#include "engine/dsp/LfoTiming.h"
 #include "engine/modules/SlotContext.h"
-
-#include <optional>
 
 namespace Thudmesh
 {
@@ -22,43 +19,13 @@ inline float readTimeMs (const SlotContext& slot, SyncParams params) noexcept
                                    : slot.modulated (params.freeValue);
 }
 
-/** How an LFO moves: freely, or locked to the song position, so that it stands still with the transport. */
-struct LfoTiming
+/** The LFO's rate from its three parameters. */
+inline LfoTiming readLfoTiming (const SlotContext& slot, SyncParams params, double sampleRate) noexcept
 {
-    static LfoTiming read (const SlotContext& slot, SyncParams params, double sampleRate) noexcept
-    {
-        const auto isSynced = slot.isOn (params.sync);
-        const auto division = slot.index (params.division);
-        const auto rateHz = isSynced ? tempoDivisionHz (division, slot.engine.bpm) : slot.modulated (params.freeValue);
-
-        return { isSynced, division, rateHz / sampleRate };
-    }
-
-    /** Comes before each read of the phase. */
-    void lock (LfoPhase& phase, double ppq) const noexcept
-    {
-        if (isSynced)
-            phase.value = tempoDivisionPhase (division, ppq);
-    }
-
-    /** Synced, comes before each read of the phase in place of `lock`, and gives whether the song position has
-        entered another cycle since the frame before: a cycle's end, counted once however the host cuts its blocks.
-        The first frame that finds no count only notes it.
-    */
-    bool follow (LfoPhase& phase, double ppq, std::optional<double>& cyclesEnded) const noexcept
-    {
-        if (! isSynced)
-            return false;
-
-        const auto position = tempoDivisionPosition (division, ppq);
-        phase.value = position.phase;
-        const auto before = std::exchange (cyclesEnded, position.cycles);
-        return before.has_value() && *before != position.cycles;
-    }
-
-    bool isSynced = false;
-    int division = 0;
-    double cyclesPerFrame = 0.0;
-};
+    // A synced rate leaves the free one unread, as moving it costs a conversion.
+    const auto isSynced = slot.isOn (params.sync);
+    const auto freeHz = isSynced ? 0.0f : slot.modulated (params.freeValue);
+    return LfoTiming::make (isSynced, slot.index (params.division), freeHz, slot.engine.bpm, sampleRate);
+}
 
 } // namespace Thudmesh
