@@ -84,6 +84,8 @@ private:
     bool asksToListen (const juce::MouseEvent&) const noexcept;
     void measurePeak (double nowMs) noexcept;
 
+    /** The gradient under the live curve, made once for each size: making it anew for every column costs more. */
+    const juce::Image& getLiveFill() const;
     void paintHeldCurve (juce::Graphics&, const SpectrumAxes&) const;
     void paintListenBand (juce::Graphics&, const SpectrumAxes&) const;
     void paintHover (juce::Graphics&, const SpectrumAxes&, int hoverX) const;
@@ -98,6 +100,7 @@ private:
     RingSnapshot output;
     SpectrumAnalyser analyser;
     bool settled = false;
+    mutable juce::Image liveFill;
 
     Hold hold = Hold::none;
     SpectrumAnalyser::Levels frozenDb {}; // the snapshot, or the peak so far
