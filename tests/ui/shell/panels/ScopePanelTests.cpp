@@ -223,6 +223,23 @@ TEST_F (ScopePanelTest, ValuesThatAreNotFiniteAreDrawnAsSilence)
     EXPECT_TRUE (pixels() == silent);
 }
 
+TEST_F (ScopePanelTest, WhileTheAudioMovesTheHeaderHoldsStill)
+{
+    auto& repaints = RepaintWatch::watch (*panel);
+    play (sine (110, 0.5f, 8192));
+    repaints.takeArea();
+
+    for (int tick = 0; tick < 10; ++tick)
+    {
+        patch.render (sine (110 + 40 * tick, 0.5f, 1024));
+        panel->timerCallback();
+    }
+
+    const auto area = repaints.takeArea();
+    EXPECT_TRUE (area.contains (panel->getSpectrum().getPlot()));
+    EXPECT_GE (area.getY(), 30) << "the steppers and buttons above the panes hold still";
+}
+
 TEST (SpectrumOverlay, ListensUntilItCloses)
 {
     auto patch = Patch::transparent();

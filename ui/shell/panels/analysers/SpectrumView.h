@@ -56,6 +56,9 @@ public:
     /** The plot and what reaches beyond it. */
     juce::Rectangle<int> getPaintedArea() const noexcept { return plot.expanded (2).withTop (plot.getY() - 11); }
 
+    /** What an update can change: the scale's label above the plot moves only with the scale. */
+    juce::Rectangle<int> getMovingArea() const noexcept { return plot.expanded (2); }
+
     /** Analyses the latest output. Returns false if the picture has not changed. */
     bool update (double nowMs = juce::Time::getMillisecondCounterHiRes());
 
