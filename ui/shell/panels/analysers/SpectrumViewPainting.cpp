@@ -83,7 +83,7 @@ const juce::Image& SpectrumView::getLiveFill() const
 
     if (liveFill.getBounds() != plot.withZeroOrigin())
     {
-        liveFill = juce::Image (juce::Image::ARGB, plot.getWidth(), plot.getHeight(), false);
+        liveFill = juce::Image (juce::Image::ARGB, plot.getWidth(), plot.getHeight(), true);
         juce::Graphics g (liveFill);
         g.setGradientFill (juce::ColourGradient::vertical (accentOrange.withAlpha (0.55f),
                                                            accentOrange.withAlpha (0.05f), liveFill.getBounds()));
