@@ -22,9 +22,7 @@ void ThudmeshAudioProcessorEditor::addPanels()
     zoomRoot.addAndMakeVisible (groupTabs);
     zoomRoot.addAndMakeVisible (scopePanel);
 
-    // All that an overlay covers; the modulation panel stays in view beside it.
-    for (auto* view : std::initializer_list<juce::Component*> { &canvasViewport, &outputViewport, &paletteViewport,
-                                                                &groupTabs, &scopePanel })
+    for (auto* view : getHeldViews())
         HeldView::hold (*view, [this] { return isAnOverlayOpen(); });
 
     scopePanel.onOpenSpectrum = [this] { spectrumOverlay.open(); };
@@ -57,6 +55,12 @@ std::array<OverlayPanel*, 12> ThudmeshAudioProcessorEditor::getOverlays()
         &clipperEditor,        &phatFilterEditor, &autoFilterEditor, &dualFilterEditor,
         &advancedReverbEditor, &bitcrusherEditor, &compressorEditor, &presetBrowser,
     };
+}
+
+std::array<juce::Component*, 5> ThudmeshAudioProcessorEditor::getHeldViews() noexcept
+{
+    // All that an overlay covers; the modulation panel stays in view beside it.
+    return { &canvasViewport, &outputViewport, &paletteViewport, &groupTabs, &scopePanel };
 }
 
 bool ThudmeshAudioProcessorEditor::isAnOverlayOpen()

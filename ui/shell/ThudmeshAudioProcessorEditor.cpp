@@ -56,6 +56,11 @@ ThudmeshAudioProcessorEditor::ThudmeshAudioProcessorEditor (ThudmeshAudioProcess
 ThudmeshAudioProcessorEditor::~ThudmeshAudioProcessorEditor()
 {
     stopTimer();
+
+    // A view that repaints as its children go would otherwise ask the overlays, which are gone by then.
+    for (auto* view : getHeldViews())
+        view->setCachedComponentImage (nullptr);
+
     storeSetting (LayoutKeys::editorWidth, getWidth());
     storeSetting (LayoutKeys::editorHeight, getHeight());
     letGoOfTheDisplayOnceNoWindowIsLeft();
