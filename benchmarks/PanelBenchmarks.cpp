@@ -71,7 +71,49 @@ void scopeTraceAgainstEveryPoint (benchmark::State& state)
         state, [&] { strokeTrace (g, makeTracePath (samples, area), juce::Colours::white); }, strokeEveryPoint, 0.5);
 }
 
+/** The spectrum's live curve: filled and stroked as columns, against the path that it replaced. */
+void spectrumColumnsAgainstStrokedPath (benchmark::State& state)
+{
+    const auto samples = noise (0.8f, AnalysisRing::size);
+    const juce::Rectangle area (450.0f, 133.0f);
+
+    juce::Image image (juce::Image::ARGB, (int) area.getWidth(), (int) area.getHeight(), true);
+    juce::Graphics g (image);
+    const auto fill = juce::ColourGradient::vertical (juce::Colours::orange, juce::Colours::transparentBlack, area);
+
+    // The columns take their shade from a picture of the gradient made once, as the spectrum does.
+    juce::Image shade (juce::Image::ARGB, image.getWidth(), image.getHeight(), true);
+    {
+        juce::Graphics shading (shade);
+        shading.setGradientFill (fill);
+        shading.fillAll();
+    }
+
+    const auto columns = [&]
+    {
+        const auto trace = makeColumnTrace (samples, area, g);
+        g.setFillType (juce::FillType (shade, {}));
+        trace.fillBelow (g);
+        trace.stroke (g, juce::Colours::orange, 1.5f);
+    };
+
+    const auto path = [&]
+    {
+        const auto curve = makeTracePath (samples, area);
+        auto body = curve;
+        body.lineTo (area.getBottomRight());
+        body.lineTo (area.getBottomLeft());
+        body.closeSubPath();
+        g.setGradientFill (fill);
+        g.fillPath (body);
+        strokeTrace (g, curve, juce::Colours::orange, 1.5f);
+    };
+
+    measureRatio (state, columns, path, 0.5);
+}
+
 BENCHMARK (scopeTraceAgainstEveryPoint)->Iterations (20);
+BENCHMARK (spectrumColumnsAgainstStrokedPath)->Iterations (20);
 BENCHMARK (pitchDetectionAgainstDirectSums)->Arg (44100)->Arg (96000)->Iterations (40);
 BENCHMARK (modulationRefreshAgainstLookUpsByName)->Iterations (200);
 } // namespace

@@ -11,6 +11,11 @@ float drawableLevel (float value)
 {
     return std::clamp (finiteOrZero (value), -1.0f, 1.0f);
 }
+
+juce::Point<float> tracePoint (std::span<const float> values, juce::Rectangle<float> area, size_t i)
+{
+    return area.getRelativePoint ((float) i / (float) (values.size() - 1), 0.5f - 0.5f * drawableLevel (values[i]));
+}
 } // namespace
 
 SignalTrace readTrace (const AnalysisRing& ring)
@@ -76,16 +81,79 @@ juce::Path TraceBuilder::finish()
 
 juce::Path makeTracePath (std::span<const float> values, juce::Rectangle<float> area)
 {
-    const auto pointAt = [&] (size_t i) {
-        return area.getRelativePoint ((float) i / (float) (values.size() - 1), 0.5f - 0.5f * drawableLevel (values[i]));
-    };
-
-    TraceBuilder trace (pointAt (0));
+    TraceBuilder trace (tracePoint (values, area, 0));
 
     for (size_t i = 1; i < values.size(); ++i)
-        trace.add (pointAt (i));
+        trace.add (tracePoint (values, area, i));
 
     return trace.finish();
+}
+
+ColumnTrace::ColumnTrace (juce::Rectangle<float> traceArea, const juce::Graphics& g)
+    : area (traceArea), columnWidth (1.0f / std::max (g.getInternalContext().getPhysicalPixelScaleFactor(), 0.01f)),
+      spans ((size_t) std::max ((int) std::ceil (area.getWidth() / columnWidth), 1))
+{}
+
+int ColumnTrace::columnOf (float x) const noexcept
+{
+    return std::clamp ((int) std::floor ((x - area.getX()) / columnWidth), 0, (int) spans.size() - 1);
+}
+
+void ColumnTrace::cover (int column, float y) noexcept
+{
+    auto& span = spans[(size_t) column];
+    span.top = std::min (span.top, y);
+    span.bottom = std::max (span.bottom, y);
+}
+
+void ColumnTrace::add (juce::Point<float> point)
+{
+    const auto from = std::exchange (pen, point).value_or (point);
+    const auto first = columnOf (from.x), last = columnOf (point.x);
+
+    cover (first, from.y);
+
+    // Where the segment crosses from one column into the next, both columns reach its height there.
+    for (auto column = first; column < last; ++column)
+    {
+        const auto edge = area.getX() + (float) (column + 1) * columnWidth;
+        const auto y = juce::jmap (edge, from.x, point.x, from.y, point.y);
+        cover (column, y);
+        cover (column + 1, y);
+    }
+
+    cover (last, point.y);
+}
+
+juce::Rectangle<float> ColumnTrace::columnArea (int column, float top, float bottom) const noexcept
+{
+    return { area.getX() + (float) column * columnWidth, top, columnWidth, bottom - top };
+}
+
+void ColumnTrace::stroke (juce::Graphics& g, juce::Colour colour, float thickness) const
+{
+    g.setColour (colour);
+
+    for (size_t column = 0; column < spans.size(); ++column)
+        if (const auto& span = spans[column]; ! span.isEmpty())
+            g.fillRect (columnArea ((int) column, span.top - 0.5f * thickness, span.bottom + 0.5f * thickness));
+}
+
+void ColumnTrace::fillBelow (juce::Graphics& g) const
+{
+    for (size_t column = 0; column < spans.size(); ++column)
+        if (const auto& span = spans[column]; ! span.isEmpty())
+            g.fillRect (columnArea ((int) column, 0.5f * (span.top + span.bottom), area.getBottom()));
+}
+
+ColumnTrace makeColumnTrace (std::span<const float> values, juce::Rectangle<float> area, const juce::Graphics& g)
+{
+    ColumnTrace trace (area, g);
+
+    for (size_t i = 0; i < values.size(); ++i)
+        trace.add (tracePoint (values, area, i));
+
+    return trace;
 }
 
 void strokeTrace (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float thickness)

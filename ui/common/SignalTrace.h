@@ -4,6 +4,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <optional>
+#include <vector>
+
 namespace Thudmesh
 {
 
@@ -39,6 +42,43 @@ private:
 
 /** Two or more values across an area, whose height stands for -1 to 1. What lies beyond is drawn at the edge. */
 juce::Path makeTracePath (std::span<const float> values, juce::Rectangle<float> area);
+
+/** A line from left to right as what it covers in each column of device pixels, drawn one rectangle a column. That
+    looks like a stroked path of thousands of points and costs a small part of what the path stroker does.
+*/
+class ColumnTrace
+{
+public:
+    /** Columns as wide as a device pixel of the graphics, across the area. */
+    ColumnTrace (juce::Rectangle<float> area, const juce::Graphics&);
+
+    /** Points come from left to right; what lies beyond the area falls into its end columns. */
+    void add (juce::Point<float>);
+
+    void stroke (juce::Graphics&, juce::Colour, float thickness) const;
+
+    /** Fills from the line down to the area's bottom with the current fill. */
+    void fillBelow (juce::Graphics&) const;
+
+private:
+    struct Span
+    {
+        float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+        bool isEmpty() const noexcept { return top > bottom; }
+    };
+
+    int columnOf (float x) const noexcept;
+    void cover (int column, float y) noexcept;
+    juce::Rectangle<float> columnArea (int column, float top, float bottom) const noexcept;
+
+    juce::Rectangle<float> area;
+    float columnWidth;
+    std::vector<Span> spans;
+    std::optional<juce::Point<float>> pen;
+};
+
+/** Two or more values across an area as a column trace, drawn like makeTracePath. */
+ColumnTrace makeColumnTrace (std::span<const float> values, juce::Rectangle<float> area, const juce::Graphics&);
 
 /** Strokes with bevelled joints, since mitres would grow spikes on the peaks. */
 void strokeTrace (juce::Graphics&, const juce::Path&, juce::Colour, float thickness = 1.2f);

@@ -22,7 +22,7 @@ void ThudmeshAudioProcessorEditor::addPanels()
     zoomRoot.addAndMakeVisible (groupTabs);
     zoomRoot.addAndMakeVisible (scopePanel);
 
-    for (auto* view : getViewsThatOverlaysCover())
+    for (auto* view : getHeldViews())
         HeldView::hold (*view, [this] { return isAnOverlayOpen(); });
 
     scopePanel.onOpenSpectrum = [this] { spectrumOverlay.open(); };
@@ -57,9 +57,9 @@ std::array<OverlayPanel*, 12> ThudmeshAudioProcessorEditor::getOverlays()
     };
 }
 
-// All that an overlay covers; the modulation panel stays in view beside it.
-std::array<juce::Component*, 5> ThudmeshAudioProcessorEditor::getViewsThatOverlaysCover()
+std::array<juce::Component*, 5> ThudmeshAudioProcessorEditor::getHeldViews() noexcept
 {
+    // All that an overlay covers; the modulation panel stays in view beside it.
     return { &canvasViewport, &outputViewport, &paletteViewport, &groupTabs, &scopePanel };
 }
 

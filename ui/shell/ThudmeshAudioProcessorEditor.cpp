@@ -56,13 +56,13 @@ ThudmeshAudioProcessorEditor::ThudmeshAudioProcessorEditor (ThudmeshAudioProcess
 ThudmeshAudioProcessorEditor::~ThudmeshAudioProcessorEditor()
 {
     stopTimer();
-    storeSetting (LayoutKeys::editorWidth, getWidth());
-    storeSetting (LayoutKeys::editorHeight, getHeight());
 
-    // The overlays go before the views that they cover, which would ask them whether they are open as they go.
-    for (auto* view : getViewsThatOverlaysCover())
+    // A view that repaints as its children go would otherwise ask the overlays, which are gone by then.
+    for (auto* view : getHeldViews())
         view->setCachedComponentImage (nullptr);
 
+    storeSetting (LayoutKeys::editorWidth, getWidth());
+    storeSetting (LayoutKeys::editorHeight, getHeight());
     letGoOfTheDisplayOnceNoWindowIsLeft();
 }
 

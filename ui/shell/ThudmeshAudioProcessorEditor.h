@@ -99,7 +99,7 @@ private:
     void wirePresets();
     void placePanels();
     std::array<OverlayPanel*, 12> getOverlays();
-    std::array<juce::Component*, 5> getViewsThatOverlaysCover();
+    std::array<juce::Component*, 5> getHeldViews() noexcept;
     bool isAnOverlayOpen();
 
     ThudmeshAudioProcessor& plugin;

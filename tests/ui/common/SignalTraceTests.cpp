@@ -29,4 +29,69 @@ TEST (SignalTrace, StartsAndEndsOnItsOwnValuesEvenInOneColumn)
     EXPECT_EQ (trace.getCurrentPosition(), juce::Point (0.75f, 25.0f));
     EXPECT_EQ (trace.getBounds(), juce::Rectangle (0.75f, 100.0f));
 }
+
+namespace
+{
+/** A line that falls steeply from (0.5, 10) to (4.5, 90), then runs flat, drawn at a zoom. */
+juce::Image drawColumnTrace (float zoom, const std::function<void (juce::Graphics&, const ColumnTrace&)>& draw)
+{
+    juce::Image image (juce::Image::ARGB, juce::roundToInt (10 * zoom), juce::roundToInt (100 * zoom), true);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (zoom));
+
+    ColumnTrace trace ({ 10.0f, 100.0f }, g);
+
+    for (const auto point : { juce::Point (0.5f, 10.0f), { 4.5f, 90.0f }, { 9.5f, 90.0f }, { 30.0f, 90.0f } })
+        trace.add (point);
+
+    draw (g, trace);
+    return image;
+}
+
+bool isPainted (const juce::Image& image, float zoom, juce::Point<float> at)
+{
+    return image.getPixelAt ((int) (at.x * zoom), (int) (at.y * zoom)).getAlpha() > 128;
+}
+} // namespace
+
+TEST (SignalTrace, AColumnTraceStrokesWhatTheLinePassesInEachDevicePixelColumn)
+{
+    struct Case
+    {
+        float zoom;
+        juce::Point<float> at;
+        bool painted;
+    };
+
+    // Between x 2 and 3 the line falls from 40 to 60; between 2.5 and 3 from 50 to 60.
+    for (const auto& [zoom, at, painted] : std::initializer_list<Case> { { 1.0f, { 2.25f, 55.0f }, true },
+                                                                         { 2.0f, { 2.25f, 55.0f }, false },
+                                                                         { 2.0f, { 2.75f, 55.0f }, true },
+                                                                         { 1.0f, { 2.5f, 30.0f }, false },
+                                                                         { 1.0f, { 7.5f, 90.0f }, true },
+                                                                         { 1.0f, { 7.5f, 87.5f }, false },
+                                                                         { 1.0f, { 7.5f, 92.5f }, false },
+                                                                         { 1.0f, { 9.5f, 90.0f }, true } })
+    {
+        const auto image =
+            drawColumnTrace (zoom, [] (auto& g, auto& trace) { trace.stroke (g, juce::Colours::white, 2); });
+        EXPECT_EQ (isPainted (image, zoom, at), painted) << "zoom " << zoom << " at " << at.toString();
+    }
+}
+
+TEST (SignalTrace, AColumnTraceFillsFromTheMiddleOfEachColumnDown)
+{
+    const auto image = drawColumnTrace (1.0f,
+                                        [] (auto& g, auto& trace)
+                                        {
+                                            g.setColour (juce::Colours::white);
+                                            trace.fillBelow (g);
+                                        });
+
+    EXPECT_FALSE (isPainted (image, 1.0f, { 2.5f, 45.0f }));
+    EXPECT_TRUE (isPainted (image, 1.0f, { 2.5f, 55.0f }));
+    EXPECT_TRUE (isPainted (image, 1.0f, { 2.5f, 99.5f }));
+    EXPECT_FALSE (isPainted (image, 1.0f, { 7.5f, 85.0f }));
+    EXPECT_TRUE (isPainted (image, 1.0f, { 7.5f, 95.0f }));
+}
 } // namespace Thudmesh

@@ -3,6 +3,7 @@
 #include "engine/dsp/Math.h"
 #include "ui/common/NoteNames.h"
 #include "ui/common/PathArea.h"
+#include "ui/common/SignalTrace.h"
 #include "ui/common/Theme.h"
 #include "ui/common/ValueText.h"
 
@@ -106,16 +107,15 @@ void paintSpectrum (juce::Graphics& g, const ResponsePlot& plot, const SpectrumA
     if (first > last)
         return;
 
-    juce::Path line;
-    line.startNewSubPath ((float) plot.area.getX(), spectrumY (plot, levels[first]));
+    ColumnTrace line (plot.area.toFloat(), g);
+    line.add ({ (float) plot.area.getX(), spectrumY (plot, levels[first]) });
 
     for (auto bin = first + 1; bin <= last; ++bin)
-        line.lineTo (plot.xOf ((float) bin * binWidth), spectrumY (plot, levels[bin]));
+        line.add ({ plot.xOf ((float) bin * binWidth), spectrumY (plot, levels[bin]) });
 
     g.setColour (colour.withAlpha (0.12f));
-    g.fillPath (areaBetween (line, (float) plot.area.getBottom()));
-    g.setColour (colour.withAlpha (0.5f));
-    g.strokePath (line, juce::PathStrokeType (1.3f));
+    line.fillBelow (g);
+    line.stroke (g, colour.withAlpha (0.5f), 1.3f);
 }
 
 void paintEqResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)

@@ -142,6 +142,34 @@ TEST_F (ScopePanelTest, PeakHoldKeepsTheLoudestOfThreeSeconds)
     EXPECT_NEAR (view.getFrozenDb()[bin], -12.04f, 0.01f);
 }
 
+TEST_F (ScopePanelTest, UnderTheCurveTheSpectrumShadesFromOrangeToDark)
+{
+    play (sine (1000, 0.5f, 8192));
+
+    const auto image = snapshotOf (*panel);
+    const auto plot = panel->getSpectrum().getPlot();
+    const auto x = plot.getX() + (int) ((float) plot.getWidth() * juce::mapFromLog10 (1000.0f, 20.0f, 20000.0f));
+
+    // The pane over the panel, then the fill's gradient from 0.55 at the top to 0.05 at the bottom.
+    const auto expected = [&] (int y)
+    {
+        const auto along = ((float) y + 0.5f - (float) plot.getY()) / (float) plot.getHeight();
+        return ThemeColours::sidePanel.overlaidWith (black (0.3f))
+            .overlaidWith (ThemeColours::accentOrange.withAlpha (0.55f - 0.5f * along));
+    };
+
+    for (const auto y : { plot.getCentreY(), plot.getBottom() - 4 })
+    {
+        const auto pixel = image.getPixelAt (x, y);
+        const auto wanted = expected (y);
+
+        for (const auto& [got, want] : { std::pair { pixel.getRed(), wanted.getRed() },
+                                         { pixel.getGreen(), wanted.getGreen() },
+                                         { pixel.getBlue(), wanted.getBlue() } })
+            EXPECT_NEAR (got, want, 3) << "at y " << y;
+    }
+}
+
 TEST_F (ScopePanelTest, ZoomedOutTheScopeRulesTheBeats)
 {
     // 64 x 4096 frames across 400 px: a beat of 24000 frames is 36.6 px.
@@ -221,6 +249,23 @@ TEST_F (ScopePanelTest, ValuesThatAreNotFiniteAreDrawnAsSilence)
 
     play ({});
     EXPECT_TRUE (pixels() == silent);
+}
+
+TEST_F (ScopePanelTest, WhileTheAudioMovesTheHeaderHoldsStill)
+{
+    auto& repaints = RepaintWatch::watch (*panel);
+    play (sine (110, 0.5f, 8192));
+    repaints.takeArea();
+
+    for (int tick = 0; tick < 10; ++tick)
+    {
+        patch.render (sine (110 + 40 * tick, 0.5f, 1024));
+        panel->timerCallback();
+    }
+
+    const auto area = repaints.takeArea();
+    EXPECT_TRUE (area.contains (panel->getSpectrum().getPlot()));
+    EXPECT_GE (area.getY(), 30) << "the steppers and buttons above the panes hold still";
 }
 
 TEST (SpectrumOverlay, ListensUntilItCloses)

@@ -67,7 +67,7 @@ void ScopePane::paint (juce::Graphics& g)
 
     g.setColour (white (0.08f));
     g.drawLine (0.0f, area.getCentreY(), area.getRight(), area.getCentreY());
-    strokeTrace (g, makeTracePath (samples, waveformAreaOf (area)), ThemeColours::accentViolet, 1.0f);
+    makeColumnTrace (samples, waveformAreaOf (area), g).stroke (g, ThemeColours::accentViolet, 1.0f);
 
     paintClipText (g);
 }

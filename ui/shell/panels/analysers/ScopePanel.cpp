@@ -57,7 +57,7 @@ void ScopePanel::timerCallback()
         repaint (peakButton);
 
     if (spectrum.update())
-        repaintSpectrum();
+        repaint (spectrum.getMovingArea());
 }
 
 void ScopePanel::repaintSpectrum()

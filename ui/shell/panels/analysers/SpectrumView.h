@@ -56,6 +56,9 @@ public:
     /** The plot and what reaches beyond it. */
     juce::Rectangle<int> getPaintedArea() const noexcept { return plot.expanded (2).withTop (plot.getY() - 11); }
 
+    /** What an update can change: the scale's label above the plot moves only with the scale. */
+    juce::Rectangle<int> getMovingArea() const noexcept { return plot.expanded (2); }
+
     /** Analyses the latest output. Returns false if the picture has not changed. */
     bool update (double nowMs = juce::Time::getMillisecondCounterHiRes());
 
@@ -84,6 +87,8 @@ private:
     bool asksToListen (const juce::MouseEvent&) const noexcept;
     void measurePeak (double nowMs) noexcept;
 
+    /** The gradient under the live curve, made once for each size: making it anew for every column costs more. */
+    const juce::Image& getLiveFill() const;
     void paintHeldCurve (juce::Graphics&, const SpectrumAxes&) const;
     void paintListenBand (juce::Graphics&, const SpectrumAxes&) const;
     void paintHover (juce::Graphics&, const SpectrumAxes&, int hoverX) const;
@@ -98,6 +103,7 @@ private:
     RingSnapshot output;
     SpectrumAnalyser analyser;
     bool settled = false;
+    mutable juce::Image liveFill;
 
     Hold hold = Hold::none;
     SpectrumAnalyser::Levels frozenDb {}; // the snapshot, or the peak so far

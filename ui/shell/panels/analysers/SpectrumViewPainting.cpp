@@ -23,12 +23,13 @@ float levelAt (const SpectrumAnalyser::Levels& levels, float bin)
     return std::lerp (levels[(size_t) below], levels[(size_t) above], std::clamp (bin - (float) below, 0.0f, 1.0f));
 }
 
-juce::Path buildSpectrumPath (const SpectrumAnalyser::Levels& levels, const SpectrumAxes& axes)
+ColumnTrace traceSpectrum (juce::Graphics& g, const SpectrumAnalyser::Levels& levels, const SpectrumAxes& axes)
 {
     const auto pointAt = [&] (float hz)
     { return juce::Point (axes.xOf (hz), axes.yOf (levelAt (levels, hz / axes.binWidthHz))); };
 
-    TraceBuilder trace (pointAt (axes.lowestHz()));
+    ColumnTrace trace (axes.plot, g);
+    trace.add (pointAt (axes.lowestHz()));
 
     for (int bin = 1; bin < SpectrumAnalyser::numBins; ++bin)
         if (const auto hz = (float) bin * axes.binWidthHz; hz > axes.lowestHz() && hz < SpectrumAxes::highestHz)
@@ -37,22 +38,14 @@ juce::Path buildSpectrumPath (const SpectrumAnalyser::Levels& levels, const Spec
     if (axes.binWidthHz * SpectrumAnalyser::numBins > SpectrumAxes::highestHz)
         trace.add (pointAt (SpectrumAxes::highestHz));
 
-    return trace.finish();
+    return trace;
 }
 
-void paintLiveCurve (juce::Graphics& g, const juce::Path& curve, juce::Rectangle<float> plot)
+void paintLiveCurve (juce::Graphics& g, const ColumnTrace& curve, const juce::Image& fill, juce::Point<int> corner)
 {
-    using ThemeColours::accentOrange;
-
-    auto body = curve;
-    body.lineTo (plot.getBottomRight());
-    body.lineTo (plot.getBottomLeft());
-    body.closeSubPath();
-
-    g.setGradientFill (
-        juce::ColourGradient::vertical (accentOrange.withAlpha (0.55f), accentOrange.withAlpha (0.05f), plot));
-    g.fillPath (body);
-    strokeTrace (g, curve, accentOrange, 1.5f);
+    g.setFillType (juce::FillType (fill, juce::AffineTransform::translation (corner)));
+    curve.fillBelow (g);
+    curve.stroke (g, ThemeColours::accentOrange, 1.5f);
 }
 
 } // namespace
@@ -72,7 +65,7 @@ void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) 
     drawText (g, "0dB", juce::Rectangle (plot.getX() + 2, (int) zeroY - 11, 30, 10), ThemeColours::textDim,
               plainFont (8.5f), left);
 
-    paintLiveCurve (g, buildSpectrumPath (analyser.getSmoothedDb(), axes), axes.plot);
+    paintLiveCurve (g, traceSpectrum (g, analyser.getSmoothedDb(), axes), getLiveFill(), plot.getPosition());
 
     if (hold != Hold::none)
         paintHeldCurve (g, axes);
@@ -84,13 +77,29 @@ void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) 
         paintHover (g, axes, *hoverX);
 }
 
+const juce::Image& SpectrumView::getLiveFill() const
+{
+    using ThemeColours::accentOrange;
+
+    if (liveFill.getBounds() != plot.withZeroOrigin())
+    {
+        liveFill = juce::Image (juce::Image::ARGB, plot.getWidth(), plot.getHeight(), true);
+        juce::Graphics g (liveFill);
+        g.setGradientFill (juce::ColourGradient::vertical (accentOrange.withAlpha (0.55f),
+                                                           accentOrange.withAlpha (0.05f), liveFill.getBounds()));
+        g.fillAll();
+    }
+
+    return liveFill;
+}
+
 void SpectrumView::paintHeldCurve (juce::Graphics& g, const SpectrumAxes& axes) const
 {
     const auto secondsLeft = (1.0 - measureProgress) * peakMeasureMs / 1000.0;
     const auto label = hold == Hold::measuring ? "MEASURING PEAK " + juce::String (secondsLeft, 1) + "s"
                                                : juce::String (hold == Hold::peak ? "PEAK HOLD" : "FROZEN");
 
-    strokeTrace (g, buildSpectrumPath (frozenDb, axes), white (0.5f), 1.2f);
+    traceSpectrum (g, frozenDb, axes).stroke (g, white (0.5f), 1.2f);
     drawText (g, label, juce::Rectangle (plot.getX() + 4, plot.getY() + 3, 140, 11), white (0.5f), boldFont (8.5f),
               left);
 }
