@@ -62,7 +62,7 @@ public:
     }
 
     /** The designs, by bit, that read a value that the matrix moves in this block. Design 0 comes first and the
-        others build on it: while it moves, so do they all.
+        others build on it: while its bit is set, a step makes every design again, whatever the other bits say.
     */
     std::uint32_t designsMoved() const noexcept { return movingDesigns; }
 
