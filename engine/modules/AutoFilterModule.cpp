@@ -69,7 +69,9 @@ void AutoFilterModule::updateLfo() noexcept
 
 Stereo AutoFilterModule::process (Stereo x) noexcept
 {
-    const Stereo filtered { processChannel (0, x.left), processChannel (1, x.right) };
+    // Both channels follow one song position, worked out once a frame and only where the LFO follows it.
+    const auto songPosition = timing.isSynced ? slot.ppq() : 0.0;
+    const Stereo filtered { processChannel (0, x.left, songPosition), processChannel (1, x.right, songPosition) };
     return *dryGain * x + *effectGain * filtered;
 }
 
@@ -94,14 +96,14 @@ void AutoFilterModule::noteOn() noexcept
     }
 }
 
-float AutoFilterModule::processChannel (std::size_t channel, float x) noexcept
+float AutoFilterModule::processChannel (std::size_t channel, float x, double songPosition) noexcept
 {
     auto& state = channels[channel];
     const auto isRight = channel == 1;
 
     const auto driven = applyAutoFilterDrive (preDrive, x);
     const auto envelope = processAutoFilterEnvelope (state, driven);
-    const auto lfo = nextLfo (state, phaseOffsets[channel]);
+    const auto lfo = nextLfo (state, phaseOffsets[channel], songPosition);
 
     const auto hz =
         autoFilterModulatedCutoff (baseCutoffHz, toCutoff.envelope, envelope, toCutoff.lfo, lfo, spread, isRight);
@@ -138,10 +140,10 @@ float AutoFilterModule::processAutoFilterEnvelope (AutoFilterChannelState& state
                                    *envelopeDesign);
 }
 
-float AutoFilterModule::nextLfo (AutoFilterChannelState& state, float phaseOffset) noexcept
+float AutoFilterModule::nextLfo (AutoFilterChannelState& state, float phaseOffset, double songPosition) noexcept
 {
     // Synced, a cycle ends where the song position enters the next; else where the phase passes 1.
-    if (timing.follow (state.lfoPhase, slot.ppq(), state.syncedCycles))
+    if (timing.follow (state.lfoPhase, songPosition, state.syncedCycles))
         endLfoCycle (state);
 
     const auto value = autoFilterLfoValue (wave, state.lfoPhase.at (phaseOffset), pulseWidth, state.randomLfo);

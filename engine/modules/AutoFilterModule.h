@@ -51,9 +51,9 @@ private:
 
     void updateEnvelope() noexcept;
     void updateLfo() noexcept;
-    float processChannel (std::size_t channel, float x) noexcept;
+    float processChannel (std::size_t channel, float x, double songPosition) noexcept;
     float processAutoFilterEnvelope (AutoFilterChannelState&, float x) const noexcept;
-    float nextLfo (AutoFilterChannelState&, float phaseOffset) noexcept;
+    float nextLfo (AutoFilterChannelState&, float phaseOffset, double songPosition) noexcept;
     void endLfoCycle (AutoFilterChannelState&) noexcept;
     float processAutoFilterFilter (AutoFilterChannelState&, float x, float hz, float resonance) const noexcept;
 
