@@ -10,7 +10,8 @@ namespace
 {
 /** Eight instances of the default patch in turn, as a workstation plays eight tracks, first handed the host's list
     for the parameter changes that the plug-in reports, as workstations hand it, then not. The figure is the share of
-    their time that the list takes: the framework's wrapper looking for changed parameters.
+    their time that the list takes: the framework's wrapper looking for changed parameters, which once took most of it
+    in small blocks.
 */
 void wrapperShareOfEightInstances (benchmark::State& state)
 {
@@ -53,7 +54,7 @@ void wrapperShareOfEightInstances (benchmark::State& state)
     state.SetLabel (juce::String::formatted ("%.1f ns a frame for each instance, %.1f without the list",
                                              with * nsPerFrame, without * nsPerFrame)
                         .toStdString());
-    reportFigure (state, (with - without) / with);
+    reportFigure (state, (with - without) / with, 0.05);
 }
 } // namespace
 

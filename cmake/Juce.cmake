@@ -9,7 +9,7 @@ if(NOT JUCE_FOUND)
     FetchContent_MakeAvailable(JUCE)
 endif()
 
-# Three mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
+# Four mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
 # of one is built as it is there.
 #
 # Its controller finds each parameter's group by walking every parameter before it: for this plug-in's 25,612 that is
@@ -21,6 +21,10 @@ endif()
 # Its controller asks the host to read the parameters again from inside the host's own call that loads a state. Ardour 7
 # holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. In the copy
 # Ardour is asked just after the call, from the message thread; every other host as before.
+#
+# Its component clears the changed-flag word of every 32 parameters at each block, to find the few that changed off
+# the message thread: for this plug-in's 25,612 that is a large part of an instance's audio time. The copy keeps a bit
+# above each 32 flags and visits only the words under a set one; the host is told of the same changes in the same order.
 function(thudmesh_patch_vst3_wrapper)
     if(NOT TARGET juce_audio_plugin_client_VST3)
         return()
@@ -104,6 +108,22 @@ function(thudmesh_patch_vst3_wrapper)
             handler->restartComponent (restartFlags);
         }
 ]=] wrapper "${wrapper}")
+    endif()
+
+    set(flagCache "#include <juce_audio_processors_headless/utilities/juce_FlagCache.h>\n")
+    set(cache "CachedParamValues cachedParamValues;")
+    set(cacheMade "cachedParamValues = CachedParamValues {")
+    string(FIND "${wrapper}" "${flagCache}" flagCacheAt)
+    string(FIND "${wrapper}" "${cache}" cacheAt)
+    string(FIND "${wrapper}" "${cacheMade}" cacheMadeAt)
+
+    if(flagCacheAt EQUAL -1 OR cacheAt EQUAL -1 OR cacheMadeAt EQUAL -1)
+        message(STATUS "The framework's VST3 component scans the changed-flags of every parameter each block")
+    else()
+        string(REPLACE "${flagCache}" "${flagCache}#include \"${PROJECT_SOURCE_DIR}/plugin/ChangedParameterFlags.h\"\n"
+            wrapper "${wrapper}")
+        string(REPLACE "${cache}" "Thudmesh::ChangedParameterFlags cachedParamValues;" wrapper "${wrapper}")
+        string(REPLACE "${cacheMade}" "cachedParamValues = Thudmesh::ChangedParameterFlags {" wrapper "${wrapper}")
     endif()
 
     if(wrapper STREQUAL original)

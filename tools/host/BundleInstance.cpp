@@ -200,15 +200,15 @@ private:
 BundleInstance::BundleInstance (bool withController)
 {
     auto& module = Module::get();
-    component = module.create<Vst::IComponent> (module.component);
-    component->initialize (nullptr);
-    component->queryInterface (Vst::IAudioProcessor::iid, (void**) &audio);
+    audioComponent = module.create<Vst::IComponent> (module.component);
+    audioComponent->initialize (nullptr);
+    audioComponent->queryInterface (Vst::IAudioProcessor::iid, (void**) &audio);
 
     if (withController)
     {
         editController = module.create<Vst::IEditController> (module.controller);
         editController->initialize (nullptr);
-        component->queryInterface (Vst::IConnectionPoint::iid, (void**) &componentPoint);
+        audioComponent->queryInterface (Vst::IConnectionPoint::iid, (void**) &componentPoint);
         editController->queryInterface (Vst::IConnectionPoint::iid, (void**) &controllerPoint);
         componentPoint->connect (controllerPoint);
         controllerPoint->connect (componentPoint);
@@ -220,7 +220,7 @@ BundleInstance::~BundleInstance()
     if (isActive)
     {
         audio->setProcessing (false);
-        component->setActive (false);
+        audioComponent->setActive (false);
     }
 
     if (editController != nullptr)
@@ -234,8 +234,8 @@ BundleInstance::~BundleInstance()
     }
 
     audio->release();
-    component->terminate();
-    component->release();
+    audioComponent->terminate();
+    audioComponent->release();
 }
 
 void BundleInstance::prepare (double sampleRate, int maxBlockSize)
@@ -245,9 +245,9 @@ void BundleInstance::prepare (double sampleRate, int maxBlockSize)
 
     Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, maxBlockSize, sampleRate };
     audio->setupProcessing (setup);
-    component->activateBus (Vst::kAudio, Vst::kInput, 0, true);
-    component->activateBus (Vst::kAudio, Vst::kOutput, 0, true);
-    component->setActive (true);
+    audioComponent->activateBus (Vst::kAudio, Vst::kInput, 0, true);
+    audioComponent->activateBus (Vst::kAudio, Vst::kOutput, 0, true);
+    audioComponent->setActive (true);
     audio->setProcessing (true);
     isActive = true;
 }
@@ -255,7 +255,7 @@ void BundleInstance::prepare (double sampleRate, int maxBlockSize)
 void BundleInstance::setState (const juce::MemoryBlock& state)
 {
     ReadStream stream (state);
-    component->setState (&stream);
+    audioComponent->setState (&stream);
 
     if (editController != nullptr)
     {

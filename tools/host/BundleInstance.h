@@ -64,10 +64,11 @@ public:
     void process (float* const* channels, int numFrames, Steinberg::Vst::IParameterChanges* toPlugin = nullptr,
                   Steinberg::Vst::IParameterChanges* fromPlugin = nullptr);
 
+    Steinberg::Vst::IComponent* component() const noexcept { return audioComponent; }
     Steinberg::Vst::IEditController* controller() const noexcept { return editController; }
 
 private:
-    Steinberg::Vst::IComponent* component = nullptr;
+    Steinberg::Vst::IComponent* audioComponent = nullptr;
     Steinberg::Vst::IAudioProcessor* audio = nullptr;
     Steinberg::Vst::IEditController* editController = nullptr;
     Steinberg::Vst::IConnectionPoint *componentPoint = nullptr, *controllerPoint = nullptr;
