@@ -58,6 +58,6 @@ void wrapperShareOfEightInstances (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (wrapperShareOfEightInstances)->Arg (64)->Arg (512)->Iterations (15);
+BENCHMARK (wrapperShareOfEightInstances)->Arg (64)->Arg (512)->Iterations (21);
 } // namespace Thudmesh
 #endif
