@@ -62,7 +62,7 @@ struct Job
     std::string name;
     Patch (*ours)();
     std::vector<PeerSetting> peers;
-    double bar = 1; // cheaper than the peer
+    double bar = 1; // no dearer than the peer
 };
 
 template <typename Type, Type type>
@@ -71,9 +71,10 @@ Patch single()
     return Patch::single (type);
 }
 
+/** Slot 0 empty between input and output, once `stateOf` has wired it. */
 Patch emptyPatch()
 {
-    return Patch::transparent().cable (inputNode, 0).cable (0, outputNode);
+    return Patch::transparent();
 }
 
 const std::vector<Job>& jobs()
