@@ -6,7 +6,7 @@
 #include "engine/dsp/LinkedRun.h"
 #include "engine/dsp/SinCos.h"
 #include "engine/dsp/simd/RunArithmetic.h"
-#include "engine/dsp/simd/Targets.h"
+#include "tests/engine/EveryTarget.h"
 #include "tests/support/Audio.h"
 
 #include <bit>
@@ -37,20 +37,6 @@ TEST (DelayLine, ReadsStayInsideTheLineAndAResetEmptiesIt)
     line.write (7.0f);
     EXPECT_EQ (line.read (1.5f), 3.5f);
     EXPECT_EQ (line.read (1000.0f), 0.0f);
-}
-
-/** Runs `check` with each instruction set that the processor has, the plain one last. */
-template <typename Check>
-void onEveryTarget (Check check)
-{
-    for (const auto target : Simd::availableTargets())
-    {
-        SCOPED_TRACE (Simd::nameOf (target));
-        Simd::useOnly (target);
-        check();
-    }
-
-    Simd::useOnly (0);
 }
 
 /** Every sum over a run, against the same sums frame by frame. */
