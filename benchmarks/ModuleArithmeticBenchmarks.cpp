@@ -115,19 +115,27 @@ void hallReverbAgainstItsLoop (benchmark::State& state)
 /** Sixteen bells of ±6 dB and Q 1, each a peak and two shelves, in blocks of the argument's length. */
 void eqOf16BellsAgainstItsLoop (benchmark::State& state)
 {
-    std::array<float, numEqBands> hz, gainsDb;
     Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
 
     for (int band = 0; band < numEqBands; ++band)
     {
-        hz[(size_t) band] = 31.25f * std::exp2 (0.6f * (float) band); // to 16 kHz
-        gainsDb[(size_t) band] = band % 2 == 0 ? 6.0f : -6.0f;
         patch.set (eqParam (Param::eqType1, band), EqBandType::bell).set (eqParam (Param::eqQ1, band), 1);
-        patch.set (eqParam (Param::eqFreq1, band), hz[(size_t) band])
-            .set (eqParam (Param::eqGain1, band), gainsDb[(size_t) band]);
+        patch
+            .set (eqParam (Param::eqFreq1, band), 31.25f * std::exp2 (0.6f * (float) band)) // to 16 kHz
+            .set (eqParam (Param::eqGain1, band), band % 2 == 0 ? 6 : -6);
     }
 
-    againstItsLoop (state, patch, Bare::EqBells (hz, gainsDb, 1.0f), noBar, (int) state.range (0));
+    // The values as the parameters hold them, which their ranges round.
+    std::array<float, numEqBands> hz, gainsDb;
+
+    for (int band = 0; band < numEqBands; ++band)
+    {
+        hz[(size_t) band] = patch.processor.params.get ({ 0, eqParam (Param::eqFreq1, band) });
+        gainsDb[(size_t) band] = patch.processor.params.get ({ 0, eqParam (Param::eqGain1, band) });
+    }
+
+    againstItsLoop (state, patch, Bare::EqBells (hz, gainsDb, patch.processor.params.get ({ 0, Param::eqQ1 })), noBar,
+                    (int) state.range (0));
 }
 
 BENCHMARK (eqOf16BellsAgainstItsLoop)->Arg (blockSize)->Arg (64)->Iterations (100);
