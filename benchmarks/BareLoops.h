@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/dsp/Biquad.h"
+#include "engine/dsp/EqBand.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 // The arithmetic of two patches with every coefficient worked out beforehand: what the engine is measured against.
 
@@ -104,5 +106,57 @@ private:
 
     std::array<BiquadCoefficients, numPeaks> sections {};
     std::array<History, numPeaks + 1> history {}; // one section's output is the next one's input
+};
+/** Bells of the given gains at the given frequencies, all of one Q: each band's sections in double precision, the
+    coefficients made by the EQ's own design once.
+*/
+class EqBells
+{
+public:
+    EqBells (std::span<const float> hz, std::span<const float> gainsDb, float q)
+    {
+        for (std::size_t band = 0; band < hz.size(); ++band)
+        {
+            const auto made = EqBandCoefficients::make (
+                { .type = EqBandType::bell, .hz = hz[band], .gainDb = gainsDb[band], .q = q }, rate);
+            std::array<ChainSection, EqBandCoefficients::maxChainSections> chain;
+
+            for (const auto& section : std::span (chain).first (made.toSections (chain, 0)))
+                sections.push_back (section.coefficients);
+        }
+
+        states.resize (sections.size());
+    }
+
+    void process (float* left, float* right, int numFrames) noexcept
+    {
+        for (int i = 0; i < numFrames; ++i)
+        {
+            Frame x { left[i], right[i] };
+
+            for (std::size_t k = 0; k < sections.size(); ++k)
+            {
+                const auto& c = sections[k];
+                auto& s = states[k];
+                const auto y = (c.b1 * s.x1 + c.b2 * s.x2 - c.a2 * s.y2 - c.a1 * s.y1) + c.b0 * x;
+                s = { x, s.x1, y, s.y1 };
+                x = y;
+            }
+
+            left[i] = (float) x.left;
+            right[i] = (float) x.right;
+        }
+    }
+
+private:
+    using Frame = BasicStereo<double>;
+
+    struct State
+    {
+        Frame x1, x2, y1, y2;
+    };
+
+    std::vector<BiquadCoefficients> sections;
+    std::vector<State> states;
 };
 } // namespace Thudmesh::Bare

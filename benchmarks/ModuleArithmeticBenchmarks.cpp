@@ -39,14 +39,14 @@ double secondsFor (const std::function<void()>& work)
 }
 
 /** The figure is the whole patch against the loop; the label gives the module's own share, the patch less the same
-    patch with slot 0 empty. A patch that sounds different from its loop has no figure.
+    patch with slot 0 empty. A patch that sounds different from its loop has no figure. Blocks are of `frames`.
 */
 template <typename Loop>
-void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar = 1.2)
+void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar = 1.2, int frames = blockSize)
 {
     auto& processor = prepared (patch);
     auto& empty = emptySlotInstance();
-    Player engine, bare, without;
+    Player engine (frames), bare (frames), without (frames);
     double bestEngine = noBar, bestBare = noBar, bestWithout = noBar;
 
     for (auto _ : state)
@@ -55,10 +55,9 @@ void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar
         bestBare = std::min (
             bestBare,
             secondsFor (
-                [&]
-                {
+                [&] {
                     bare.play ([&] (auto& block)
-                               { loop.process (block.getWritePointer (0), block.getWritePointer (1), blockSize); });
+                               { loop.process (block.getWritePointer (0), block.getWritePointer (1), frames); });
                 }));
         bestWithout = std::min (bestWithout, secondsFor ([&] { without.play (empty); }));
     }
@@ -66,7 +65,7 @@ void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar
     float largestDifference = 0;
 
     for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < blockSize; ++i)
+        for (int i = 0; i < frames; ++i)
             largestDifference = std::max (largestDifference, std::abs (engine.buffer.getSample (channel, i)
                                                                        - bare.buffer.getSample (channel, i)));
 
@@ -113,6 +112,33 @@ void hallReverbAgainstItsLoop (benchmark::State& state)
     againstItsLoop (state, Patch::single (UtilityType::reverb), Bare::HallReverb());
 }
 
+/** Sixteen bells of ±6 dB and Q 1, each a peak and two shelves, in blocks of the argument's length. */
+void eqOf16BellsAgainstItsLoop (benchmark::State& state)
+{
+    Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
+
+    for (int band = 0; band < numEqBands; ++band)
+    {
+        patch.set (eqParam (Param::eqType1, band), EqBandType::bell).set (eqParam (Param::eqQ1, band), 1);
+        patch
+            .set (eqParam (Param::eqFreq1, band), 31.25f * std::exp2 (0.6f * (float) band)) // to 16 kHz
+            .set (eqParam (Param::eqGain1, band), band % 2 == 0 ? 6 : -6);
+    }
+
+    // The values as the parameters hold them, which their ranges round.
+    std::array<float, numEqBands> hz, gainsDb;
+
+    for (int band = 0; band < numEqBands; ++band)
+    {
+        hz[(size_t) band] = patch.processor.params.get ({ 0, eqParam (Param::eqFreq1, band) });
+        gainsDb[(size_t) band] = patch.processor.params.get ({ 0, eqParam (Param::eqGain1, band) });
+    }
+
+    againstItsLoop (state, patch, Bare::EqBells (hz, gainsDb, patch.processor.params.get ({ 0, Param::eqQ1 })), noBar,
+                    (int) state.range (0));
+}
+
+BENCHMARK (eqOf16BellsAgainstItsLoop)->Arg (blockSize)->Arg (64)->Iterations (100);
 BENCHMARK (phaserAgainstItsLoop)->Iterations (100);
 BENCHMARK (flangerAgainstItsLoop)->Iterations (100);
 BENCHMARK (chorusAgainstItsLoop)->Iterations (100);

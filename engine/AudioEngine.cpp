@@ -2,6 +2,7 @@
 
 #include "engine/HandOver.h"
 #include "engine/Renderer.h"
+#include "engine/dsp/simd/Targets.h"
 
 namespace Thudmesh
 {
@@ -52,6 +53,8 @@ void AudioEngine::bindParameters (const LiveParameters& params) noexcept
 
 void AudioEngine::prepare (double sampleRate)
 {
+    // Off the audio thread, so that its first vector call finds the choice made.
+    Simd::chooseTarget();
     const auto rate = sampleRate > 0.0 ? sampleRate : parts->renderer.getSampleRate();
     parts->renderer.prepare (rate);
     parts->capture.prepare (std::max (1, (int) (rate * maxCaptureSeconds)));

@@ -4,7 +4,7 @@
 #include "engine/ModTarget.h"
 #include "engine/dsp/Limiter.h"
 #include "engine/dsp/Memo.h"
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 
 namespace Thudmesh
 {

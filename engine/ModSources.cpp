@@ -2,7 +2,7 @@
 
 #include "engine/dsp/CurveLookup.h"
 #include "engine/dsp/LfoTiming.h"
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 
 namespace Thudmesh
 {

@@ -1,6 +1,6 @@
 #include "engine/ModuleSlotState.h"
 
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 
 #include <bit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineContext.h"
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 
 namespace Thudmesh
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Run.h"
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 #include "model/Connection.h"
 
 #include <bitset>

@@ -1,6 +1,6 @@
 #include "engine/modules/EqModule.h"
 
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 
 #include <algorithm>
 #include <bit>

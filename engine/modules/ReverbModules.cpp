@@ -1,6 +1,6 @@
 #include "engine/modules/ReverbModules.h"
 
-#include "engine/dsp/RunArithmetic.h"
+#include "engine/dsp/simd/RunArithmetic.h"
 
 namespace Thudmesh
 {

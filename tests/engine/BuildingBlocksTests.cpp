@@ -4,11 +4,13 @@
 #include "engine/dsp/EqBand.h"
 #include "engine/dsp/FilterVoice.h"
 #include "engine/dsp/LinkedRun.h"
-#include "engine/dsp/RunArithmetic.h"
 #include "engine/dsp/SinCos.h"
+#include "engine/dsp/simd/RunArithmetic.h"
+#include "tests/engine/EveryTarget.h"
 #include "tests/support/Audio.h"
 
 #include <bit>
+#include <numeric>
 
 namespace Thudmesh
 {
@@ -37,14 +39,13 @@ TEST (DelayLine, ReadsStayInsideTheLineAndAResetEmptiesIt)
     EXPECT_EQ (line.read (1000.0f), 0.0f);
 }
 
-/** Every sum over a run in the vector form `V`, against the same sums frame by frame. */
-template <typename V>
+/** Every sum over a run, against the same sums frame by frame. */
 void expectEveryFrameOfEveryLengthAsOneAtATime()
 {
     constexpr auto infinity = std::numeric_limits<float>::infinity();
 
-    // A sample that is not finite in each place of the vectors and of what is left after them.
-    for (std::size_t length = 0; length <= 9; ++length)
+    // A sample that is not finite in each place of the widest vectors and of what is left after them.
+    for (std::size_t length = 0; length <= 19; ++length)
         for (std::size_t odd = 0; odd <= 2 * length; ++odd)
         {
             std::vector<Stereo> frames (length), from (length);
@@ -69,9 +70,9 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
             };
 
             auto kept = frames, scaled = frames, summed = frames;
-            keepFinite<V> (kept);
-            scaleFinite<V> (scaled, 4.0f);
-            addScaled<V> (summed, from.data(), 0.5f);
+            keepFinite (kept);
+            scaleFinite (scaled, 4.0f);
+            addScaled (summed, from.data(), 0.5f);
 
             const auto sameBits = [] (std::span<const Stereo> a, std::span<const Stereo> b)
             {
@@ -84,7 +85,7 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
             EXPECT_TRUE (sameBits (kept, each ([] (Stereo x) { return finiteOrZero (x); }))) << length << ", " << odd;
             EXPECT_TRUE (sameBits (scaled, each ([] (Stereo x) { return finiteOrZero (x * 4.0f); })));
             // From the ninth frame on, the right channel goes beyond 1.
-            EXPECT_EQ (isWithin<V> (frames, 1.0f), odd == 2 * length && length < 9) << length << ", " << odd;
+            EXPECT_EQ (isWithin (frames, 1.0f), odd == 2 * length && length < 9) << length << ", " << odd;
 
             auto expectedSums = frames;
 
@@ -106,20 +107,15 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
                 above |= (std::uint64_t) (std::abs (frame.left / 2 + frame.right / 2) > 0.2f) << i;
             }
 
-            EXPECT_EQ (loudestOf<V> (kept), loudest);
-            EXPECT_EQ (highestScaled<V> (kept, from.data(), { 0.3f, 0.0f }), highest);
-            EXPECT_EQ (framesAbove<V> (kept, 0.2f), above) << length << ", " << odd;
+            EXPECT_EQ (loudestOf (kept), loudest);
+            EXPECT_EQ (highestScaled (kept, from.data(), { 0.3f, 0.0f }), highest);
+            EXPECT_EQ (framesAbove (kept, 0.2f), above) << length << ", " << odd;
         }
 }
 
-TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATime)
+TEST (RunArithmetic, EveryFrameOfEveryLengthAsOneAtATimeWithEveryInstructionSet)
 {
-    expectEveryFrameOfEveryLengthAsOneAtATime<Vectors::Floats>();
-}
-
-TEST (RunArithmetic, ThePlainFormTooOnEveryProcessor)
-{
-    expectEveryFrameOfEveryLengthAsOneAtATime<Vectors::PlainFloats>();
+    onEveryTarget (expectEveryFrameOfEveryLengthAsOneAtATime);
 }
 
 TEST (SinCos, AgreesWithTheLibraryToTheLastFewPlaces)
@@ -183,50 +179,87 @@ TEST (BiquadCascade, EqualsItsSectionsInSeriesWhileTheirNumberChanges)
     }
 }
 
-TEST (LinkedRun, EqualsItsSectionsInSeriesInThePlainFormAsInTheVectorOne)
+/** Linked sections over runs of lengths that change how they are grouped, with some of them moving. */
+struct LinkedRunCase
 {
-    CascadeCoefficients<numResonatorPeaks> design;
-    designPeaks (design, computeResonatorPeaks (100.0f, 1.0f, false), testRate);
+    size_t count;
+    std::vector<size_t> moving;
+};
+
+TEST (LinkedRun, EveryInstructionSetGivesTheSumsOfItsSectionsInSeries)
+{
+    // Peaks on three fundamentals, so that the series is longer than a few groups.
+    constexpr size_t numSections = 3 * numResonatorPeaks;
+    CascadeCoefficients<numSections> design;
+
+    for (const auto hz : { 100.0f, 330.0f, 1200.0f })
+        for (const auto& peak : computeResonatorPeaks (hz, 1.0f, false))
+            design.add (computePeakingCoefficients (peak.hz, peak.gainDb, peak.q, testRate));
+
     const auto sections = std::span<const BiquadCoefficients> (design);
 
-    std::array<StereoBiquadState, numResonatorPeaks> separate, plain, vector;
-    const auto input = noise (1.0f, 5 * maxRunLength);
-    std::vector<Stereo> expected, plainOut, vectorOut;
+    // A short run goes section by section, a longer one skewed; a moving group or the end of the series cuts a group.
+    const std::vector<size_t> runLengths { 1, 2, 3, 5, 7, 8, 9, 16, 17, 63, 64, 30 };
+    const auto input = noise (1.0f, std::accumulate (runLengths.begin(), runLengths.end(), size_t {}));
+    const LinkedRunCase cases[] {
+        { 1, {} },    { 2, { 1 } },        { 3, {} },           { 7, { 0, 1, 2, 3, 4 } },   { 8, {} },
+        { 9, { 8 } }, { 17, { 4, 5, 9 } }, { numSections, {} }, { numSections, { 10, 11 } }
+    };
 
-    for (const auto sample : input)
+    // In frame i, a moving section takes the coefficients of the section i places after it.
+    const auto coefficientsIn = [&] (size_t frame, size_t section, const LinkedRunCase& c)
     {
-        auto x = widen (Stereo { sample, -0.5f * sample });
+        const auto isMoving = std::ranges::find (c.moving, section) != c.moving.end();
+        return sections[isMoving ? (section + frame) % sections.size() : section];
+    };
 
-        for (size_t i = 0; i < sections.size(); ++i)
-            x = separate[i].advance (x, sections[i]);
-
-        expected.push_back (narrow (x));
-    }
-
-    for (size_t start = 0; start < input.size(); start += maxRunLength)
+    const auto render = [&] (const LinkedRunCase& c)
     {
-        std::vector<Stereo> run;
+        std::array<StereoBiquadState, numSections> states;
+        std::vector<Stereo> out;
 
-        for (const auto sample : std::span (input).subspan (start, maxRunLength))
-            run.push_back ({ sample, -0.5f * sample });
-
-        const auto through = [&]<typename Pair> (std::span<StereoBiquadState> states, std::vector<Stereo>& out)
+        for (size_t start = 0, r = 0; r < runLengths.size(); start += runLengths[r++])
         {
-            auto frames = run;
-            LinkedRun::process<Pair> (
-                frames, sections.size(), [&](size_t i) -> auto& { return sections[i]; },
-                [&](size_t i) -> auto& { return states[i]; }, [] (size_t, Stereo) { return Stereo {}; });
+            std::vector<Stereo> frames;
+            std::vector<BiquadCoefficients> perFrame;
+
+            for (size_t i = 0; i < runLengths[r]; ++i)
+            {
+                frames.push_back ({ input[start + i], -0.5f * input[start + i] });
+
+                for (const auto section : c.moving)
+                    perFrame.push_back (coefficientsIn (start + i, section, c));
+            }
+
+            LinkedRun::process (
+                frames,
+                c.count, [&](size_t i) -> auto& { return sections[i]; }, [&](size_t i) -> auto& { return states[i]; },
+                [] (size_t, Stereo) { return Stereo {}; }, { c.moving, perFrame });
             out.insert (out.end(), frames.begin(), frames.end());
-        };
+        }
 
-        through.operator()<Vectors::PlainDoubles> (plain, plainOut);
-        through.operator()<Vectors::Doubles> (vector, vectorOut);
+        return out;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.count);
+        std::array<StereoBiquadState, numSections> separate;
+        std::vector<Stereo> plain;
+        onEveryTarget ([&] { plain = render (c); });
+
+        for (size_t i = 0; i < input.size(); ++i)
+        {
+            auto x = widen (Stereo { input[i], -0.5f * input[i] });
+
+            for (size_t k = 0; k < c.count; ++k)
+                x = separate[k].advance (x, coefficientsIn (i, k, c));
+
+            ASSERT_NEAR (plain[i].right, x.right, 1e-5 * (1 + std::abs (x.right))) << i;
+        }
+
+        onEveryTarget ([&] { EXPECT_EQ (render (c), plain); });
     }
-
-    EXPECT_EQ (plainOut, vectorOut);
-
-    for (size_t i = 0; i < expected.size(); ++i)
-        ASSERT_NEAR (plainOut[i].right, expected[i].right, 1e-5 * (1 + std::abs (expected[i].right))) << i;
 }
 
 /** A bad sample on the left gives nothing bad, spares the right, and the left sounds again; a reset forgets it all. */

@@ -1,4 +1,5 @@
 #include "engine/SilenceDetector.h"
+#include "tests/engine/EveryTarget.h"
 #include "tests/engine/HeapWatch.h"
 #include "tests/support/Patch.h"
 #include "tests/support/Window.h"
@@ -65,6 +66,38 @@ TEST (RealTime, BlockSizeDoesNotChangeTheOutput)
 
     for (const auto frames : { 1, 37, 512 })
         EXPECT_EQ (renderIn (frames), expected) << frames;
+}
+
+TEST (RealTime, EveryInstructionSetGivesTheSameSamples)
+{
+    // Sections that keep their coefficients through a run, and, in the busy patch, sections that move.
+    const auto eq = []
+    {
+        Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
+
+        for (int band = 0; band < numEqBands; ++band)
+            patch.set (eqParam (Param::eqGain1, band), band % 2 == 0 ? 6 : -6)
+                .set (eqParam (Param::eqFreq1, band), 60 + 900 * band);
+
+        return patch;
+    };
+    const auto comb = []
+    { return Patch::single (FilterType::combPlus).set (Param::filterCutoff, 150).set (Param::filterRange, 7); };
+    const Audio input { noise (0.4f, 3000, 1), noise (0.4f, 3000, 2) };
+
+    for (const auto& makePatch :
+         { std::function<Patch()> (eq), std::function<Patch()> (comb), std::function (busyPatch) })
+    {
+        std::vector<Audio> outputs;
+        onEveryTarget ([&] { outputs.push_back (makePatch().rate (testRate).blockSize (100).render (input)); });
+        ASSERT_GT (rmsOf (outputs.back().left()), 0.01f);
+
+        for (const auto& output : outputs)
+        {
+            EXPECT_EQ (output.left(), outputs.back().left());
+            EXPECT_EQ (output.right(), outputs.back().right());
+        }
+    }
 }
 
 TEST (RealTime, ModulesWithPortsSoundTheSameByRunsAsFrameByFrame)

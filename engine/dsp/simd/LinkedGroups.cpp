@@ -1,0 +1,341 @@
+#include "engine/dsp/simd/LinkedGroups.h"
+
+#include <algorithm>
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "engine/dsp/simd/LinkedGroups.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+
+#include <hwy/highway.h>
+
+// Highway's tables of targets take functions whose type has no noexcept.
+HWY_BEFORE_NAMESPACE();
+namespace Thudmesh::Simd::HWY_NAMESPACE
+{
+namespace hn = hwy::HWY_NAMESPACE;
+
+using Pairs = hn::FixedTag<double, 2>;  // one stereo frame
+using Wider = hn::CappedTag<double, 4>; // two, where the processor has them
+
+/** The five coefficients, each in every lane or pair of lanes of the section that the lane runs. */
+template <typename V>
+struct LaneCoefficients
+{
+    V b0, b1, b2, a1, a2;
+};
+
+template <typename V>
+LaneCoefficients<V> allLanes (const BiquadCoefficients& c) noexcept
+{
+    const hn::DFromV<V> d;
+    return { hn::Set (d, c.b0), hn::Set (d, c.b1), hn::Set (d, c.b2), hn::Set (d, c.a1), hn::Set (d, c.a2) };
+}
+
+/** In the order of `BiquadState::respond`, so that the sums are the same. */
+template <typename V>
+V respond (V x, V x1, V x2, V y1, V y2, const LaneCoefficients<V>& c) noexcept
+{
+    return hn::Add (
+        hn::Sub (hn::Sub (hn::Add (hn::Mul (c.b1, x1), hn::Mul (c.b2, x2)), hn::Mul (c.a2, y2)), hn::Mul (c.a1, y1)),
+        hn::Mul (c.b0, x));
+}
+
+inline auto load (const Wide& pair) noexcept
+{
+    return hn::LoadU (Pairs(), &pair.left);
+}
+inline void store (hn::Vec<Pairs> v, Wide& pair) noexcept
+{
+    hn::StoreU (v, Pairs(), &pair.left);
+}
+
+/** Sections `first` to `first + count` of the group, each frame through all of them before the next. `x1` and `x2`
+    are the last inputs of the first of them; `coefficientsAt (frame, k)` gives section `first + k`'s.
+*/
+template <std::size_t count, typename CoefficientsAt>
+void runInTurn (std::span<Wide> run, SectionGroup& group, std::size_t first, Wide& x1, Wide& x2,
+                CoefficientsAt coefficientsAt) noexcept
+{
+    std::array<hn::Vec<Pairs>, count> y1, y2;
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        y1[k] = load (group.y1[first + k]);
+        y2[k] = load (group.y2[first + k]);
+    }
+
+    auto in1 = load (x1), in2 = load (x2);
+
+    for (std::size_t i = 0; i < run.size(); ++i)
+    {
+        const auto input = load (run[i]);
+        auto x = input, h1 = in1, h2 = in2;
+
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            const auto y = respond (x, h1, h2, y1[k], y2[k], coefficientsAt (i, k));
+            h1 = y1[k];
+            h2 = y2[k];
+            y2[k] = y1[k];
+            y1[k] = x = y;
+        }
+
+        in2 = in1;
+        in1 = input;
+        store (x, run[i]);
+    }
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        store (y1[k], group.y1[first + k]);
+        store (y2[k], group.y2[first + k]);
+    }
+
+    store (in1, x1);
+    store (in2, x2);
+}
+
+/** Sections `first` to `first + count` of the group, two side by side in each vector and skewed: section k takes
+    frame n - k in step n, so that no section of a step waits on another, and each step is one frame's work for every
+    section. `x1` and `x2` are the last inputs of the first of them.
+*/
+template <std::size_t count, typename D>
+void runSkewed (D d, std::span<Wide> run, SectionGroup& group, std::size_t first, Wide& x1, Wide& x2,
+                const BiquadCoefficients* coefficients) noexcept
+{
+    using V = hn::Vec<D>;
+    constexpr std::size_t numVectors = (count + 1) / 2;
+
+    // A section past the last has no coefficients and no state, and nothing reads what it gives.
+    const auto pack = [&] (auto valueOf)
+    {
+        std::array<V, numVectors> vectors;
+
+        for (std::size_t j = 0; j < numVectors; ++j)
+        {
+            const auto high = 2 * j + 1 < count ? valueOf (2 * j + 1) : 0.0;
+            HWY_ALIGN const double lanes[] { valueOf (2 * j), valueOf (2 * j), high, high };
+            vectors[j] = hn::Load (d, lanes);
+        }
+
+        return vectors;
+    };
+
+    const auto sections = pack ([] (std::size_t k) { return (double) k; });
+    const auto b0 = pack ([&] (std::size_t k) { return coefficients[first + k].b0; });
+    const auto b1 = pack ([&] (std::size_t k) { return coefficients[first + k].b1; });
+    const auto b2 = pack ([&] (std::size_t k) { return coefficients[first + k].b2; });
+    const auto a1 = pack ([&] (std::size_t k) { return coefficients[first + k].a1; });
+    const auto a2 = pack ([&] (std::size_t k) { return coefficients[first + k].a2; });
+    std::array<LaneCoefficients<V>, numVectors> c;
+
+    for (std::size_t j = 0; j < numVectors; ++j)
+        c[j] = { b0[j], b1[j], b2[j], a1[j], a2[j] };
+
+    // A section's last inputs are the last outputs of the one before it.
+    std::array<V, numVectors> in1, in2, out1, out2;
+    const auto pairsOf = [&] (std::size_t j, auto pairOf)
+    {
+        const auto high = 2 * j + 1 < count ? load (pairOf (2 * j + 1)) : hn::Zero (Pairs());
+        return hn::Combine (d, high, load (pairOf (2 * j)));
+    };
+
+    for (std::size_t j = 0; j < numVectors; ++j)
+    {
+        out1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y1[first + k]; });
+        out2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y2[first + k]; });
+        in1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x1 : group.y1[first + k - 1]; });
+        in2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x2 : group.y2[first + k - 1]; });
+    }
+
+    const auto length = hn::Set (d, (double) run.size());
+    const auto step = [&]<bool isWhole> (std::size_t n)
+    {
+        const auto input = isWhole || n < run.size() ? load (run[n]) : hn::Zero (Pairs());
+
+        // Each section's input is what the one before it gave in the step before: the last vector first, so that
+        // the outputs that it reads are still those.
+        for (auto j = numVectors; j-- > 0;)
+        {
+            const auto x = j == 0 ? hn::Combine (d, hn::LowerHalf (out1[0]), input)
+                                  : hn::ConcatLowerUpper (d, out1[j], out1[j - 1]);
+            const auto y = respond (x, in1[j], in2[j], out1[j], out2[j], c[j]);
+
+            if constexpr (isWhole)
+            {
+                in2[j] = in1[j];
+                in1[j] = x;
+                out2[j] = out1[j];
+                out1[j] = y;
+            }
+            else
+            {
+                // Only the sections whose frame is in the run move on.
+                const auto frame = hn::Sub (hn::Set (d, (double) n), sections[j]);
+                const auto isInRun = hn::And (frame >= hn::Zero (d), frame < length);
+                in2[j] = hn::IfThenElse (isInRun, in1[j], in2[j]);
+                in1[j] = hn::IfThenElse (isInRun, x, in1[j]);
+                out2[j] = hn::IfThenElse (isInRun, out1[j], out2[j]);
+                out1[j] = hn::IfThenElse (isInRun, y, out1[j]);
+            }
+        }
+
+        constexpr auto last = count - 1;
+
+        if (isWhole || n >= last)
+        {
+            const auto& lastPairs = out1[last / 2];
+            store (last % 2 == 0 ? hn::LowerHalf (lastPairs) : hn::UpperHalf (Pairs(), lastPairs), run[n - last]);
+        }
+    };
+
+    const auto numSteps = run.size() + count - 1;
+    std::size_t n = 0;
+
+    for (; n + 1 < count; ++n)
+        step.template operator()<false> (n);
+
+    for (; n < run.size(); ++n)
+        step.template operator()<true> (n);
+
+    for (; n < numSteps; ++n)
+        step.template operator()<false> (n);
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const auto pick = [&] (const V& pairs)
+        { return k % 2 == 0 ? hn::LowerHalf (pairs) : hn::UpperHalf (Pairs(), pairs); };
+        store (pick (out1[k / 2]), group.y1[first + k]);
+        store (pick (out2[k / 2]), group.y2[first + k]);
+    }
+
+    store (hn::LowerHalf (in1[0]), x1);
+    store (hn::LowerHalf (in2[0]), x2);
+}
+
+/** Calls `run` with `count`, 1 to `most`, as its template argument. */
+template <std::size_t most, typename Run>
+void withCount (std::size_t count, Run run) noexcept
+{
+    static_assert (most == 4 || most == 6);
+
+    switch (count)
+    {
+        case 1: return run.template operator()<1>();
+        case 2: return run.template operator()<2>();
+        case 3: return run.template operator()<3>();
+        default: break;
+    }
+
+    if constexpr (most == 6)
+    {
+        if (count == 4)
+            return run.template operator()<4>();
+
+        if (count == 5)
+            return run.template operator()<5>();
+    }
+
+    run.template operator()<most>();
+}
+
+/** The group's sections `atOnce` at a time, each part through the whole run before the next: `part.template
+    operator()<size> (first, x1, x2)`, with `x1` and `x2` the last inputs of section `first`, so that the states of a
+    part stay in registers.
+*/
+template <std::size_t atOnce, typename Part>
+void inParts (SectionGroup& group, Part part) noexcept
+{
+    auto x1 = group.x1, x2 = group.x2;
+
+    for (std::size_t first = 0; first < group.count; first += atOnce)
+    {
+        const auto numHere = std::min (atOnce, group.count - first);
+        const auto nextX1 = group.y1[first + numHere - 1], nextX2 = group.y2[first + numHere - 1];
+        withCount<atOnce> (numHere, [&]<std::size_t size> { part.template operator()<size> (first, x1, x2); });
+
+        if (first == 0)
+            group.x1 = x1, group.x2 = x2;
+
+        x1 = nextX1;
+        x2 = nextX2;
+    }
+}
+
+template <typename CoefficientsAt>
+void runAllInTurn (std::span<Wide> run, SectionGroup& group, CoefficientsAt coefficientsAt) noexcept
+{
+    inParts<4> (group,
+                [&]<std::size_t size> (std::size_t first, Wide& x1, Wide& x2)
+                {
+                    runInTurn<size> (run, group, first, x1, x2,
+                                     [&] (std::size_t frame, std::size_t k)
+                                     { return coefficientsAt (frame, first + k); });
+                });
+}
+
+/** Whether the processor has room for two pairs, and the run is long enough to take them skewed, which it then has
+    done; the skew's first and last steps leave sections idle, which a short run cannot make up for.
+*/
+template <typename D>
+bool ranSkewed ([[maybe_unused]] D d, [[maybe_unused]] std::span<Wide> run, [[maybe_unused]] SectionGroup& group,
+                [[maybe_unused]] const BiquadCoefficients* coefficients) noexcept
+{
+    if constexpr (hn::MaxLanes (D()) == 4)
+    {
+        // Three vectors' states and what a step needs beside them fit in the registers.
+        constexpr std::size_t atOnce = 6;
+
+        if (run.size() < std::min (atOnce, group.count))
+            return false;
+
+        inParts<atOnce> (group, [&]<std::size_t size> (std::size_t first, Wide& x1, Wide& x2)
+                         { runSkewed<size> (d, run, group, first, x1, x2, coefficients); });
+        return true;
+    }
+
+    return false;
+}
+
+void RunFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients)
+{
+    if (ranSkewed (Wider(), run, group, coefficients))
+        return;
+
+    std::array<LaneCoefficients<hn::Vec<Pairs>>, maxGroup> c;
+
+    for (std::size_t k = 0; k < group.count; ++k)
+        c[k] = allLanes<hn::Vec<Pairs>> (coefficients[k]);
+
+    runAllInTurn (
+        run, group, [&](std::size_t, std::size_t k) -> const auto& { return c[k]; });
+}
+
+void RunMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame, std::size_t stride)
+{
+    runAllInTurn (run, group,
+                  [&] (std::size_t frame, std::size_t k)
+                  { return allLanes<hn::Vec<Pairs>> (perFrame[frame * stride + k]); });
+}
+
+} // namespace Thudmesh::Simd::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace Thudmesh::Simd
+{
+HWY_EXPORT (RunFixed);
+HWY_EXPORT (RunMoving);
+
+void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (RunFixed) (run, group, coefficients);
+}
+
+void runMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame,
+                std::size_t stride) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (RunMoving) (run, group, perFrame, stride);
+}
+} // namespace Thudmesh::Simd
+#endif

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/dsp/Biquad.h"
+
+#include <array>
+#include <span>
+
+// A few stereo biquads in series through a whole run, with the processor's widest instructions. Each section's sums
+// are those of `BiquadState::respond`, in the same order, so every processor gives the same samples.
+
+namespace Thudmesh::Simd
+{
+
+using Wide = BasicStereo<double>;
+
+/** The most sections that go through a run together. */
+inline constexpr std::size_t maxGroup = 12;
+
+/** Linked sections gathered from their states: each section's last two outputs, which are also the last inputs of
+    the one after it, and the last two inputs of the first.
+*/
+struct SectionGroup
+{
+    std::size_t count;
+    Wide x1, x2;
+    std::array<Wide, maxGroup> y1, y2;
+};
+
+/** The group through the run in place, each frame through all its sections, which keep `coefficients`. */
+void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients) noexcept;
+
+/** The same while section k takes `perFrame[i * stride + k]` in frame i; at most 4 sections. */
+void runMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame,
+                std::size_t stride) noexcept;
+
+} // namespace Thudmesh::Simd

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/dsp/Stereo.h"
+
+#include <cstdint>
+#include <span>
+
+// Sums over a whole run that the compiler cannot spread over a vector by itself, with the processor's widest
+// instructions. Each gives exactly what the same sums frame by frame give.
+
+namespace Thudmesh
+{
+
+/** Each sample as it is, or 0 where it is not finite. */
+void keepFinite (std::span<Stereo> frames) noexcept;
+
+/** Each sample times `gain`, or 0 where that is not finite. */
+void scaleFinite (std::span<Stereo> frames, float gain) noexcept;
+
+/** Adds `gain` times the frames from `from` on to the sums, frame by frame. */
+void addScaled (std::span<Stereo> sums, const Stereo* from, float gain) noexcept;
+
+/** Whether no sample's magnitude is above `bound`; one that is not a number is. */
+bool isWithin (std::span<const Stereo> frames, float bound) noexcept;
+
+/** The largest magnitude in either channel of frames that are all finite. */
+float loudestOf (std::span<const Stereo> frames) noexcept;
+
+/** A bit for each of at most 64 frames, the first the lowest: whether the magnitude of its mono sum is above
+    `threshold`.
+*/
+std::uint64_t framesAbove (std::span<const Stereo> frames, float threshold) noexcept;
+
+/** The highest of `peak` and of each frame's magnitudes times `factors`' frame of the same place, channel by channel.
+ */
+Stereo highestScaled (std::span<const Stereo> frames, const Stereo* factors, Stereo peak) noexcept;
+
+} // namespace Thudmesh
