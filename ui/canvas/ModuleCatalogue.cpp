@@ -49,6 +49,18 @@ constexpr auto places = []
 
 constexpr auto numOnOffer = std::ranges::count_if (places, [] (Place entry) { return entry.order >= 0; });
 
+constexpr bool placesDiffer = []
+{
+    for (size_t row = 0; row < places.size(); ++row)
+        for (size_t other = 0; other < row; ++other)
+            if (places[row].order >= 0 && places[row].order == places[other].order)
+                return false;
+
+    return true;
+}();
+
+static_assert (placesDiffer, "two modules stand at one place in the palette");
+
 constexpr auto catalogue = []
 {
     std::array<int, numModuleDescriptors> rows {};
