@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModuleList.h"
+
 #include <array>
 
 // The items of every choice parameter. Saved patches store an item's index, so no list may be reordered.
@@ -45,23 +47,15 @@ template <> inline constexpr auto choiceNames<DistCurveType> = std::array {
     "Resonator", "Resonator Even", "Resonator Odd"
 };
 
-enum class DynamicsType { easyCompressor, transientShaper, limiter, gate, clipper, advancedCompressor };
-template <> inline constexpr auto choiceNames<DynamicsType> = std::array {
-    "Easy Compressor", "Transient Shaper", "Limiter", "Gate", "Clipper", "Advanced Compressor"
-};
+#define THUDMESH_ENUMERATOR(Kind, id, ...) id,
+#define THUDMESH_NAME(Kind, id, name, ...) name,
+enum class DynamicsType { THUDMESH_DYNAMICS_MODULES (THUDMESH_ENUMERATOR) };
+template <> inline constexpr auto choiceNames<DynamicsType> = std::array { THUDMESH_DYNAMICS_MODULES (THUDMESH_NAME) };
 
-enum class UtilityType {
-    gain, pan, stereoWidth, delay, reverb, mixer, scope, phaser, chorus, bandSplit, sample, ringMod, fm, sampleDelay,
-    reverser, dcFilter, volumeShaper, clipDistortion, phatFilter, autoFilter, dualFilter, monoBass, flanger,
-    waveshaper, pitchEnvelope, groupIn, groupOut, advancedReverb, bitcrusher, detuner, subGenerator, pitchShift,
-    fundamentalBooster
-};
-template <> inline constexpr auto choiceNames<UtilityType> = std::array {
-    "Gain", "Pan", "Stereo Width", "Delay", "Reverb", "Mixer", "Scope", "Phaser", "Chorus", "Band Split", "Sample",
-    "Ring Mod", "FM", "Sample Delay", "Reverser", "DC Filter", "Volume Shaper", "Clip Distortion", "PhatFilter",
-    "AutoFilter", "Dual Filter", "Mono Bass", "Flanger", "Waveshaper", "Pitch Envelope", "Group In", "Group Out",
-    "Advanced Reverb", "Bitcrusher", "Detuner", "Sub Generator", "Pitch Shift", "Fundamental Booster"
-};
+enum class UtilityType { THUDMESH_UTILITY_MODULES (THUDMESH_ENUMERATOR) };
+template <> inline constexpr auto choiceNames<UtilityType> = std::array { THUDMESH_UTILITY_MODULES (THUDMESH_NAME) };
+#undef THUDMESH_NAME
+#undef THUDMESH_ENUMERATOR
 
 enum class EqMode { full, easy };
 template <> inline constexpr auto choiceNames<EqMode> = std::array { "Full", "Easy" };

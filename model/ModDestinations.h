@@ -220,6 +220,9 @@ inline constexpr ModDestination modDestinations[] {
     { "PhatFilter Dist 3 Reso Freq", Param::utilDonkeyDist3Freq, UtilityType::phatFilter },
     { "PhatFilter Dist 3 Reso Range", Param::utilDonkeyDist3Range, UtilityType::phatFilter },
     { "Mix (dry/wet)", Param::wet },
+#define THUDMESH_DESTINATION(Kind, id, name, param) { name, Param::param, Kind::id },
+    THUDMESH_MODULE_DESTINATIONS (THUDMESH_DESTINATION)
+#undef THUDMESH_DESTINATION
 };
 
 inline constexpr int numModDestinations = (int) std::size (modDestinations);

@@ -73,7 +73,11 @@ enum class Param
     utilAdvReverbMix, utilAdvReverbTrigger, utilCrushPreamp, utilCrushBits, utilCrushDcShift, utilCrushDither,
     utilCrushFreq, utilCrushJitter, utilCrushApproxOn, utilCrushApproxDeviation, utilCrushImagesOn,
     utilCrushImagesShift, utilCrushFilterType, utilCrushFilterCutoff, utilCrushFilterReso, utilCrushFilterOrder,
-    utilCrushMix, utilCrushOutput, utilDetunerVoices, utilDetunerSpread, utilDetunerWidth,
+    utilCrushMix, utilCrushOutput,
+
+#define THUDMESH_PARAM_ENUMERATOR(param, spec) param,
+    THUDMESH_MODULE_PARAMETERS (THUDMESH_PARAM_ENUMERATOR)
+#undef THUDMESH_PARAM_ENUMERATOR
 
     wet
 };

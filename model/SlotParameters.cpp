@@ -285,9 +285,9 @@ constexpr Row<Param> utilityRows[] {
     { Param::utilCrushFilterOrder, "utilCrushFilterOrder", toggle ("Crush filter post-position", false) },
     { Param::utilCrushMix, "utilCrushMix", number ("Crush mix (%)", percent, 100) },
     { Param::utilCrushOutput, "utilCrushOutput", number ("Crush output gain (dB)", trimDb, 0) },
-    { Param::utilDetunerVoices, "utilDetunerVoices", integer ("Detuner voices", 1, 8, 5) },
-    { Param::utilDetunerSpread, "utilDetunerSpread", number ("Detuner spread (cents)", { 0, 50, 0.1f }, 15) },
-    { Param::utilDetunerWidth, "utilDetunerWidth", number ("Detuner width (%)", percent, 60) },
+#define THUDMESH_PARAM_ROW(param, spec) { Param::param, #param, spec },
+    THUDMESH_MODULE_PARAMETERS (THUDMESH_PARAM_ROW)
+#undef THUDMESH_PARAM_ROW
 };
 
 constexpr Row<Param> wetRows[] {

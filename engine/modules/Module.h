@@ -73,7 +73,8 @@ private:
     const std::uint32_t movingDesigns;
 };
 
-/** The sound of one kind or type of module. A new one needs a subclass and a row in ModuleTable.cpp.
+/** The sound of one kind or type of module. A new one needs a subclass, made known with `THUDMESH_SOUND`, and a row in
+    `model/ModuleList.h`.
 
     Writing `update` and `process` alone gives a correct module; `designs` and `processRun` are roads to a cheaper one.
 

@@ -24,80 +24,99 @@
 namespace Thudmesh
 {
 
+// The sounds whose classes live in headers.
+THUDMESH_SOUND (Filter, FilterModule)
+THUDMESH_SOUND (Distortion, DistortionModule)
+THUDMESH_SOUND (Eq, EqModule)
+THUDMESH_SOUND (Compressor, CompressorModule)
+THUDMESH_SOUND (TransientShaper, TransientShaperModule)
+THUDMESH_SOUND (Limiter, LimiterModule)
+THUDMESH_SOUND (Gate, GateModule)
+THUDMESH_SOUND (Clipper, ClipperModule)
+THUDMESH_SOUND (Gain, GainModule)
+THUDMESH_SOUND (Pan, PanModule)
+THUDMESH_SOUND (StereoWidth, StereoWidthModule)
+THUDMESH_SOUND (Delay, DelayModule)
+THUDMESH_SOUND (Reverb, ReverbModule)
+THUDMESH_SOUND (Scope, ScopeModule)
+THUDMESH_SOUND (Phaser, PhaserModule)
+THUDMESH_SOUND (Chorus, ChorusModule)
+THUDMESH_SOUND (BandSplit, BandSplitModule)
+THUDMESH_SOUND (Sample, SampleModule)
+THUDMESH_SOUND (RingMod, RingModModule)
+THUDMESH_SOUND (Fm, FmModule)
+THUDMESH_SOUND (SampleDelay, SampleDelayModule)
+THUDMESH_SOUND (Reverser, ReverserModule)
+THUDMESH_SOUND (DcFilter, DcFilterModule)
+THUDMESH_SOUND (VolumeShaper, VolumeShaperModule)
+THUDMESH_SOUND (ClipDistortion, ClipDistortionModule)
+THUDMESH_SOUND (PhatFilter, PhatFilterModule)
+THUDMESH_SOUND (AutoFilter, AutoFilterModule)
+THUDMESH_SOUND (DualFilter, DualFilterModule)
+THUDMESH_SOUND (MonoBass, MonoBassModule)
+THUDMESH_SOUND (Flanger, FlangerModule)
+THUDMESH_SOUND (Waveshaper, WaveshaperModule)
+THUDMESH_SOUND (PitchEnvelope, PitchEnvelopeModule)
+THUDMESH_SOUND (AdvancedReverb, AdvancedReverbModule)
+THUDMESH_SOUND (Bitcrusher, BitcrusherModule)
+THUDMESH_SOUND (Detuner, DetunerModule)
+THUDMESH_SOUND (SubGenerator, SubGeneratorModule)
+THUDMESH_SOUND (PitchShift, PitchShiftModule)
+THUDMESH_SOUND (FundamentalBooster, FundamentalBoosterModule)
+
+// Its address marks the types that pass their input on; nothing calls it.
+Module* makeThroughSound (const ModuleSetup&)
+{
+    return nullptr;
+}
+
 namespace
 {
-template <typename Class>
-Module* construct (const ModuleSetup& setup)
+using MakeSound = Module* (*) (const ModuleSetup&);
+
+#define THUDMESH_SOUND_OF(Kind, id, name, sound, ...) make##sound##Sound,
+constexpr MakeSound soundOfDescriptor[] { THUDMESH_MODULES (THUDMESH_SOUND_OF) };
+#undef THUDMESH_SOUND_OF
+
+struct Rows
 {
-    static_assert (alignof (Class) <= Arena::alignment);
-    return new (setup.arena.takeBytes (sizeof (Class))) Class (setup);
-}
-
-/** Every type of a kind. */
-template <typename Class>
-constexpr ModuleRow row (ModuleKind kind) noexcept
-{
-    return { construct<Class>, kind, ~std::uint64_t {} };
-}
-
-/** One or more dynamics or utility types. */
-template <typename Class, typename Type, std::same_as<Type>... More>
-constexpr ModuleRow row (Type type, More... more) noexcept
-{
-    constexpr std::uint64_t one = 1;
-    constexpr auto kind = std::is_same_v<Type, DynamicsType> ? ModuleKind::dynamics : ModuleKind::utility;
-    return { construct<Class>, kind, ((one << (int) type) | ... | (one << (int) more)) };
-}
-
-constexpr ModuleRow rows[] {
-    row<FilterModule> (ModuleKind::filter),
-    row<DistortionModule> (ModuleKind::distortion),
-    row<EqModule> (ModuleKind::eq),
-
-    row<CompressorModule> (DynamicsType::easyCompressor, DynamicsType::advancedCompressor),
-    row<TransientShaperModule> (DynamicsType::transientShaper),
-    row<LimiterModule> (DynamicsType::limiter),
-    row<GateModule> (DynamicsType::gate),
-    row<ClipperModule> (DynamicsType::clipper),
-
-    row<GainModule> (UtilityType::gain, UtilityType::groupOut),
-    row<PanModule> (UtilityType::pan),
-    row<StereoWidthModule> (UtilityType::stereoWidth),
-    row<DelayModule> (UtilityType::delay),
-    row<ReverbModule> (UtilityType::reverb),
-    row<ScopeModule> (UtilityType::scope),
-    row<PhaserModule> (UtilityType::phaser),
-    row<ChorusModule> (UtilityType::chorus),
-    row<BandSplitModule> (UtilityType::bandSplit),
-    row<SampleModule> (UtilityType::sample),
-    row<RingModModule> (UtilityType::ringMod).withModulator(),
-    row<FmModule> (UtilityType::fm).withModulator(),
-    row<SampleDelayModule> (UtilityType::sampleDelay),
-    row<ReverserModule> (UtilityType::reverser),
-    row<DcFilterModule> (UtilityType::dcFilter),
-    row<VolumeShaperModule> (UtilityType::volumeShaper),
-    row<ClipDistortionModule> (UtilityType::clipDistortion),
-    row<PhatFilterModule> (UtilityType::phatFilter),
-    row<AutoFilterModule> (UtilityType::autoFilter),
-    row<DualFilterModule> (UtilityType::dualFilter),
-    row<MonoBassModule> (UtilityType::monoBass),
-    row<FlangerModule> (UtilityType::flanger),
-    row<WaveshaperModule> (UtilityType::waveshaper),
-    row<PitchEnvelopeModule> (UtilityType::pitchEnvelope),
-    row<AdvancedReverbModule> (UtilityType::advancedReverb),
-    row<BitcrusherModule> (UtilityType::bitcrusher),
-    row<DetunerModule> (UtilityType::detuner),
-    row<SubGeneratorModule> (UtilityType::subGenerator),
-    row<PitchShiftModule> (UtilityType::pitchShift),
-    row<FundamentalBoosterModule> (UtilityType::fundamentalBooster),
+    std::array<ModuleRow, maxModuleRows> rows {};
+    std::size_t size = 0;
 };
 
-static_assert (std::size (rows) <= maxModuleRows);
+constexpr Rows table = []
+{
+    Rows table;
+
+    for (int descriptor = 0; descriptor < numModuleDescriptors; ++descriptor)
+    {
+        const auto make = soundOfDescriptor[descriptor];
+        const auto [kind, variant] = moduleDescriptors[descriptor].type;
+
+        if (make == makeThroughSound)
+            continue;
+
+        const auto end = table.rows.begin() + (std::ptrdiff_t) table.size;
+        auto row = std::find_if (table.rows.begin(), end, [=] (const ModuleRow& r) { return r.construct == make; });
+
+        if (row == end)
+        {
+            *row = { make, kind, 0, moduleDescriptors[descriptor].ports == ModulePorts::modulated };
+            ++table.size;
+        }
+
+        row->variants |= servesEveryVariant (kind) ? ~std::uint64_t {} : std::uint64_t { 1 } << variant;
+    }
+
+    return table;
+}();
+
+static_assert (table.size < maxModuleRows);
 } // namespace
 
 std::span<const ModuleRow> moduleRows() noexcept
 {
-    return rows;
+    return { table.rows.data(), table.size };
 }
 
 } // namespace Thudmesh

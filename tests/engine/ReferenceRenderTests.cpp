@@ -161,9 +161,27 @@ void varied (Patch& patch, ModuleType type)
     notes (patch);
 }
 
+/** The types there were as the references were written, in the order of kinds and variants. A module added since
+    brings tests of its own, so that adding one changes no reference.
+*/
+std::vector<ModuleType> referencedTypes()
+{
+    constexpr std::pair<ModuleKind, int> kinds[] {
+        { ModuleKind::filter, 21 },  { ModuleKind::distortion, 21 }, { ModuleKind::dynamics, 6 },
+        { ModuleKind::utility, 33 }, { ModuleKind::eq, 2 },
+    };
+    std::vector<ModuleType> types;
+
+    for (const auto [kind, count] : kinds)
+        for (int variant = 0; variant < count; ++variant)
+            types.push_back ({ kind, variant });
+
+    return types;
+}
+
 void addModuleCases (std::vector<Case>& cases)
 {
-    for (const auto type : everyModuleType())
+    for (const auto type : referencedTypes())
     {
         cases.push_back ({ identifierOf (type) + "_Defaults", [type] (Patch& patch) { alone (patch, type); } });
         cases.push_back ({ identifierOf (type) + "_Varied", [type] (Patch& patch) { varied (patch, type); } });
@@ -452,7 +470,7 @@ void addWholePatchCases (std::vector<Case>& cases)
 
     cases.push_back ({ "Patch_SixtyFourSlots", [] (Patch& patch)
                        {
-                           const auto types = everyModuleType();
+                           const auto types = referencedTypes();
 
                            for (int slot = 0; slot < numSlots; ++slot)
                            {

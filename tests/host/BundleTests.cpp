@@ -104,7 +104,7 @@ TEST (Bundle, TellsAHostWhoItIsAndTakesOnlyStereo)
     EXPECT_EQ (description.category, "Fx|Distortion");
     EXPECT_TRUE (plugin->acceptsMidi());
     EXPECT_FALSE (plugin->producesMidi());
-    EXPECT_EQ (plugin->getParameters()[25611]->getName (99), "Mod 16: Mix (%)");
+    EXPECT_EQ (plugin->getParameters()[numParameters - 1]->getName (99), "Mod 16: Mix (%)");
 
     const auto manifest = HostedPlugin::bundle().getChildFile ("Contents/Resources/moduleinfo.json").loadFileAsString();
 

@@ -1,58 +1,82 @@
 #include "ui/canvas/ModuleCatalogue.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace Thudmesh
 {
 namespace
 {
-constexpr ModuleCatalogueEntry catalogue[] {
-    { "GROUPS", "Group", typeOf (UtilityType::groupIn) },
-
-    { "FILTERS", "AutoFilter", typeOf (UtilityType::autoFilter) },
-    { "FILTERS", "Dual Filter", typeOf (UtilityType::dualFilter) },
-    { "FILTERS", "Filter", typeOf (FilterType::lowpass) },
-    { "FILTERS", "PhatFilter", typeOf (UtilityType::phatFilter) },
-
-    { "EQ", "Advanced EQ", typeOf (EqMode::full) },
-    { "EQ", "Easy EQ", typeOf (EqMode::easy) },
-
-    { "DISTORTION", "Bitcrusher", typeOf (UtilityType::bitcrusher) },
-    { "DISTORTION", "Clip Distortion", typeOf (UtilityType::clipDistortion) },
-    { "DISTORTION", "Distortion", typeOf (DistCurveType::softClip) },
-    { "DISTORTION", "Waveshaper", typeOf (UtilityType::waveshaper) },
-
-    { "DYNAMICS", "Advanced Compressor", typeOf (DynamicsType::advancedCompressor) },
-    { "DYNAMICS", "Clipper", typeOf (DynamicsType::clipper) },
-    { "DYNAMICS", "Easy Compressor", typeOf (DynamicsType::easyCompressor) },
-    { "DYNAMICS", "Gate", typeOf (DynamicsType::gate) },
-    { "DYNAMICS", "Limiter", typeOf (DynamicsType::limiter) },
-    { "DYNAMICS", "Transient Shaper", typeOf (DynamicsType::transientShaper) },
-
-    { "SPATIAL", "Advanced Reverb", typeOf (UtilityType::advancedReverb) },
-    { "SPATIAL", "Delay", typeOf (UtilityType::delay) },
-    { "SPATIAL", "Reverb", typeOf (UtilityType::reverb) },
-
-    { "MODULATION FX", "Chorus", typeOf (UtilityType::chorus) },
-    { "MODULATION FX", "Detuner", typeOf (UtilityType::detuner) },
-    { "MODULATION FX", "Flanger", typeOf (UtilityType::flanger) },
-    { "MODULATION FX", "Phaser", typeOf (UtilityType::phaser) },
-
-    { "UTILITIES", "Band Split", typeOf (UtilityType::bandSplit) },
-    { "UTILITIES", "DC Filter", typeOf (UtilityType::dcFilter) },
-    { "UTILITIES", "FM", typeOf (UtilityType::fm) },
-    { "UTILITIES", "Gain", typeOf (UtilityType::gain) },
-    { "UTILITIES", "Mono Bass", typeOf (UtilityType::monoBass) },
-    { "UTILITIES", "Pan", typeOf (UtilityType::pan) },
-    { "UTILITIES", "Pitch Envelope", typeOf (UtilityType::pitchEnvelope) },
-    { "UTILITIES", "Ring Mod", typeOf (UtilityType::ringMod) },
-    { "UTILITIES", "Sample", typeOf (UtilityType::sample) },
-    { "UTILITIES", "Sample Delay", typeOf (UtilityType::sampleDelay) },
-    { "UTILITIES", "Scope", typeOf (UtilityType::scope) },
-    { "UTILITIES", "Stereo Width", typeOf (UtilityType::stereoWidth) },
-    { "UTILITIES", "Sub Generator", typeOf (UtilityType::subGenerator) },
-    { "UTILITIES", "Pitch Shift", typeOf (UtilityType::pitchShift) },
-    { "UTILITIES", "Fundamental Booster", typeOf (UtilityType::fundamentalBooster) },
-    { "UTILITIES", "Volume Shaper", typeOf (UtilityType::volumeShaper) },
+enum class Category
+{
+    groups,
+    filters,
+    eq,
+    distortion,
+    dynamics,
+    spatial,
+    modulationFx,
+    utilities
 };
+
+constexpr const char* categoryNames[] { "GROUPS",  "FILTERS",       "EQ",       "DISTORTION", "DYNAMICS",
+                                        "SPATIAL", "MODULATION FX", "UTILITIES" };
+
+/** Where a module stands in the palette: its category, then its place within it. */
+struct Place
+{
+    int order = -1; // none: not on offer
+    const char* name = nullptr;
+};
+
+constexpr Place place() noexcept
+{
+    return {};
+}
+
+constexpr Place place (Category category, int within, const char* name = nullptr) noexcept
+{
+    return { (int) category * 100 + within, name };
+}
+
+#define THUDMESH_PLACE(Kind, id, name, sound, ports, face, palette, ...) place (THUDMESH_UNWRAP palette),
+constexpr auto places = []
+{
+    using enum Category;
+    return std::array { THUDMESH_MODULES (THUDMESH_PLACE) };
+}();
+#undef THUDMESH_PLACE
+
+constexpr auto numOnOffer = std::ranges::count_if (places, [] (Place entry) { return entry.order >= 0; });
+
+constexpr bool placesDiffer = []
+{
+    for (size_t row = 0; row < places.size(); ++row)
+        for (size_t other = 0; other < row; ++other)
+            if (places[row].order >= 0 && places[row].order == places[other].order)
+                return false;
+
+    return true;
+}();
+
+static_assert (placesDiffer, "two modules stand at one place in the palette");
+
+constexpr auto catalogue = []
+{
+    std::array<int, numModuleDescriptors> rows {};
+    std::iota (rows.begin(), rows.end(), 0);
+    std::ranges::sort (rows, {}, [] (int row) { return places[(size_t) row].order; });
+
+    std::array<ModuleCatalogueEntry, (size_t) numOnOffer> entries {};
+    auto entry = entries.begin();
+
+    for (const auto row : rows)
+        if (const auto [order, name] = places[(size_t) row]; order >= 0)
+            *entry++ = { categoryNames[order / 100], name ? name : moduleDescriptors[row].name,
+                         moduleDescriptors[row].type };
+
+    return entries;
+}();
 
 constexpr std::pair<const char*, const char*> shortNames[] {
     { "Fundamental Booster", "Fundamental" }, { "Advanced Compressor", "Adv Comp" }, { "Easy Compressor", "Easy Comp" },

@@ -84,13 +84,13 @@ TEST_F (Palette, StarsAndHeadersRearrangeTheRows)
     // A favourite that is not on offer is kept, and shows no row.
     palette.setFavourites ({ typeOf (UtilityType::mixer) });
     EXPECT_THAT (firstHeaders(), ElementsAre (Pair ("GROUPS", 12), Pair ("FILTERS", 82)));
-    EXPECT_EQ (palette.getHeight(), 12 + 40 * 34 + 8 * 36 + 16);
+    EXPECT_EQ (palette.getHeight(), 12 + (int) getModuleCatalogue().size() * 34 + 8 * 36 + 16);
 
     window.click ({ palette, 136, 43 });
     window.click ({ palette, 60, 20 });
     EXPECT_THAT (firstHeaders(), ElementsAre (Pair ("FAVORITES", 12), Pair ("GROUPS", 82)));
     EXPECT_EQ (favourites, "4:5,4:25");
-    EXPECT_EQ (palette.getItems().size(), 41u);
+    EXPECT_EQ (palette.getItems().size(), getModuleCatalogue().size() + 1);
 
     window.click ({ palette, 136, 43 });
     window.click ({ palette, 60, 20 });

@@ -49,7 +49,10 @@ struct Edits : PatchFixture
 
 TEST_F (Edits, EveryCatalogueEntryIsAddedAndUndoneInOneStep)
 {
-    ASSERT_EQ (getModuleCatalogue().size(), 40u);
+    // Each entry offers a type of its own that a row describes.
+    const auto offered = std::ranges::count_if (moduleDescriptors, [] (const ModuleDescriptor& descriptor)
+                                                { return findCatalogueEntry (descriptor.type) != nullptr; });
+    ASSERT_EQ (getModuleCatalogue().size(), (size_t) offered);
 
     for (const auto& entry : getModuleCatalogue())
     {

@@ -28,7 +28,8 @@ std::vector<int> utilitiesWhere (const std::function<bool (const ModuleTraits&)>
 {
     std::vector<int> variants;
 
-    for (int variant = 0; variant < numChoices<UtilityType>; ++variant)
+    // The utilities that the lists below name; one added since has tests of its own.
+    for (int variant = 0; variant <= (int) UtilityType::fundamentalBooster; ++variant)
         if (matches (traitsOf ({ ModuleKind::utility, variant })))
             variants.push_back (variant);
 

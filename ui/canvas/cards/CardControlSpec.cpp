@@ -9,6 +9,8 @@ using Controls = std::vector<CardControlSpec>;
 using enum Param;
 
 constexpr CardControlSpec mix { wet, "Mix" };
+constexpr CardControlSpec threshold { dynThreshold, "Thresh" }, ratio { dynRatio, "Ratio" },
+    attack { dynAttack, "Attack" }, release { dynRelease, "Release" }, ceiling { dynCeiling, "Ceiling" };
 
 // clang-format off
 Controls filterControls (FilterType type)
@@ -52,25 +54,6 @@ Controls distortionControls (DistCurveType type)
     }
 }
 
-Controls dynamicsControls (DynamicsType type)
-{
-    constexpr CardControlSpec threshold { dynThreshold, "Thresh" }, ratio { dynRatio, "Ratio" },
-                              attack { dynAttack, "Attack" }, release { dynRelease, "Release" },
-                              ceiling { dynCeiling, "Ceiling" };
-
-    using enum DynamicsType;
-
-    switch (type)
-    {
-        case easyCompressor:     return { threshold, ratio, attack, mix };
-        case transientShaper:    return { attack, { dynSustain, "Sustain" }, { dynAmount, "Amount" }, mix };
-        case limiter:            return { ceiling, release, mix };
-        case gate:               return { threshold, attack, release, mix };
-        case advancedCompressor: return { threshold, ratio, mix };
-        default:                 return { { dynClipperType, "Type" }, ceiling, { dynMakeup, "Drive" }, mix };
-    }
-}
-
 Controls eqControls (EqMode mode)
 {
     constexpr CardControlSpec offset { eqFreqOffset, "Offset" }, gain { eqGainOut, "Gain" };
@@ -82,93 +65,28 @@ Controls eqControls (EqMode mode)
     return { { eqOffset, "Drive" }, offset, gain, mix };
 }
 
-Controls utilityControls (UtilityType type, bool tempoSynced)
-{
-    const auto timing = [tempoSynced] (Param division, CardControlSpec unsynced)
-    {
-        return tempoSynced ? CardControlSpec { division, "Div" } : unsynced;
-    };
-
-    using enum UtilityType;
-
-    switch (type)
-    {
-        case gain:           return { { utilGain, "Gain" }, mix };
-        case pan:            return { { utilPan, "Pan" }, mix };
-        case stereoWidth:    return { { utilWidth, "Width" }, mix };
-        case delay:          return { timing (utilDelayDivision, { utilDelayTime, "Time" }),
-                                      { utilDelayFeedback, "Feedback" }, { utilDelayMix, "Mix" } };
-        case reverb:         return { { utilReverbSize, "Size" }, { utilReverbDamp, "Damp" },
-                                      { utilReverbMix, "Mix" } };
-        case phaser:         return { timing (utilPhaserDivision, { utilPhaserRate, "Rate" }),
-                                      { utilPhaserDepth, "Depth" }, { utilPhaserMix, "Mix" } };
-        case chorus:         return { { utilChorusRate, "Rate" }, { utilChorusDepth, "Depth" },
-                                      { utilChorusMix, "Mix" } };
-        case bandSplit:      return { { utilMbLowMidFreq, "Low X" }, { utilMbMidHighFreq, "High X" },
-                                      { utilMbMix, "Mix" } };
-        case sample:         return { { utilSampleMode, "Mode" }, { utilSampleLevel, "Level" }, mix,
-                                      { utilSamplePitch, "Pitch" }, { utilSamplePitchEnvAmount, "Pitch Rng" } };
-        case ringMod:        return { { utilRingModMix, "Mix" } };
-        case fm:             return { { utilFmAmount, "Amount" }, { utilFmMix, "Mix" } };
-        case sampleDelay:    return { { utilSampleDelayLink, "Link" }, { utilSampleDelayL, "Left" },
-                                      { utilSampleDelayR, "Right" }, mix };
-        case reverser:       return { timing (utilReverserDivision, { utilReverserWindow, "Window" }),
-                                      { utilReverserMix, "Mix" } };
-        case dcFilter:       return { { utilDcFilterCutoff, "Cutoff" }, mix };
-        case volumeShaper:   return { timing (utilVolShaperDivision, { utilVolShaperRate, "Rate" }),
-                                      { utilVolShaperSmooth, "Smooth" }, { utilVolShaperMix, "Mix" } };
-        case clipDistortion: return { { utilClipDrive, "Drive" }, { utilClipSymmetry, "Symmetry" },
-                                      { utilClipMix, "Mix" } };
-        case phatFilter:     return { { utilDonkeyFilterType, "Filter" }, { utilDonkeyCutoff, "Cutoff" },
-                                      { utilDonkeyReso, "Reso" }, { utilDonkeyFilterMix, "Mix" } };
-        case autoFilter:     return { { utilAutoFilterType, "Filter" }, { utilAutoFilterCutoff, "Cutoff" },
-                                      { utilAutoFilterReso, "Reso" }, { utilAutoFilterEnvAmount, "Env Amt" }, mix };
-        case dualFilter:     return { { dualFilterACutoff, "Cutoff A" }, { dualFilterBCutoff, "Cutoff B" },
-                                      { dualFilterLinkCutoff, "Link" }, { dualFilterMix, "Mix" } };
-        case monoBass:       return { { utilMonoBassFreq, "Freq" }, { utilMonoBassAmount, "Amount" }, mix };
-        case flanger:        return { timing (utilFlangerDivision, { utilFlangerRate, "Rate" }),
-                                      { utilFlangerDepth, "Depth" }, { utilFlangerMix, "Mix" } };
-        case waveshaper:     return { { utilWaveshaperMode, "Mode" }, { utilWaveshaperCharacter, "Character" },
-                                      { utilWaveshaperDrive, "Drive" }, mix };
-        case pitchEnvelope:  return { { utilPitchEnvRange, "Range" }, { utilPitchEnvLength, "Length" },
-                                      { utilPitchEnvSmooth, "Smooth" }, mix };
-        case groupOut:       return { { utilGroupOutGain, "Gain" }, mix };
-        case advancedReverb: return { { utilAdvReverbSize, "Size" }, { utilAdvReverbDecay, "Decay" },
-                                      { utilAdvReverbMix, "Mix" } };
-        case bitcrusher:     return { { utilCrushBits, "Bits" }, { utilCrushFreq, "Freq" }, { utilCrushMix, "Mix" } };
-        case detuner:        return { { utilDetunerVoices, "Voices" }, { utilDetunerSpread, "Spread" },
-                                      { utilDetunerWidth, "Width" }, mix };
-        case subGenerator:   return { { utilSubGenTune, "Tune" }, { utilSubGenLevel, "Level" },
-                                      { utilSubGenAttack, "A" },
-                                      { utilSubGenDecay, "D" }, { utilSubGenSustain, "S" }, { utilSubGenRelease, "R" },
-                                      { utilSubGenMovement, "Move" } };
-        case pitchShift:     return { { utilPitchShiftSemis, "Pitch" }, { utilPitchShiftWindow, "Window" }, mix };
-        case fundamentalBooster:
-                             return { { utilFundNote, "Note" }, { utilFundBoost, "Boost" },
-                                      { utilFundWidth, "Width" }, mix };
-        case mixer:
-        case scope:
-        case groupIn:        break;
-    }
-
-    return {};
-}
 // clang-format on
+
+using MakeControls = Controls (*) (int variant, bool synced);
+
+#define THUDMESH_CONTROLS(Kind, id, name, sound, ports, face, palette, card, controls)                                 \
+    +[] (int number, bool synced) -> Controls                                                                          \
+    {                                                                                                                  \
+        [[maybe_unused]] const auto variant = Kind (number);                                                           \
+        [[maybe_unused]] const auto timing = [synced] (Param division, CardControlSpec unsynced) {                     \
+            return synced ? CardControlSpec { division, "Div" } : unsynced;                                            \
+        };                                                                                                             \
+        return THUDMESH_UNWRAP controls;                                                                               \
+    },
+
+const MakeControls makers[] { THUDMESH_MODULES (THUDMESH_CONTROLS) };
+#undef THUDMESH_CONTROLS
 } // namespace
 
 std::vector<CardControlSpec> buildCardControlSpec (ModuleType type, bool tempoSynced)
 {
-    switch (type.kind)
-    {
-        case ModuleKind::filter: return filterControls (FilterType (type.variant));
-        case ModuleKind::distortion: return distortionControls (DistCurveType (type.variant));
-        case ModuleKind::dynamics: return dynamicsControls (DynamicsType (type.variant));
-        case ModuleKind::utility: return utilityControls (UtilityType (type.variant), tempoSynced);
-        case ModuleKind::eq: return eqControls (EqMode (type.variant));
-        case ModuleKind::bypass: break;
-    }
-
-    return {};
+    const auto row = descriptorRowOf (type);
+    return row < 0 ? Controls {} : makers[row](type.variant, tempoSynced);
 }
 
 } // namespace Thudmesh

@@ -3,46 +3,25 @@
 namespace Thudmesh
 {
 
+void paintNoFace (juce::Graphics&, const FaceSnapshot&) {}
+
 namespace
 {
-FacePainter utilityFacePainterOf (UtilityType type)
+// Settled as the program is compiled, where no linker can have folded paintNoFace into another empty function.
+constexpr FacePainter orNone (FacePainter painter)
 {
-    switch (type)
-    {
-        case UtilityType::reverb: return paintReverbFace;
-        case UtilityType::mixer: return paintMixerFace;
-        case UtilityType::scope: return paintScopeFace;
-        case UtilityType::bandSplit: return paintBandSplitFace;
-        case UtilityType::sample: return paintSampleFace;
-        case UtilityType::volumeShaper: return paintVolumeShaperFace;
-        case UtilityType::clipDistortion: return paintClipDistortionFace;
-        case UtilityType::phatFilter: return paintPhatFilterFace;
-        case UtilityType::autoFilter: return paintAutoFilterFace;
-        case UtilityType::dualFilter: return paintDualFilterFace;
-        case UtilityType::waveshaper: return paintWaveshaperFace;
-        case UtilityType::pitchEnvelope: return paintPitchEnvelopeFace;
-        case UtilityType::groupIn: return paintOpenGroupFace; // inside its own group the card is collapsed
-        case UtilityType::advancedReverb: return paintAdvancedReverbFace;
-        case UtilityType::subGenerator: return paintSubGeneratorFace;
-        case UtilityType::fundamentalBooster: return paintFundamentalBoosterFace;
-        default: return nullptr;
-    }
+    return painter == paintNoFace ? nullptr : painter;
 }
+
+#define THUDMESH_FACE(Kind, id, name, sound, ports, face, ...) orNone (paint##face##Face),
+constexpr FacePainter painters[] { THUDMESH_MODULES (THUDMESH_FACE) };
+#undef THUDMESH_FACE
 } // namespace
 
 FacePainter facePainterOf (ModuleType type)
 {
-    switch (type.kind)
-    {
-        case ModuleKind::filter: return paintFilterFace;
-        case ModuleKind::distortion: return paintDistortionFace;
-        case ModuleKind::dynamics: return paintDynamicsFace;
-        case ModuleKind::utility: return utilityFacePainterOf (UtilityType (type.variant));
-        case ModuleKind::eq: return paintEqFace;
-        case ModuleKind::bypass: break;
-    }
-
-    return nullptr;
+    const auto row = descriptorRowOf (type);
+    return row < 0 ? nullptr : painters[row];
 }
 
 } // namespace Thudmesh
