@@ -41,12 +41,14 @@ double secondsFor (const std::function<void()>& work)
 /** The figure is the whole patch against the loop; the label gives the module's own share, the patch less the same
     patch with slot 0 empty. A patch that sounds different from its loop has no figure.
 */
+/** In blocks of the frames that the row's first argument gives. */
 template <typename Loop>
 void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar = 1.2)
 {
     auto& processor = prepared (patch);
     auto& empty = emptySlotInstance();
-    Player engine, bare, without;
+    const auto frames = (int) state.range (0);
+    Player engine (frames), bare (frames), without (frames);
     double bestEngine = noBar, bestBare = noBar, bestWithout = noBar;
 
     for (auto _ : state)
@@ -58,7 +60,7 @@ void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar
                 [&]
                 {
                     bare.play ([&] (auto& block)
-                               { loop.process (block.getWritePointer (0), block.getWritePointer (1), blockSize); });
+                               { loop.process (block.getWritePointer (0), block.getWritePointer (1), frames); });
                 }));
         bestWithout = std::min (bestWithout, secondsFor ([&] { without.play (empty); }));
     }
@@ -66,7 +68,7 @@ void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar
     float largestDifference = 0;
 
     for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < blockSize; ++i)
+        for (int i = 0; i < frames; ++i)
             largestDifference = std::max (largestDifference, std::abs (engine.buffer.getSample (channel, i)
                                                                        - bare.buffer.getSample (channel, i)));
 
@@ -103,7 +105,7 @@ void detunerAgainstItsLoop (benchmark::State& state)
 
 void advancedReverbAgainstItsLoop (benchmark::State& state)
 {
-    const auto mode = (int) state.range (0);
+    const auto mode = (int) state.range (1);
     againstItsLoop (state, Patch::single (UtilityType::advancedReverb).set (Param::utilAdvReverbMode, mode),
                     Bare::AdvancedReverb (mode));
 }
@@ -113,11 +115,21 @@ void hallReverbAgainstItsLoop (benchmark::State& state)
     againstItsLoop (state, Patch::single (UtilityType::reverb), Bare::HallReverb());
 }
 
-BENCHMARK (phaserAgainstItsLoop)->Iterations (100);
-BENCHMARK (flangerAgainstItsLoop)->Iterations (100);
-BENCHMARK (chorusAgainstItsLoop)->Iterations (100);
-BENCHMARK (detunerAgainstItsLoop)->Iterations (100);
-BENCHMARK (advancedReverbAgainstItsLoop)->DenseRange (0, numChoices<AdvReverbMode> - 1)->Iterations (100);
-BENCHMARK (hallReverbAgainstItsLoop)->Iterations (100);
+void softClipAgainstItsLoop (benchmark::State& state)
+{
+    againstItsLoop (state, Patch::single (DistCurveType::softClip), Bare::SoftClip (4, 0.25f, 50));
+}
+
+constexpr std::initializer_list<std::int64_t> blockSizes { blockSize, 64 };
+
+BENCHMARK (phaserAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (flangerAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (chorusAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (detunerAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (softClipAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (advancedReverbAgainstItsLoop)
+    ->ArgsProduct ({ blockSizes, benchmark::CreateDenseRange (0, numChoices<AdvReverbMode> - 1, 1) })
+    ->Iterations (100);
+BENCHMARK (hallReverbAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
 } // namespace
 } // namespace Thudmesh
