@@ -3,11 +3,16 @@
 #include "engine/dsp/Stereo.h"
 #include "model/Choices.h"
 
+#include <span>
+
 namespace Thudmesh
 {
 
 /** The transfer function of a curve. One that needs state, and so has none, counts as Soft clip. */
 float applyDistortionCurve (float x, DistCurveType) noexcept;
+
+/** The same of many values in place, their tangents in vector passes. */
+void applyDistortionCurve (std::span<float> values, DistCurveType) noexcept;
 
 inline Stereo applyDistortionCurve (Stereo x, DistCurveType curve) noexcept
 {

@@ -101,17 +101,22 @@ void DistortionVoice::processRun (std::span<Stereo> frames, const DistortionDesi
         return;
     }
 
-    // Stage by stage, so that the curve's calls follow one another with nothing waiting between them.
-    PerFrame<Stereo> shaped;
+    // Stage by stage, so that the curve takes the whole run in vector passes.
+    std::array<float, 2 * maxRunLength> shaped;
+    const auto driven = std::span (shaped).first (2 * frames.size());
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        shaped[i] = drivenInto (frames[i], settings);
+    {
+        const auto frame = drivenInto (frames[i], settings);
+        driven[2 * i] = frame.left;
+        driven[2 * i + 1] = frame.right;
+    }
+
+    applyDistortionCurve (driven, settings.curve);
+    const auto bias = Stereo::both (design.shapedBias);
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        shaped[i] = plainCurve (shaped[i], design);
-
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = mixed (frames[i], shaped[i], design);
+        frames[i] = mixed (frames[i], Stereo { driven[2 * i], driven[2 * i + 1] } - bias, design);
 }
 
 Stereo DistortionVoice::drivenInto (Stereo x, const DistortionSettings& settings) noexcept

@@ -3,6 +3,7 @@
 #include "engine/dsp/Biquad.h"
 #include "engine/dsp/ChorusLine.h"
 #include "engine/dsp/Memo.h"
+#include "engine/dsp/simd/VectorMath.h"
 #include "engine/modules/Module.h"
 #include "engine/modules/TempoSync.h"
 
@@ -20,6 +21,30 @@ inline Stereo nextSweep (LfoPhase& phase, const LfoTiming& timing, double ppq) n
     return sweep;
 }
 
+/** The angles of both channels' sweep over a run, in radians. `retime (i, timing)` comes before each frame after the
+    first, where a moved rate may change the timing. The run begins at frame `first` of the block.
+*/
+template <typename Retime>
+void sweepOverRun (std::span<Stereo> sweep, LfoPhase& phase, LfoTiming& timing, const SlotContext& slot,
+                   std::size_t first, Retime&& retime) noexcept
+{
+    for (std::size_t i = 0; i < sweep.size(); ++i)
+    {
+        if (i > 0)
+            retime (i, timing);
+
+        timing.lock (phase, slot.ppqAt (first + i));
+        sweep[i] = { twoPi * phase.at(), twoPi * phase.at (rightChannelLead) };
+        phase.advance (timing.cyclesPerFrame);
+    }
+}
+
+/** The same as floats, side by side. */
+inline std::span<float> valuesOf (std::span<Stereo> frames) noexcept
+{
+    return frames.empty() ? std::span<float> {} : std::span (&frames.front().left, 2 * frames.size());
+}
+
 class PhaserModule final : public Module
 {
 public:
@@ -27,27 +52,53 @@ public:
 
     void update() noexcept override
     {
-        constexpr double slowestHz = 0.0001;
-
-        timing = readLfoTiming (slot, { Param::utilPhaserSync, Param::utilPhaserDivision, Param::utilPhaserRate },
-                                sampleRate);
+        isSynced = slot.isOn (Param::utilPhaserSync);
+        isFrozen = slot.isOn (Param::utilPhaserFreeze);
+        division = slot.index (Param::utilPhaserDivision);
+        // A synced rate leaves the free one unread, as moving it costs a conversion.
+        timing = sweepTiming (isSynced ? 0.0f : slot.modulated (Param::utilPhaserRate));
         depth = fromPercent (slot.modulated (Param::utilPhaserDepth));
         feedback = fromPercent (slot.modulated (Param::utilPhaserFeedback));
         mix = fromPercent (slot.modulated (Param::utilPhaserMix));
-
-        // A frozen sweep parks at its start, so that it sounds the same whenever it was stopped.
-        if (slot.isOn (Param::utilPhaserFreeze)
-            || (! timing.isSynced && timing.cyclesPerFrame * sampleRate <= slowestHz))
-        {
-            timing = {};
-            phase.reset();
-        }
     }
 
     Stereo process (Stereo x) noexcept override
     {
         const auto& allpass = design.get (depth * nextSweep (phase, timing, slot.ppq()), sampleRate);
-        return crossfade (x, processPhaserStage (phaserState, x, allpass), mix);
+        return crossfade (x, processPhaserStage (phaserState, x, allpass, feedback), mix);
+    }
+
+    /** The sweep's designs of the whole run first, in vector passes; then the stages frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        const auto first = slot.frame;
+        steps.stepOverTheRest (frames.size());
+
+        const auto rates = slot.overRun (Param::utilPhaserRate), depths = slot.overRun (Param::utilPhaserDepth);
+        const auto feedbacks = slot.overRun (Param::utilPhaserFeedback), mixes = slot.overRun (Param::utilPhaserMix);
+        const auto standsStill = ! isSynced && timing.cyclesPerFrame == 0.0 && ! rates.moves() && ! depths.moves();
+        const auto numDesigns = standsStill ? std::size_t { 1 } : frames.size();
+        PerFrame<Stereo> sweep;
+        sweepOverRun (std::span (sweep).first (numDesigns), phase, timing, slot, first,
+                      [&] (std::size_t i, LfoTiming& moved)
+                      {
+                          if (! isSynced && rates.movesAt (i))
+                              moved = sweepTiming (rates.at (i));
+                      });
+        designSweep (std::span (sweep).first (numDesigns), depths);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            const auto& allpass = sweepDesigns[standsStill ? 0 : i];
+            const auto x = frames[i];
+            frames[i] = crossfade (x, processPhaserStage (phaserState, x, allpass, fromPercent (feedbacks.at (i))),
+                                   fromPercent (mixes.at (i)));
+        }
+
+        depth = fromPercent (depths.at (frames.size() - 1));
+        feedback = fromPercent (feedbacks.at (frames.size() - 1));
+        mix = fromPercent (mixes.at (frames.size() - 1));
     }
 
     void reset() noexcept override
@@ -57,12 +108,47 @@ public:
     }
 
 private:
+    static constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
+
+    /** The sweep's rate at a free rate of `freeHz`. A frozen sweep parks at its start, so that it sounds the same
+        whenever it was stopped.
+    */
+    LfoTiming sweepTiming (float freeHz) noexcept
+    {
+        constexpr double slowestHz = 0.0001;
+        const auto made = LfoTiming::make (isSynced, division, freeHz, slot.engine.bpm, sampleRate);
+
+        if (isFrozen || (! made.isSynced && made.cyclesPerFrame * sampleRate <= slowestHz))
+        {
+            phase.reset();
+            return {};
+        }
+
+        return made;
+    }
+
     /** Both channels' stages, side by side: the sweeps differ, so the designs do too. */
     static StereoBiquadCoefficients designStages (Stereo sweep, double rate) noexcept
     {
-        constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
         const auto hz = eachSample (sweep, [] (float position) { return centreHz * std::exp2 (octaves * position); });
         return computeAllpassCoefficients (hz, q, rate);
+    }
+
+    /** The same as `designStages` of each frame, from the angles of the sweep, which become frequencies in place. */
+    void designSweep (std::span<Stereo> sweep, SlotContext::OverRun depths) noexcept
+    {
+        const auto values = valuesOf (sweep);
+        VectorMath::sinEach (values);
+
+        for (std::size_t i = 0; i < sweep.size(); ++i)
+            sweep[i] = octaves * (fromPercent (depths.at (i)) * sweep[i]);
+
+        VectorMath::exp2Each (values);
+
+        for (auto& hz : sweep)
+            hz = centreHz * hz;
+
+        computeAllpassCoefficients (sweep, q, sampleRate, sweepDesigns);
     }
 
     struct Channels
@@ -71,7 +157,8 @@ private:
         Stereo phaserFeedback {};
     };
 
-    Stereo processPhaserStage (Channels& channels, Stereo x, const StereoBiquadCoefficients& allpass) const noexcept
+    static Stereo processPhaserStage (Channels& channels, Stereo x, const StereoBiquadCoefficients& allpass,
+                                      float feedback) noexcept
     {
         x += feedback * channels.phaserFeedback;
 
@@ -82,10 +169,13 @@ private:
     }
 
     Memo<&designStages> design;
+    bool isSynced = false, isFrozen = false;
+    int division = 0;
     LfoTiming timing;
     float depth = 0.0f, feedback = 0.0f, mix = 0.0f;
     LfoPhase phase;
     Channels phaserState;
+    PerFrame<StereoBiquadCoefficients> sweepDesigns;
 };
 
 class ChorusModule final : public Module
@@ -117,16 +207,47 @@ public:
 
     void update() noexcept override
     {
-        timing = readLfoTiming (slot, { Param::utilFlangerSync, Param::utilFlangerDivision, Param::utilFlangerRate },
-                                sampleRate);
-        span = (float) msToFrames (widestSpanMs * fromPercent (slot.modulated (Param::utilFlangerDepth)), sampleRate);
+        timing = readLfoTiming (slot, syncParams, sampleRate);
+        span = spanOf (slot.modulated (Param::utilFlangerDepth));
         feedback = fromPercent (slot.modulated (Param::utilFlangerFeedback));
         mix = fromPercent (slot.modulated (Param::utilFlangerMix));
     }
 
     Stereo process (Stereo x) noexcept override
     {
-        return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()));
+        return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()), span, feedback, mix);
+    }
+
+    /** The sweep of the whole run first, in a vector pass; then the line frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        const auto first = slot.frame;
+        steps.stepOverTheRest (frames.size());
+
+        const auto rates = slot.overRun (Param::utilFlangerRate), depths = slot.overRun (Param::utilFlangerDepth);
+        const auto feedbacks = slot.overRun (Param::utilFlangerFeedback), mixes = slot.overRun (Param::utilFlangerMix);
+        PerFrame<Stereo> sweep;
+        sweepOverRun (std::span (sweep).first (frames.size()), phase, timing, slot, first,
+                      [&] (std::size_t i, LfoTiming& moved)
+                      {
+                          if (! moved.isSynced && rates.movesAt (i))
+                              moved = lfoTimingAt (slot, syncParams, rates.at (i), sampleRate);
+                      });
+
+        // The library's own sines: a delay follows them so closely that a rounding of theirs is heard.
+        for (auto& angle : valuesOf (std::span (sweep).first (frames.size())))
+            angle = std::sin (angle);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            if (depths.moves())
+                span = spanOf (depths.at (i));
+
+            feedback = fromPercent (feedbacks.at (i));
+            mix = fromPercent (mixes.at (i));
+            frames[i] = processFlangerLine (frames[i], sweep[i], span, feedback, mix);
+        }
     }
 
     void reset() noexcept override
@@ -138,15 +259,22 @@ public:
 private:
     static constexpr double lineSeconds = 0.02;
     static constexpr float shortestMs = 1.0f, widestSpanMs = 9.0f;
+    static constexpr SyncParams syncParams { Param::utilFlangerSync, Param::utilFlangerDivision,
+                                             Param::utilFlangerRate };
 
-    Stereo processFlangerLine (Stereo x, Stereo sweep) noexcept
+    float spanOf (float depthPercent) const noexcept
     {
-        const auto delayed =
-            eachChannel (sweep, [this] (std::size_t channel, float position)
-                         { return flangerLine.readLine (channel, shortestDelay + span * (0.5f * position + 0.5f)); });
-        const auto fedBack = finiteOrZero (x + feedback * delayed);
+        return (float) msToFrames (widestSpanMs * fromPercent (depthPercent), sampleRate);
+    }
+
+    Stereo processFlangerLine (Stereo x, Stereo sweep, float sweptSpan, float fedBackShare, float wet) noexcept
+    {
+        const auto delayed = eachChannel (
+            sweep, [&] (std::size_t channel, float position)
+            { return flangerLine.readLine (channel, shortestDelay + sweptSpan * (0.5f * position + 0.5f)); });
+        const auto fedBack = finiteOrZero (x + fedBackShare * delayed);
         flangerLine.write ({ fedBack.left, fedBack.right });
-        return crossfade (x, delayed, mix);
+        return crossfade (x, delayed, wet);
     }
 
     const float shortestDelay = (float) msToFrames (shortestMs, sampleRate);
