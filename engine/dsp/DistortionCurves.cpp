@@ -171,6 +171,25 @@ void applyDistortionCurve (std::span<float> values, DistCurveType curve) noexcep
     }
 }
 
+void applyClipperCurve (std::span<Stereo> frames, float ceiling, ClipperType type) noexcept
+{
+    if (type != ClipperType::soft)
+    {
+        for (auto& frame : frames)
+            frame = eachSample (frame, [=] (float x) { return applyClipperCurve (x, ceiling, type); });
+
+        return;
+    }
+
+    for (auto& frame : frames)
+        frame = frame / ceiling;
+
+    VectorMath::tanhEach (frames);
+
+    for (auto& frame : frames)
+        frame = ceiling * frame;
+}
+
 float applyClipperCurve (float x, float ceiling, ClipperType type) noexcept
 {
     if (type == ClipperType::hard)

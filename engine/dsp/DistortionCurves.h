@@ -33,4 +33,7 @@ constexpr DistCurveType waveshaperCurveOf (WaveshaperMode mode, WaveshaperCharac
 /** The transfer function of the Clipper; `ceiling` is linear. */
 float applyClipperCurve (float x, float ceiling, ClipperType) noexcept;
 
+/** The same of many frames in place, the soft curve's tangents in vector passes. */
+void applyClipperCurve (std::span<Stereo> frames, float ceiling, ClipperType) noexcept;
+
 } // namespace Thudmesh

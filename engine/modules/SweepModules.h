@@ -39,12 +39,6 @@ void sweepOverRun (std::span<Stereo> sweep, LfoPhase& phase, LfoTiming& timing, 
     }
 }
 
-/** The same as floats, side by side. */
-inline std::span<float> valuesOf (std::span<Stereo> frames) noexcept
-{
-    return frames.empty() ? std::span<float> {} : std::span (&frames.front().left, 2 * frames.size());
-}
-
 class PhaserModule final : public Module
 {
 public:

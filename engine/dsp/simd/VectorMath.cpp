@@ -95,8 +95,7 @@ void tanhEach (std::span<float> values) noexcept
 
 void tanhEach (std::span<Stereo> frames) noexcept
 {
-    static_assert (sizeof (Stereo) == 2 * sizeof (float));
-    HWY_DYNAMIC_DISPATCH (TanhEach) (&frames.data()->left, 2 * frames.size());
+    tanhEach (valuesOf (frames));
 }
 
 void sinEach (std::span<float> radians) noexcept
