@@ -1,3 +1,4 @@
+#include "engine/dsp/simd/VectorMath.h"
 #include "model/ModDestinations.h"
 #include "tests/engine/modules/ModuleTesting.h"
 #include "tests/support/EveryModule.h"
@@ -487,19 +488,34 @@ std::vector<Case> everyCase()
 class ReferenceRender : public testing::TestWithParam<Case>
 {};
 
+Audio render (const Case& row)
+{
+    Patch patch = row.asNewInstance ? Patch::standard() : Patch::transparent();
+    row.build (equip (patch));
+    return patch.render (referenceInput());
+}
+
 TEST_P (ReferenceRender, SoundsAsItDidBeforeTheEngineWasMadeCheaper)
 {
-    const auto& [name, build, asNewInstance] = GetParam();
-    Patch patch = asNewInstance ? Patch::standard() : Patch::transparent();
-    build (equip (patch));
-
-    const auto out = patch.render (referenceInput());
-    const auto file = referenceFile (name);
+    const auto out = render (GetParam());
+    const auto file = referenceFile (GetParam().name);
 
     if (juce::SystemStats::getEnvironmentVariable ("THUDMESH_WRITE_REFERENCES", {}) == "1")
         writeReference (file, out);
     else
         compareWithReference (file, out);
+}
+
+// As a processor sounds whose widest vectors are the plain ones.
+TEST_P (ReferenceRender, SoundsTheSameOnThePlainPathOfTheVectorFunctions)
+{
+    struct PlainPath
+    {
+        PlainPath() { VectorMath::usePlainPath (true); }
+        ~PlainPath() { VectorMath::usePlainPath (false); }
+    } plainPath;
+
+    compareWithReference (referenceFile (GetParam().name), render (GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P (, ReferenceRender, testing::ValuesIn (everyCase()),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <numbers>
 #include <vector>
 
 namespace Thudmesh
@@ -104,7 +104,7 @@ TEST_P (OnEveryPath, SinesAndCosinesOfDesignsKeepToTheLibrarysInDoublePrecision)
     std::vector<double> angles;
 
     for (int i = 0; i <= 100000; ++i)
-        angles.push_back (0.98 * M_PI * i / 100000); // a cutoff up to 0.49 of the rate
+        angles.push_back (0.98 * std::numbers::pi * i / 100000); // a cutoff up to 0.49 of the rate
 
     std::vector<double> sines (angles.size()), cosines (angles.size());
     VectorMath::sinCosEach (angles, sines, cosines);
