@@ -185,6 +185,32 @@ public:
     }
 
     Stereo process (Stereo x) noexcept override { return processChorusLine (chorusLine, x, design, rightChannelLead); }
+
+    /** The sweep of the whole run first, then the line frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        steps.stepOverTheRest (frames.size());
+
+        const auto rates = slot.overRun (Param::utilChorusRate), depths = slot.overRun (Param::utilChorusDepth);
+        const auto mixes = slot.overRun (Param::utilChorusMix);
+        const auto moves = rates.moves() || depths.moves() || mixes.moves();
+        PerFrame<ChorusCoefficients> designs;
+        PerFrame<Stereo> sweep;
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            if (moves)
+                design = ChorusCoefficients::make (rates.at (i), depths.at (i), mixes.at (i), sampleRate);
+
+            designs[i] = design;
+            sweep[i] = nextChorusSweep (chorusLine, design, rightChannelLead);
+        }
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = processChorusLine (chorusLine, frames[i], designs[i], sweep[i]);
+    }
+
     void reset() noexcept override { chorusLine.reset(); }
 
 private:
