@@ -2,7 +2,6 @@
 
 #include "engine/dsp/Biquad.h"
 #include "engine/dsp/ChorusLine.h"
-#include "engine/dsp/Memo.h"
 #include "engine/dsp/simd/VectorMath.h"
 #include "engine/modules/Module.h"
 #include "engine/modules/TempoSync.h"
@@ -58,8 +57,10 @@ public:
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto& allpass = design.get (depth * nextSweep (phase, timing, slot.ppq()), sampleRate);
-        return crossfade (x, processPhaserStage (phaserState, x, allpass, feedback), mix);
+        Stereo sweep;
+        sweepOverRun ({ &sweep, 1 }, phase, timing, slot, slot.frame, [] (std::size_t, LfoTiming&) {});
+        designSweep ({ &sweep, 1 }, [this] (std::size_t) { return depth; });
+        return crossfade (x, processPhaserStage (phaserState, x, sweepDesigns[0], feedback), mix);
     }
 
     /** The sweep's designs of the whole run first, in vector passes; then the stages frame by frame. */
@@ -80,7 +81,7 @@ public:
                           if (! isSynced && rates.movesAt (i))
                               moved = sweepTiming (rates.at (i));
                       });
-        designSweep (std::span (sweep).first (numDesigns), depths);
+        designSweep (std::span (sweep).first (numDesigns), [&] (std::size_t i) { return fromPercent (depths.at (i)); });
 
         for (std::size_t i = 0; i < frames.size(); ++i)
         {
@@ -121,21 +122,17 @@ private:
         return made;
     }
 
-    /** Both channels' stages, side by side: the sweeps differ, so the designs do too. */
-    static StereoBiquadCoefficients designStages (Stereo sweep, double rate) noexcept
-    {
-        const auto hz = eachSample (sweep, [] (float position) { return centreHz * std::exp2 (octaves * position); });
-        return computeAllpassCoefficients (hz, q, rate);
-    }
-
-    /** The same as `designStages` of each frame, from the angles of the sweep, which become frequencies in place. */
-    void designSweep (std::span<Stereo> sweep, SlotContext::OverRun depths) noexcept
+    /** Both channels' stages of each frame, side by side, from the angles of its sweep, which become frequencies in
+        place; `depthAt (i)` is frame i's depth, 0..1.
+    */
+    template <typename DepthAt>
+    void designSweep (std::span<Stereo> sweep, DepthAt&& depthAt) noexcept
     {
         const auto values = valuesOf (sweep);
         VectorMath::sinEach (values);
 
         for (std::size_t i = 0; i < sweep.size(); ++i)
-            sweep[i] = octaves * (fromPercent (depths.at (i)) * sweep[i]);
+            sweep[i] = octaves * (depthAt (i) * sweep[i]);
 
         VectorMath::exp2Each (values);
 
@@ -162,7 +159,6 @@ private:
         return channels.phaserFeedback = x;
     }
 
-    Memo<&designStages> design;
     bool isSynced = false, isFrozen = false;
     int division = 0;
     LfoTiming timing;
