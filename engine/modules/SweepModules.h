@@ -234,7 +234,7 @@ public:
         return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()), span, feedback, mix);
     }
 
-    /** The sweep of the whole run first, in a vector pass; then the line frame by frame. */
+    /** The sweep of the whole run first, then the line frame by frame. */
     void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
     {
         steps.step (0);
