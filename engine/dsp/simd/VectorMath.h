@@ -5,7 +5,8 @@
 #include <span>
 
 // Functions of many values at once, with the widest instructions that the processor has, chosen when first called.
-// Each is within a few units in the last place of the library's own call for one value.
+// Each works in double precision and rounds once: the exact result or the float beside it, at most two steps from the
+// library's own call for one value.
 
 namespace Thudmesh::VectorMath
 {
@@ -20,10 +21,12 @@ void sinEach (std::span<float> radians) noexcept;
 /** Each value's power of 2, in place; for powers within +-126. */
 void exp2Each (std::span<float> powers) noexcept;
 
-/** Each value's sine and cosine, for angles within +-1e6 radians. */
+/** Each value's sine and cosine, within a few steps of a double, for angles within +-39000 radians. */
 void sinCosEach (std::span<const double> radians, std::span<double> sines, std::span<double> cosines) noexcept;
 
-/** Makes the kernels take the plain path, which every processor has, until it is called with false. */
+/** Makes every kernel that chooses its instructions at run time take the plain path, which every processor has,
+    until it is called with false: for the tests.
+*/
 void usePlainPath (bool plain) noexcept;
 
 } // namespace Thudmesh::VectorMath
