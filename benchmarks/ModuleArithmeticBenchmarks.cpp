@@ -57,8 +57,7 @@ void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar
         bestBare = std::min (
             bestBare,
             secondsFor (
-                [&]
-                {
+                [&] {
                     bare.play ([&] (auto& block)
                                { loop.process (block.getWritePointer (0), block.getWritePointer (1), frames); });
                 }));
