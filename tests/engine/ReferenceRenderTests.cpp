@@ -506,8 +506,13 @@ TEST_P (ReferenceRender, SoundsAsItDidBeforeTheEngineWasMadeCheaper)
         compareWithReference (file, out);
 }
 
-// As a processor sounds whose widest vectors are the plain ones.
-TEST_P (ReferenceRender, SoundsTheSameOnThePlainPathOfTheVectorFunctions)
+/** As a processor sounds whose widest vectors are the plain ones, in the cases whose modules take the vector
+    functions, or the master's soft clip.
+*/
+class ReferenceRenderOnThePlainPath : public testing::TestWithParam<Case>
+{};
+
+TEST_P (ReferenceRenderOnThePlainPath, SoundsTheSame)
 {
     struct PlainPath
     {
@@ -518,7 +523,22 @@ TEST_P (ReferenceRender, SoundsTheSameOnThePlainPathOfTheVectorFunctions)
     compareWithReference (referenceFile (GetParam().name), render (GetParam()));
 }
 
+std::vector<Case> casesTakingVectorFunctions()
+{
+    auto cases = everyCase();
+    std::erase_if (cases,
+                   [] (const Case& row)
+                   {
+                       return std::ranges::none_of (
+                           std::array { "Phaser", "Distortion", "Clipper", "SoftClip", "Patch_" },
+                           [&] (const char* part) { return row.name.find (part) != std::string::npos; });
+                   });
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P (, ReferenceRender, testing::ValuesIn (everyCase()),
+                          [] (const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P (, ReferenceRenderOnThePlainPath, testing::ValuesIn (casesTakingVectorFunctions()),
                           [] (const auto& row) { return row.param.name; });
 } // namespace
 } // namespace Thudmesh

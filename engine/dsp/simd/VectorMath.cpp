@@ -42,7 +42,16 @@ void eachInPlace (float* values, std::size_t count, Function function)
 
 void TanhEach (float* values, std::size_t count)
 {
-    eachInPlace (values, count, [] (auto d, auto v) { return hn::Tanh (d, v); });
+    // Held to +-20, where the tangent is 1 in double precision already, with a NaN passed on as it is: beyond the
+    // range of an integer, the plain path's conversion to one is undefined.
+    eachInPlace (values, count,
+                 [] (auto d, auto v)
+                 {
+                     const auto limit = hn::Set (d, 20.0);
+                     const auto isNumber = hn::Eq (v, v);
+                     const auto held = hn::IfThenElseZero (isNumber, hn::Min (hn::Max (v, hn::Neg (limit)), limit));
+                     return hn::IfThenElse (isNumber, hn::Tanh (d, held), v);
+                 });
 }
 
 void SinEach (float* values, std::size_t count)
