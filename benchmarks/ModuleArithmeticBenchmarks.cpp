@@ -39,13 +39,15 @@ double secondsFor (const std::function<void()>& work)
 }
 
 /** The figure is the whole patch against the loop; the label gives the module's own share, the patch less the same
-    patch with slot 0 empty. A patch that sounds different from its loop has no figure. Blocks are of `frames`.
+    patch with slot 0 empty. A patch that sounds different from its loop has no figure. Blocks are of the frames that
+    the row's first argument gives.
 */
 template <typename Loop>
-void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar = 1.2, int frames = blockSize)
+void againstItsLoop (benchmark::State& state, Patch patch, Loop loop, double bar = 1.2)
 {
     auto& processor = prepared (patch);
     auto& empty = emptySlotInstance();
+    const auto frames = (int) state.range (0);
     Player engine (frames), bare (frames), without (frames);
     double bestEngine = noBar, bestBare = noBar, bestWithout = noBar;
 
@@ -102,7 +104,7 @@ void detunerAgainstItsLoop (benchmark::State& state)
 
 void advancedReverbAgainstItsLoop (benchmark::State& state)
 {
-    const auto mode = (int) state.range (0);
+    const auto mode = (int) state.range (1);
     againstItsLoop (state, Patch::single (UtilityType::advancedReverb).set (Param::utilAdvReverbMode, mode),
                     Bare::AdvancedReverb (mode));
 }
@@ -112,6 +114,7 @@ void hallReverbAgainstItsLoop (benchmark::State& state)
     againstItsLoop (state, Patch::single (UtilityType::reverb), Bare::HallReverb());
 }
 
+<<<<<<< HEAD
 /** Sixteen bells of ±6 dB and Q 1, each a peak and two shelves, in blocks of the argument's length. */
 void eqOf16BellsAgainstItsLoop (benchmark::State& state)
 {
@@ -134,16 +137,25 @@ void eqOf16BellsAgainstItsLoop (benchmark::State& state)
         gainsDb[(size_t) band] = patch.processor.params.get ({ 0, eqParam (Param::eqGain1, band) });
     }
 
-    againstItsLoop (state, patch, Bare::EqBells (hz, gainsDb, patch.processor.params.get ({ 0, Param::eqQ1 })), noBar,
-                    (int) state.range (0));
+    againstItsLoop (state, patch, Bare::EqBells (hz, gainsDb, patch.processor.params.get ({ 0, Param::eqQ1 })), noBar);
 }
 
-BENCHMARK (eqOf16BellsAgainstItsLoop)->Arg (blockSize)->Arg (64)->Iterations (100);
-BENCHMARK (phaserAgainstItsLoop)->Iterations (100);
-BENCHMARK (flangerAgainstItsLoop)->Iterations (100);
-BENCHMARK (chorusAgainstItsLoop)->Iterations (100);
-BENCHMARK (detunerAgainstItsLoop)->Iterations (100);
-BENCHMARK (advancedReverbAgainstItsLoop)->DenseRange (0, numChoices<AdvReverbMode> - 1)->Iterations (100);
-BENCHMARK (hallReverbAgainstItsLoop)->Iterations (100);
+void softClipAgainstItsLoop (benchmark::State& state)
+{
+    againstItsLoop (state, Patch::single (DistCurveType::softClip), Bare::SoftClip (4, 0.25f, 50));
+}
+
+constexpr std::initializer_list<std::int64_t> blockSizes { blockSize, 64 };
+
+BENCHMARK (eqOf16BellsAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (phaserAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (flangerAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (chorusAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (detunerAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (softClipAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
+BENCHMARK (advancedReverbAgainstItsLoop)
+    ->ArgsProduct ({ blockSizes, benchmark::CreateDenseRange (0, numChoices<AdvReverbMode> - 1, 1) })
+    ->Iterations (100);
+BENCHMARK (hallReverbAgainstItsLoop)->ArgsProduct ({ blockSizes })->Iterations (100);
 } // namespace
 } // namespace Thudmesh

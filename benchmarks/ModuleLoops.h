@@ -74,6 +74,25 @@ struct Lfo
     double cyclesPerFrame, phase = 0;
 };
 
+/** The Distortion's soft clip: a tangent of the driven and biased input, less that of the bias, blended in. */
+class SoftClip
+{
+public:
+    SoftClip (float driveGain, float bias, float mixPercent)
+        : drive (driveGain), bias (bias), shapedBias (std::tanh (bias)), mix (mixPercent / 100)
+    {}
+
+    void process (float* left, float* right, int numFrames) const noexcept
+    {
+        for (auto* channel : { left, right })
+            for (int i = 0; i < numFrames; ++i)
+                channel[i] = (1 - mix) * channel[i] + mix * (std::tanh (drive * channel[i] + bias) - shapedBias);
+    }
+
+private:
+    float drive, bias, shapedBias, mix;
+};
+
 /** Four allpass sections that a sine sweeps from 125 Hz to 2 kHz, fed back round them. */
 class Phaser
 {

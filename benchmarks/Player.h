@@ -7,36 +7,33 @@ namespace Thudmesh
 inline constexpr int blockSize = 512;
 inline constexpr int blocksPerRun = 16;
 
-/** Feeds the same noise to anything that processes a block, in blocks of `frames`: by default as many as make up
-    `blocksPerRun` blocks of `blockSize`.
-*/
+/** Feeds the same noise to anything that processes a block, in blocks of `framesPerBlock`: the same frames in all. */
 class Player
 {
 public:
-    explicit Player (int frames = blockSize)
-        : input { noise (0.3f, frames, 1), noise (0.3f, frames, 2) }, buffer (2, frames)
-    {}
+    explicit Player (int framesPerBlock = blockSize) : frames (framesPerBlock), buffer (2, framesPerBlock) {}
 
     template <typename Process>
-    void play (Process&& process, int numBlocks = 0)
+    void play (Process&& process, int numBlocks = blocksPerRun)
     {
-        const auto frames = buffer.getNumSamples();
+        const auto cuts = blockSize / frames;
 
-        for (int block = 0; block < (numBlocks > 0 ? numBlocks : blocksPerRun * blockSize / frames); ++block)
+        for (int block = 0; block < numBlocks * cuts; ++block)
         {
             for (int channel = 0; channel < 2; ++channel)
-                buffer.copyFrom (channel, 0, input.channels[channel].data(), frames);
+                buffer.copyFrom (channel, 0, input.channels[channel].data() + block % cuts * frames, frames);
 
             process (buffer);
         }
     }
 
-    void play (ThudmeshAudioProcessor& processor, int numBlocks = 0)
+    void play (ThudmeshAudioProcessor& processor, int numBlocks = blocksPerRun)
     {
         play ([&] (auto& block) { processor.processBlock (block, midi); }, numBlocks);
     }
 
-    Audio input;
+    const int frames;
+    Audio input { noise (0.3f, blockSize, 1), noise (0.3f, blockSize, 2) };
     juce::AudioBuffer<float> buffer;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/dsp/Limiter.h"
 #include "engine/dsp/Memo.h"
 #include "engine/dsp/simd/RunArithmetic.h"
+#include "engine/dsp/simd/VectorMath.h"
 
 namespace Thudmesh
 {
@@ -38,7 +39,7 @@ public:
         if (mode == MasterMode::limiter)
             applyLimiter (frames);
         else if (mode == MasterMode::softClip)
-            std::ranges::transform (frames, frames.begin(), softClip);
+            VectorMath::tanhEach (frames);
 
         if (mix < 1.0f)
             for (std::size_t i = 0; i < frames.size(); ++i)

@@ -1,5 +1,7 @@
 #include "engine/dsp/Biquad.h"
+#include "engine/Run.h"
 #include "engine/dsp/SinCos.h"
+#include "engine/dsp/simd/VectorMath.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -21,12 +23,11 @@ struct BasicPrototype
     using Coefficients = std::conditional_t<std::is_same_v<Real, double>, BiquadCoefficients, StereoBiquadCoefficients>;
 
     /** `w` is the cutoff, clamped, as an angle per frame. */
-    BasicPrototype (Real w, float q) noexcept
-    {
-        const auto terms = sinCos (w);
-        cosW = terms.cos;
-        alpha = terms.sin / (2.0 * limit (q, lowestQ, highestQ));
-    }
+    BasicPrototype (Real w, float q) noexcept : BasicPrototype (sinCos (w), q) {}
+
+    BasicPrototype (SinCos<Real> terms, float q) noexcept
+        : cosW (terms.cos), alpha (terms.sin / (2.0 * limit (q, lowestQ, highestQ)))
+    {}
 
     /** The poles that lowpass, highpass, band-pass and allpass share, under the given zeros. */
     Coefficients withZeros (Real b0, Real b1, Real b2) const noexcept
@@ -125,6 +126,33 @@ StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double 
 {
     const BasicStereo<double> w { angleOf (hz.left, sampleRate), angleOf (hz.right, sampleRate) };
     return allpass (BasicPrototype (w, std::min (q, highestAllpassQ)));
+}
+
+void computeAllpassCoefficients (std::span<const Stereo> hz, float q, double sampleRate,
+                                 std::span<StereoBiquadCoefficients> designs) noexcept
+{
+    std::array<double, 2 * maxRunLength> angles, sines, cosines;
+
+    for (std::size_t start = 0; start < hz.size(); start += maxRunLength)
+    {
+        const auto count = std::min (maxRunLength, hz.size() - start);
+
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            angles[2 * i] = angleOf (hz[start + i].left, sampleRate);
+            angles[2 * i + 1] = angleOf (hz[start + i].right, sampleRate);
+        }
+
+        const auto all = std::span (angles).first (2 * count);
+        VectorMath::sinCosEach (all, sines, cosines);
+
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const SinCos<BasicStereo<double>> terms { { sines[2 * i], sines[2 * i + 1] },
+                                                      { cosines[2 * i], cosines[2 * i + 1] } };
+            designs[start + i] = allpass (BasicPrototype (terms, std::min (q, highestAllpassQ)));
+        }
+    }
 }
 
 BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept

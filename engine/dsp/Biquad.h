@@ -55,6 +55,10 @@ BiquadCoefficients computeAllpassCoefficients (float hz, float q, double sampleR
 /** The designs of two channels at once: the same as one for each. */
 StereoBiquadCoefficients computeAllpassCoefficients (Stereo hz, float q, double sampleRate) noexcept;
 
+/** The designs of many frames at once, their sines in vector passes: within rounding of one at a time. */
+void computeAllpassCoefficients (std::span<const Stereo> hz, float q, double sampleRate,
+                                 std::span<StereoBiquadCoefficients> designs) noexcept;
+
 /** The band-pass whose peak is at 0 dB. */
 BiquadCoefficients computeBandpassCoefficients (float hz, float q, double sampleRate) noexcept;
 

@@ -41,18 +41,28 @@ struct ChorusLine
     LfoPhase phase;
 };
 
-/** `rightOffset` is the lead of the right channel's sweep, in cycles. */
-inline Stereo processChorusLine (ChorusLine& state, Stereo x, const ChorusCoefficients& c, float rightOffset) noexcept
+/** One frame of both channels' sweep, -1..1; `rightOffset` is the lead of the right channel's, in cycles. */
+inline Stereo nextChorusSweep (ChorusLine& state, const ChorusCoefficients& c, float rightOffset) noexcept
 {
     const Stereo sweep { state.phase.sine(), state.phase.sine (rightOffset) };
     state.phase.advance (c.cyclesPerFrame);
+    return sweep;
+}
 
+/** One frame at a sweep that `nextChorusSweep` gave. */
+inline Stereo processChorusLine (ChorusLine& state, Stereo x, const ChorusCoefficients& c, Stereo sweep) noexcept
+{
     const auto delayed = eachChannel (sweep, [&] (std::size_t channel, float position)
                                       { return state.lines.readLine (channel, c.centre + c.swing * position); });
     const auto dry = finiteOrZero (x);
     state.lines.write ({ dry.left, dry.right });
 
     return finiteOrZero (crossfade (x, delayed, c.mix));
+}
+
+inline Stereo processChorusLine (ChorusLine& state, Stereo x, const ChorusCoefficients& c, float rightOffset) noexcept
+{
+    return processChorusLine (state, x, c, nextChorusSweep (state, c, rightOffset));
 }
 
 } // namespace Thudmesh

@@ -1,6 +1,8 @@
 #include "engine/dsp/DistortionCurves.h"
 
+#include "engine/Run.h"
 #include "engine/dsp/Math.h"
+#include "engine/dsp/simd/VectorMath.h"
 
 namespace Thudmesh
 {
@@ -61,32 +63,131 @@ float fuzz (float x) noexcept
     return clip (6.0f * (x - clip (x, deadZone)));
 }
 
-float zeroSquare (float x) noexcept
+/** A curve that is a tangent: of the input as `before` makes it, then as `after` makes it of the input and that.
+    Either may be nullptr, for the value as it is.
+*/
+struct TanhCurve
 {
-    constexpr float deadZone = 0.1f;
-    return std::tanh (8.0f * (x - clip (x, deadZone)) / (1.0f - deadZone));
+    float (*before) (float x) noexcept;
+    float (*after) (float x, float tangent) noexcept;
+
+    float operator() (float x) const noexcept
+    {
+        const auto tangent = std::tanh (before != nullptr ? before (x) : x);
+        return after != nullptr ? after (x, tangent) : tangent;
+    }
+};
+
+/** nullptr for a curve with no tangent in it. */
+const TanhCurve* tanhCurveOf (DistCurveType curve) noexcept
+{
+    static constexpr TanhCurve softClip { nullptr, nullptr };
+    static constexpr TanhCurve tubeAmp { [] (float x) noexcept { return x >= 0.0f ? x : 0.75f * x; }, nullptr };
+    static constexpr TanhCurve presence { nullptr, [] (float x, float tangent) noexcept
+                                          { return tangent * (0.3f / (0.25f * x * x + 1.0f) + 0.7f); } };
+    static constexpr TanhCurve rectify { [] (float x) noexcept { return (x > 0.0f ? 1.5f : 0.225f) * x; }, nullptr };
+    static constexpr TanhCurve diode { [] (float x) noexcept { return 1.2f * x; }, [] (float x, float tangent) noexcept
+                                       { return x < 0.0f ? 0.85f * clip (2.2f * x) : tangent; } };
+    static constexpr TanhCurve zeroSquare { [] (float x) noexcept
+                                            {
+                                                constexpr float deadZone = 0.1f;
+                                                return 8.0f * (x - clip (x, deadZone)) / (1.0f - deadZone);
+                                            },
+                                            nullptr };
+
+    switch (curve)
+    {
+        case DistCurveType::hardClip:
+        case DistCurveType::foldback:
+        case DistCurveType::wavewrap:
+        case DistCurveType::square:
+        case DistCurveType::cubic:
+        case DistCurveType::bitcrush:
+        case DistCurveType::waveshape:
+        case DistCurveType::fuzz: return nullptr;
+        case DistCurveType::tubeAmp: return &tubeAmp;
+        case DistCurveType::presence: return &presence;
+        case DistCurveType::rectify: return &rectify;
+        case DistCurveType::diode: return &diode;
+        case DistCurveType::zeroSquare: return &zeroSquare;
+        default: return &softClip;
+    }
 }
 } // namespace
 
 float applyDistortionCurve (float x, DistCurveType curve) noexcept
 {
+    if (const auto* tangent = tanhCurveOf (curve))
+        return (*tangent) (x);
+
     switch (curve)
     {
         case DistCurveType::hardClip: return clip (x);
-        case DistCurveType::tubeAmp: return std::tanh (x >= 0.0f ? x : 0.75f * x);
         case DistCurveType::foldback: return foldback (x);
         case DistCurveType::wavewrap: return wavewrap (x);
         case DistCurveType::square: return square (x);
         case DistCurveType::cubic: return cubic (x);
         case DistCurveType::bitcrush: return bitcrush (x);
-        case DistCurveType::presence: return std::tanh (x) * (0.3f / (0.25f * x * x + 1.0f) + 0.7f);
         case DistCurveType::waveshape: return std::sin (clip (x, halfPi));
-        case DistCurveType::rectify: return std::tanh ((x > 0.0f ? 1.5f : 0.225f) * x);
-        case DistCurveType::diode: return x < 0.0f ? 0.85f * clip (2.2f * x) : std::tanh (1.2f * x);
-        case DistCurveType::fuzz: return fuzz (x);
-        case DistCurveType::zeroSquare: return zeroSquare (x);
-        default: return std::tanh (x);
+        default: return fuzz (x);
     }
+}
+
+void applyDistortionCurve (std::span<float> values, DistCurveType curve) noexcept
+{
+    const auto* tangent = tanhCurveOf (curve);
+
+    if (tangent == nullptr)
+    {
+        for (auto& x : values)
+            x = applyDistortionCurve (x, curve);
+
+        return;
+    }
+
+    // The tangents of a stretch go in one vector pass.
+    if (tangent->after == nullptr)
+    {
+        if (tangent->before != nullptr)
+            std::ranges::transform (values, values.begin(), tangent->before);
+
+        return VectorMath::tanhEach (values);
+    }
+
+    std::array<float, 2 * maxRunLength> inputs;
+
+    for (std::size_t start = 0; start < values.size(); start += inputs.size())
+    {
+        const auto part = values.subspan (start, std::min (inputs.size(), values.size() - start));
+        std::ranges::copy (part, inputs.begin());
+
+        if (tangent->before != nullptr)
+            std::ranges::transform (part, part.begin(), tangent->before);
+
+        VectorMath::tanhEach (part);
+
+        for (std::size_t i = 0; i < part.size(); ++i)
+            part[i] = tangent->after (inputs[i], part[i]);
+    }
+}
+
+void applyClipperCurve (std::span<Stereo> frames, float ceiling, ClipperType type) noexcept
+{
+    if (type != ClipperType::soft)
+    {
+        for (auto& frame : frames)
+            frame = eachSample (frame, [=] (float x) { return applyClipperCurve (x, ceiling, type); });
+
+        return;
+    }
+
+    for (auto& frame : frames)
+        frame = frame / ceiling;
+
+    VectorMath::tanhEach (frames);
+
+    for (auto& frame : frames)
+        frame = ceiling * frame;
 }
 
 float applyClipperCurve (float x, float ceiling, ClipperType type) noexcept

@@ -2,6 +2,7 @@
 
 #include "engine/dsp/CurveLookup.h"
 #include "engine/dsp/ToneSmoother.h"
+#include "engine/dsp/simd/VectorMath.h"
 
 namespace Thudmesh
 {
@@ -89,9 +90,47 @@ bool DistortionVoice::isPlainCurve (DistCurveType curve) noexcept
     }
 }
 
+/** How much a curve that begins with the tangent of its input scales it first; 0 for one that does not. */
+float DistortionVoice::tangentDrive (const DistortionDesign& design) noexcept
+{
+    switch (design.settings.curve)
+    {
+        case DistCurveType::saturator: return design.saturatorGain;
+        case DistCurveType::resonator:
+        case DistCurveType::resonatorEven:
+        case DistCurveType::resonatorOdd: return design.settings.drive;
+        default: return 0.0f;
+    }
+}
+
+/** What those curves make of their tangent. */
+Stereo DistortionVoice::afterTangent (Stereo tangent, const DistortionDesign& design) noexcept
+{
+    switch (design.settings.curve)
+    {
+        case DistCurveType::saturator: return applyTone (toneSmoother, tangent * design.saturatorMakeup, design.tone);
+        case DistCurveType::resonator: return processResonatorComb (resonators.lines, tangent, design.resonator);
+        default: return resonators.harmonics.process (tangent, design.peaks);
+    }
+}
+
 void DistortionVoice::processRun (std::span<Stereo> frames, const DistortionDesign& design) noexcept
 {
     const auto& settings = design.settings;
+
+    // The tangents of the whole run first, in vector passes; then what each frame makes of its own.
+    if (const auto drive = tangentDrive (design); drive != 0.0f)
+    {
+        PerFrame<Stereo> tangents;
+        const auto run = std::span (tangents).first (frames.size());
+        std::ranges::transform (frames, run.begin(), [drive] (Stereo x) { return x * drive; });
+        VectorMath::tanhEach (run);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = mixed (frames[i], afterTangent (run[i], design), design);
+
+        return;
+    }
 
     if (! isPlainCurve (settings.curve))
     {
@@ -101,17 +140,15 @@ void DistortionVoice::processRun (std::span<Stereo> frames, const DistortionDesi
         return;
     }
 
-    // Stage by stage, so that the curve's calls follow one another with nothing waiting between them.
+    // Stage by stage, so that the curve takes the whole run in vector passes.
     PerFrame<Stereo> shaped;
+    const auto driven = std::span (shaped).first (frames.size());
+    std::ranges::transform (frames, driven.begin(), [&] (Stereo x) { return drivenInto (x, settings); });
+    applyDistortionCurve (valuesOf (driven), settings.curve);
+    const auto bias = Stereo::both (design.shapedBias);
 
     for (std::size_t i = 0; i < frames.size(); ++i)
-        shaped[i] = drivenInto (frames[i], settings);
-
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        shaped[i] = plainCurve (shaped[i], design);
-
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = mixed (frames[i], shaped[i], design);
+        frames[i] = mixed (frames[i], driven[i] - bias, design);
 }
 
 Stereo DistortionVoice::drivenInto (Stereo x, const DistortionSettings& settings) noexcept
@@ -128,28 +165,20 @@ Stereo DistortionVoice::plainCurve (Stereo driven, const DistortionDesign& desig
 Stereo DistortionVoice::shape (Stereo x, const DistortionDesign& design) noexcept
 {
     const auto& settings = design.settings;
-    const auto driven = x * settings.drive;
+
+    if (const auto drive = tangentDrive (design); drive != 0.0f)
+        return afterTangent (softClip (x * drive), design);
 
     switch (settings.curve)
     {
-        case DistCurveType::saturator: return processSaturator (x, design);
         case DistCurveType::clipDistortion: return processToneClipper (x, design);
         case DistCurveType::decimator: return processDecimator (x, design);
         case DistCurveType::warble: return processWarble (x, design);
         case DistCurveType::waveshape: return processWaveshape (x, settings);
-        case DistCurveType::resonator:
-            return processResonatorComb (resonators.lines, softClip (driven), design.resonator);
-        case DistCurveType::resonatorEven:
-        case DistCurveType::resonatorOdd: return resonators.harmonics.process (softClip (driven), design.peaks);
         default: break;
     }
 
     return plainCurve (drivenInto (x, settings), design);
-}
-
-Stereo DistortionVoice::processSaturator (Stereo x, const DistortionDesign& design) noexcept
-{
-    return applyTone (toneSmoother, softClip (x * design.saturatorGain) * design.saturatorMakeup, design.tone);
 }
 
 Stereo DistortionVoice::processToneClipper (Stereo x, const DistortionDesign& design) noexcept

@@ -73,7 +73,8 @@ private:
     {
         return finiteOrZero (crossfade (dry, shaped, design.mix));
     }
-    Stereo processSaturator (Stereo x, const DistortionDesign&) noexcept;
+    static float tangentDrive (const DistortionDesign&) noexcept;
+    Stereo afterTangent (Stereo tangent, const DistortionDesign&) noexcept;
     Stereo processToneClipper (Stereo x, const DistortionDesign&) noexcept;
     Stereo processDecimator (Stereo x, const DistortionDesign&) noexcept;
     Stereo processWarble (Stereo x, const DistortionDesign&) noexcept;

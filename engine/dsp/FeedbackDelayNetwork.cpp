@@ -63,15 +63,24 @@ void FeedbackDelayNetwork::reset() noexcept
     drift.reset();
 }
 
-Stereo FeedbackDelayNetwork::process (float mono, const Coefficients& c) noexcept
+void FeedbackDelayNetwork::driftOverRun (std::span<Stereo> drifts, const Coefficients& c) noexcept
+{
+    // The lines drift a quarter of a cycle apart. The library's own sines: the lines' delays follow them so closely
+    // that a rounding of theirs is heard.
+    for (auto& sweep : drifts)
+    {
+        sweep = { drift.sine(), drift.sine (0.25f) };
+        drift.advance (c.driftCyclesPerFrame);
+    }
+}
+
+Stereo FeedbackDelayNetwork::process (float mono, const Coefficients& c, Stereo drift) noexcept
 {
     const auto diffused = diffuse (preDelayLine.read (c.preDelay));
     preDelayLine.write (finiteOrZero (mono));
 
-    // The lines drift a quarter of a cycle apart.
-    const auto sine = drift.sine(), cosine = drift.sine (0.25f);
+    const auto sine = drift.left, cosine = drift.right;
     const std::array sweep { sine, cosine, -sine, -cosine };
-    drift.advance (c.driftCyclesPerFrame);
 
     std::array<float, numLines> taps, inputs;
 

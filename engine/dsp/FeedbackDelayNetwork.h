@@ -6,6 +6,8 @@
 #include "engine/dsp/OnePole.h"
 #include "model/Choices.h"
 
+#include <span>
+
 namespace Thudmesh
 {
 
@@ -34,8 +36,13 @@ public:
 
     void reset() noexcept;
 
-    /** The tail alone, at its full width. */
-    Stereo process (float mono, const Coefficients&) noexcept;
+    /** The drift of the frames of a run, which `process` then takes one by one, in one vector pass: the sine and
+        cosine of the lines' slow sweep.
+    */
+    void driftOverRun (std::span<Stereo> drifts, const Coefficients&) noexcept;
+
+    /** The tail alone, at its full width, of a frame with its drift. */
+    Stereo process (float mono, const Coefficients&, Stereo drift) noexcept;
 
 private:
     Stereo diffuse (float x) noexcept;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/Run.h"
 #include "engine/dsp/Math.h"
+#include "engine/dsp/simd/VectorMath.h"
+
+#include <algorithm>
 
 namespace Thudmesh
 {
@@ -29,6 +33,21 @@ inline Stereo applyFilterDrive (Stereo x, const FilterDriveCoefficients& c) noex
         return x;
 
     return finiteOrZero (crossfade (x, softClip (c.gain * x) * c.makeup, c.amount));
+}
+
+/** The same of a run in place, its tangents in vector passes. */
+inline void applyFilterDrive (std::span<Stereo> frames, const FilterDriveCoefficients& c) noexcept
+{
+    if (c.amount == 0.0f)
+        return;
+
+    PerFrame<Stereo> driven;
+    const auto run = std::span (driven).first (frames.size());
+    std::ranges::transform (frames, run.begin(), [&] (Stereo x) { return c.gain * x; });
+    VectorMath::tanhEach (run);
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = finiteOrZero (crossfade (frames[i], run[i] * c.makeup, c.amount));
 }
 
 } // namespace Thudmesh

@@ -52,8 +52,7 @@ void FilterVoice::processRun (std::span<Stereo> frames, const FilterDesign& desi
             break;
     }
 
-    for (auto& frame : frames)
-        frame = applyFilterDrive (frame, design.drive);
+    applyFilterDrive (frames, design.drive);
 }
 
 Stereo FilterVoice::processType (Stereo x, const FilterDesign& design) noexcept

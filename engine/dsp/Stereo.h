@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace Thudmesh
 {
@@ -39,6 +40,13 @@ struct BasicStereo
 };
 
 using Stereo = BasicStereo<float>;
+
+/** The samples of frames, side by side, left first: for a pass over all of them at once. */
+inline std::span<float> valuesOf (std::span<Stereo> frames) noexcept
+{
+    static_assert (sizeof (Stereo) == 2 * sizeof (float));
+    return frames.empty() ? std::span<float> {} : std::span (&frames.front().left, 2 * frames.size());
+}
 
 // clang-format off
 constexpr double widen (float x) noexcept               { return x; }

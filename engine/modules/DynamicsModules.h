@@ -142,6 +142,24 @@ public:
         return eachSample (x * *drive, [this] (float sample) { return applyClipperCurve (sample, *ceiling, type); });
     }
 
+    /** The frames driven, then the curve over the whole run, whose tangents go in vector passes. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        steps.stepOverTheRest (frames.size());
+        const auto drives = slot.overRun (Param::dynMakeup), ceilings = slot.overRun (Param::dynCeiling);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = frames[i] * drive.get (drives.at (i));
+
+        if (ceilings.moves())
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                frames[i] = eachSample (frames[i], [&] (float x)
+                                        { return applyClipperCurve (x, ceiling.get (ceilings.at (i)), type); });
+        else
+            applyClipperCurve (frames, *ceiling, type);
+    }
+
     void reset() noexcept override {}
 
 private:

@@ -148,7 +148,37 @@ Stereo AdvancedReverbModule::process (Stereo x) noexcept
     if (modeFade.detectReverbModeChange ((int) mode))
         reset();
 
-    auto tail = advancedReverbState.process (x.mid(), design);
+    Stereo drift;
+    advancedReverbState.driftOverRun ({ &drift, 1 }, design);
+    return processWithDrift (x, drift);
+}
+
+/** The mode holds through a run, so its drift can be worked out first; the steps make the rest of the design. */
+void AdvancedReverbModule::processRun (std::span<Stereo> frames, RunSteps& steps) noexcept
+{
+    if (frames.empty())
+        return;
+
+    steps.step (0);
+
+    if (modeFade.detectReverbModeChange ((int) mode))
+        reset();
+
+    PerFrame<Stereo> drift;
+    advancedReverbState.driftOverRun (std::span (drift).first (frames.size()), design);
+
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        if (i > 0)
+            steps.step (i);
+
+        frames[i] = processWithDrift (frames[i], drift[i]);
+    }
+}
+
+Stereo AdvancedReverbModule::processWithDrift (Stereo x, Stereo drift) noexcept
+{
+    auto tail = advancedReverbState.process (x.mid(), design, drift);
     tail = crossfade (Stereo::both (tail.mid()), tail, width);
     tail = processOnePoleHighpass (highpassState, tail, *highpass);
     tail = processOnePoleLowpass (lowpassState, tail, *lowpass);

@@ -50,10 +50,13 @@ public:
 
     void update() noexcept override;
     Stereo process (Stereo) noexcept override;
+    void processRun (std::span<Stereo> frames, RunSteps&) noexcept override;
     void reset() noexcept override;
     void noteOn() noexcept override;
 
 private:
+    Stereo processWithDrift (Stereo, Stereo drift) noexcept;
+
     AdvReverbMode mode {};
     float width = 0.0f, mix = 0.0f;
     FeedbackDelayNetwork::Coefficients design {};

@@ -107,7 +107,10 @@ public:
     juce::Reverb* roomReverb() const noexcept { return engine.roomReverbs->of (slot); }
 
     /** The song position in quarter notes, with this frame counted. */
-    double ppq() const noexcept { return engine.songPosition (engine.runStart + frame + 1); }
+    double ppq() const noexcept { return ppqAt (frame); }
+
+    /** The same at another frame of the run. */
+    double ppqAt (std::size_t runFrame) const noexcept { return engine.songPosition (engine.runStart + runFrame + 1); }
 
     const EngineContext& engine;
     SlotDisplay& display;

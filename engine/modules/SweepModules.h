@@ -2,7 +2,7 @@
 
 #include "engine/dsp/Biquad.h"
 #include "engine/dsp/ChorusLine.h"
-#include "engine/dsp/Memo.h"
+#include "engine/dsp/simd/VectorMath.h"
 #include "engine/modules/Module.h"
 #include "engine/modules/TempoSync.h"
 
@@ -20,6 +20,24 @@ inline Stereo nextSweep (LfoPhase& phase, const LfoTiming& timing, double ppq) n
     return sweep;
 }
 
+/** The angles of both channels' sweep over a run, in radians. `retime (i, timing)` comes before each frame after the
+    first, where a moved rate may change the timing. The run begins at frame `first` of the block.
+*/
+template <typename Retime>
+void sweepOverRun (std::span<Stereo> sweep, LfoPhase& phase, LfoTiming& timing, const SlotContext& slot,
+                   std::size_t first, Retime&& retime) noexcept
+{
+    for (std::size_t i = 0; i < sweep.size(); ++i)
+    {
+        if (i > 0)
+            retime (i, timing);
+
+        timing.lock (phase, slot.ppqAt (first + i));
+        sweep[i] = { twoPi * phase.at(), twoPi * phase.at (rightChannelLead) };
+        phase.advance (timing.cyclesPerFrame);
+    }
+}
+
 class PhaserModule final : public Module
 {
 public:
@@ -27,27 +45,55 @@ public:
 
     void update() noexcept override
     {
-        constexpr double slowestHz = 0.0001;
-
-        timing = readLfoTiming (slot, { Param::utilPhaserSync, Param::utilPhaserDivision, Param::utilPhaserRate },
-                                sampleRate);
+        isSynced = slot.isOn (Param::utilPhaserSync);
+        isFrozen = slot.isOn (Param::utilPhaserFreeze);
+        division = slot.index (Param::utilPhaserDivision);
+        // A synced rate leaves the free one unread, as moving it costs a conversion.
+        timing = sweepTiming (isSynced ? 0.0f : slot.modulated (Param::utilPhaserRate));
         depth = fromPercent (slot.modulated (Param::utilPhaserDepth));
         feedback = fromPercent (slot.modulated (Param::utilPhaserFeedback));
         mix = fromPercent (slot.modulated (Param::utilPhaserMix));
-
-        // A frozen sweep parks at its start, so that it sounds the same whenever it was stopped.
-        if (slot.isOn (Param::utilPhaserFreeze)
-            || (! timing.isSynced && timing.cyclesPerFrame * sampleRate <= slowestHz))
-        {
-            timing = {};
-            phase.reset();
-        }
     }
 
     Stereo process (Stereo x) noexcept override
     {
-        const auto& allpass = design.get (depth * nextSweep (phase, timing, slot.ppq()), sampleRate);
-        return crossfade (x, processPhaserStage (phaserState, x, allpass), mix);
+        Stereo sweep;
+        sweepOverRun ({ &sweep, 1 }, phase, timing, slot, slot.frame, [] (std::size_t, LfoTiming&) {});
+        designSweep ({ &sweep, 1 }, [this] (std::size_t) { return depth; });
+        return crossfade (x, processPhaserStage (phaserState, x, sweepDesigns[0], feedback), mix);
+    }
+
+    /** The sweep's designs of the whole run first, in vector passes; then the stages frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        const auto first = slot.frame;
+        steps.stepOverTheRest (frames.size());
+
+        const auto rates = slot.overRun (Param::utilPhaserRate), depths = slot.overRun (Param::utilPhaserDepth);
+        const auto feedbacks = slot.overRun (Param::utilPhaserFeedback), mixes = slot.overRun (Param::utilPhaserMix);
+        const auto standsStill = ! isSynced && timing.cyclesPerFrame == 0.0 && ! rates.moves() && ! depths.moves();
+        const auto numDesigns = standsStill ? std::size_t { 1 } : frames.size();
+        PerFrame<Stereo> sweep;
+        sweepOverRun (std::span (sweep).first (numDesigns), phase, timing, slot, first,
+                      [&] (std::size_t i, LfoTiming& moved)
+                      {
+                          if (! isSynced && rates.movesAt (i))
+                              moved = sweepTiming (rates.at (i));
+                      });
+        designSweep (std::span (sweep).first (numDesigns), [&] (std::size_t i) { return fromPercent (depths.at (i)); });
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            const auto& allpass = sweepDesigns[standsStill ? 0 : i];
+            const auto x = frames[i];
+            frames[i] = crossfade (x, processPhaserStage (phaserState, x, allpass, fromPercent (feedbacks.at (i))),
+                                   fromPercent (mixes.at (i)));
+        }
+
+        depth = fromPercent (depths.at (frames.size() - 1));
+        feedback = fromPercent (feedbacks.at (frames.size() - 1));
+        mix = fromPercent (mixes.at (frames.size() - 1));
     }
 
     void reset() noexcept override
@@ -57,12 +103,43 @@ public:
     }
 
 private:
-    /** Both channels' stages, side by side: the sweeps differ, so the designs do too. */
-    static StereoBiquadCoefficients designStages (Stereo sweep, double rate) noexcept
+    static constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
+
+    /** The sweep's rate at a free rate of `freeHz`. A frozen sweep parks at its start, so that it sounds the same
+        whenever it was stopped.
+    */
+    LfoTiming sweepTiming (float freeHz) noexcept
     {
-        constexpr float centreHz = 500.0f, octaves = 2.0f, q = 0.7f;
-        const auto hz = eachSample (sweep, [] (float position) { return centreHz * std::exp2 (octaves * position); });
-        return computeAllpassCoefficients (hz, q, rate);
+        constexpr double slowestHz = 0.0001;
+        const auto made = LfoTiming::make (isSynced, division, freeHz, slot.engine.bpm, sampleRate);
+
+        if (isFrozen || (! made.isSynced && made.cyclesPerFrame * sampleRate <= slowestHz))
+        {
+            phase.reset();
+            return {};
+        }
+
+        return made;
+    }
+
+    /** Both channels' stages of each frame, side by side, from the angles of its sweep, which become frequencies in
+        place; `depthAt (i)` is frame i's depth, 0..1.
+    */
+    template <typename DepthAt>
+    void designSweep (std::span<Stereo> sweep, DepthAt&& depthAt) noexcept
+    {
+        const auto values = valuesOf (sweep);
+        VectorMath::sinEach (values);
+
+        for (std::size_t i = 0; i < sweep.size(); ++i)
+            sweep[i] = octaves * (depthAt (i) * sweep[i]);
+
+        VectorMath::exp2Each (values);
+
+        for (auto& hz : sweep)
+            hz = centreHz * hz;
+
+        computeAllpassCoefficients (sweep, q, sampleRate, sweepDesigns);
     }
 
     struct Channels
@@ -71,7 +148,8 @@ private:
         Stereo phaserFeedback {};
     };
 
-    Stereo processPhaserStage (Channels& channels, Stereo x, const StereoBiquadCoefficients& allpass) const noexcept
+    static Stereo processPhaserStage (Channels& channels, Stereo x, const StereoBiquadCoefficients& allpass,
+                                      float feedback) noexcept
     {
         x += feedback * channels.phaserFeedback;
 
@@ -81,11 +159,13 @@ private:
         return channels.phaserFeedback = x;
     }
 
-    Memo<&designStages> design;
+    bool isSynced = false, isFrozen = false;
+    int division = 0;
     LfoTiming timing;
     float depth = 0.0f, feedback = 0.0f, mix = 0.0f;
     LfoPhase phase;
     Channels phaserState;
+    PerFrame<StereoBiquadCoefficients> sweepDesigns;
 };
 
 class ChorusModule final : public Module
@@ -101,6 +181,32 @@ public:
     }
 
     Stereo process (Stereo x) noexcept override { return processChorusLine (chorusLine, x, design, rightChannelLead); }
+
+    /** The sweep of the whole run first, then the line frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        steps.stepOverTheRest (frames.size());
+
+        const auto rates = slot.overRun (Param::utilChorusRate), depths = slot.overRun (Param::utilChorusDepth);
+        const auto mixes = slot.overRun (Param::utilChorusMix);
+        const auto moves = rates.moves() || depths.moves() || mixes.moves();
+        PerFrame<ChorusCoefficients> designs;
+        PerFrame<Stereo> sweep;
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            if (moves)
+                design = ChorusCoefficients::make (rates.at (i), depths.at (i), mixes.at (i), sampleRate);
+
+            designs[i] = design;
+            sweep[i] = nextChorusSweep (chorusLine, design, rightChannelLead);
+        }
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            frames[i] = processChorusLine (chorusLine, frames[i], designs[i], sweep[i]);
+    }
+
     void reset() noexcept override { chorusLine.reset(); }
 
 private:
@@ -117,16 +223,47 @@ public:
 
     void update() noexcept override
     {
-        timing = readLfoTiming (slot, { Param::utilFlangerSync, Param::utilFlangerDivision, Param::utilFlangerRate },
-                                sampleRate);
-        span = (float) msToFrames (widestSpanMs * fromPercent (slot.modulated (Param::utilFlangerDepth)), sampleRate);
+        timing = readLfoTiming (slot, syncParams, sampleRate);
+        span = spanOf (slot.modulated (Param::utilFlangerDepth));
         feedback = fromPercent (slot.modulated (Param::utilFlangerFeedback));
         mix = fromPercent (slot.modulated (Param::utilFlangerMix));
     }
 
     Stereo process (Stereo x) noexcept override
     {
-        return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()));
+        return processFlangerLine (x, nextSweep (phase, timing, slot.ppq()), span, feedback, mix);
+    }
+
+    /** The sweep of the whole run first, then the line frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        steps.step (0);
+        const auto first = slot.frame;
+        steps.stepOverTheRest (frames.size());
+
+        const auto rates = slot.overRun (Param::utilFlangerRate), depths = slot.overRun (Param::utilFlangerDepth);
+        const auto feedbacks = slot.overRun (Param::utilFlangerFeedback), mixes = slot.overRun (Param::utilFlangerMix);
+        PerFrame<Stereo> sweep;
+        sweepOverRun (std::span (sweep).first (frames.size()), phase, timing, slot, first,
+                      [&] (std::size_t i, LfoTiming& moved)
+                      {
+                          if (! moved.isSynced && rates.movesAt (i))
+                              moved = lfoTimingAt (slot, syncParams, rates.at (i), sampleRate);
+                      });
+
+        // The library's own sines: a delay follows them so closely that a rounding of theirs is heard.
+        for (auto& angle : valuesOf (std::span (sweep).first (frames.size())))
+            angle = std::sin (angle);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            if (depths.moves())
+                span = spanOf (depths.at (i));
+
+            feedback = fromPercent (feedbacks.at (i));
+            mix = fromPercent (mixes.at (i));
+            frames[i] = processFlangerLine (frames[i], sweep[i], span, feedback, mix);
+        }
     }
 
     void reset() noexcept override
@@ -138,15 +275,22 @@ public:
 private:
     static constexpr double lineSeconds = 0.02;
     static constexpr float shortestMs = 1.0f, widestSpanMs = 9.0f;
+    static constexpr SyncParams syncParams { Param::utilFlangerSync, Param::utilFlangerDivision,
+                                             Param::utilFlangerRate };
 
-    Stereo processFlangerLine (Stereo x, Stereo sweep) noexcept
+    float spanOf (float depthPercent) const noexcept
     {
-        const auto delayed =
-            eachChannel (sweep, [this] (std::size_t channel, float position)
-                         { return flangerLine.readLine (channel, shortestDelay + span * (0.5f * position + 0.5f)); });
-        const auto fedBack = finiteOrZero (x + feedback * delayed);
+        return (float) msToFrames (widestSpanMs * fromPercent (depthPercent), sampleRate);
+    }
+
+    Stereo processFlangerLine (Stereo x, Stereo sweep, float sweptSpan, float fedBackShare, float wet) noexcept
+    {
+        const auto delayed = eachChannel (
+            sweep, [&] (std::size_t channel, float position)
+            { return flangerLine.readLine (channel, shortestDelay + sweptSpan * (0.5f * position + 0.5f)); });
+        const auto fedBack = finiteOrZero (x + fedBackShare * delayed);
         flangerLine.write ({ fedBack.left, fedBack.right });
-        return crossfade (x, delayed, mix);
+        return crossfade (x, delayed, wet);
     }
 
     const float shortestDelay = (float) msToFrames (shortestMs, sampleRate);

@@ -23,4 +23,13 @@ void onEveryTarget (Check check)
     Simd::useOnly (0);
 }
 
+/** Holds every kernel to the plain instruction set, which every processor has, while it lives. */
+struct OnThePlainPath
+{
+    OnThePlainPath() { Simd::useOnly (Simd::availableTargets().back()); }
+    ~OnThePlainPath() { Simd::useOnly (0); }
+    OnThePlainPath (const OnThePlainPath&) = delete;
+    OnThePlainPath& operator= (const OnThePlainPath&) = delete;
+};
+
 } // namespace Thudmesh

@@ -1,4 +1,5 @@
 #include "model/ModDestinations.h"
+#include "tests/engine/EveryTarget.h"
 #include "tests/engine/modules/ModuleTesting.h"
 #include "tests/support/EveryModule.h"
 #include "tests/support/TemporaryUser.h"
@@ -505,14 +506,17 @@ std::vector<Case> everyCase()
 class ReferenceRender : public testing::TestWithParam<Case>
 {};
 
+Audio render (const Case& row)
+{
+    Patch patch = row.asNewInstance ? Patch::standard() : Patch::transparent();
+    row.build (equip (patch));
+    return patch.render (referenceInput());
+}
+
 TEST_P (ReferenceRender, SoundsAsItDidBeforeTheEngineWasMadeCheaper)
 {
-    const auto& [name, build, asNewInstance] = GetParam();
-    Patch patch = asNewInstance ? Patch::standard() : Patch::transparent();
-    build (equip (patch));
-
-    const auto out = patch.render (referenceInput());
-    const auto file = referenceFile (name);
+    const auto out = render (GetParam());
+    const auto file = referenceFile (GetParam().name);
 
     if (juce::SystemStats::getEnvironmentVariable ("THUDMESH_WRITE_REFERENCES", {}) == "1")
         writeReference (file, out);
@@ -520,7 +524,35 @@ TEST_P (ReferenceRender, SoundsAsItDidBeforeTheEngineWasMadeCheaper)
         compareWithReference (file, out);
 }
 
+/** As a processor sounds whose widest vectors are the plain ones, in the cases whose modules take the vector
+    functions, or the master's soft clip.
+*/
+class ReferenceRenderOnThePlainPath : public testing::TestWithParam<Case>
+{};
+
+TEST_P (ReferenceRenderOnThePlainPath, SoundsTheSame)
+{
+    const OnThePlainPath plainPath;
+
+    compareWithReference (referenceFile (GetParam().name), render (GetParam()));
+}
+
+std::vector<Case> casesTakingVectorFunctions()
+{
+    auto cases = everyCase();
+    std::erase_if (cases,
+                   [] (const Case& row)
+                   {
+                       return std::ranges::none_of (
+                           std::array { "Phaser", "Distortion", "Clipper", "SoftClip", "Patch_" },
+                           [&] (const char* part) { return row.name.find (part) != std::string::npos; });
+                   });
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P (, ReferenceRender, testing::ValuesIn (everyCase()),
+                          [] (const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P (, ReferenceRenderOnThePlainPath, testing::ValuesIn (casesTakingVectorFunctions()),
                           [] (const auto& row) { return row.param.name; });
 } // namespace
 } // namespace Thudmesh
