@@ -114,7 +114,6 @@ void hallReverbAgainstItsLoop (benchmark::State& state)
     againstItsLoop (state, Patch::single (UtilityType::reverb), Bare::HallReverb());
 }
 
-<<<<<<< HEAD
 /** Sixteen bells of ±6 dB and Q 1, each a peak and two shelves, in blocks of the argument's length. */
 void eqOf16BellsAgainstItsLoop (benchmark::State& state)
 {
