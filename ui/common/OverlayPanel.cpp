@@ -163,6 +163,11 @@ juce::Rectangle<int> OverlayPanel::getPanelBounds() const
     return juce::Rectangle<int> (width, height).withCentre (getLocalBounds().getCentre() + panelOffset);
 }
 
+juce::Colour OverlayPanel::getPanelColour()
+{
+    return ThemeColours::background.brighter (0.04f);
+}
+
 juce::Rectangle<int> OverlayPanel::getCloseButtonBounds() const
 {
     const auto panel = getPanelBounds();
@@ -208,17 +213,23 @@ void OverlayPanel::paint (juce::Graphics& g)
     if (isOpaque() && ! backdrop.isValid())
         takeBackdrop();
 
-    if (backdrop.isValid())
     {
-        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-        g.drawImage (backdrop, getLocalBounds().toFloat());
-    }
-    else
-    {
-        g.fillAll (black (0.65f));
+        // The panel hides what lies behind its inside: a frame that repaints a plot would blit that for nothing.
+        const juce::Graphics::ScopedSaveState state (g);
+        g.excludeClipRegion (getPanelBounds().reduced ((int) panelCorner));
+
+        if (backdrop.isValid())
+        {
+            g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+            g.drawImage (backdrop, getLocalBounds().toFloat());
+        }
+        else
+        {
+            g.fillAll (black (0.65f));
+        }
     }
 
-    fillRounded (g, panel, panelCorner, ThemeColours::background.brighter (0.04f));
+    fillRounded (g, panel, panelCorner, getPanelColour());
     outlineRounded (g, panel, panelCorner, frame.accent.withAlpha (0.8f), 1.4f);
 
     paintContent (g);

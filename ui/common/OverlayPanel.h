@@ -46,6 +46,7 @@ public:
     void close();
 
     juce::Rectangle<int> getPanelBounds() const;
+    static juce::Colour getPanelColour();
     juce::Rectangle<int> getCloseButtonBounds() const;
 
     /** Where a press starts moving the panel. */

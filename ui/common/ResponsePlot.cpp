@@ -38,14 +38,20 @@ juce::Path ResponsePlot::curveThrough (const Decibels& levels) const
     return curve;
 }
 
-void strokeDashed (juce::Graphics& g, const juce::Path& path, float thickness, float dash, float gap)
+juce::Path dashedOutline (const juce::Path& path, float thickness, float dash, float gap)
 {
     const juce::PathStrokeType stroke (thickness);
     const std::array pattern { dash, gap };
 
-    juce::Path dashes;
+    juce::Path dashes, outline;
     stroke.createDashedStroke (dashes, path, pattern.data(), (int) pattern.size());
-    g.strokePath (dashes, stroke);
+    stroke.createStrokedPath (outline, dashes);
+    return outline;
+}
+
+void strokeDashed (juce::Graphics& g, const juce::Path& path, float thickness, float dash, float gap)
+{
+    g.fillPath (dashedOutline (path, thickness, dash, gap));
 }
 
 } // namespace Thudmesh

@@ -27,4 +27,7 @@ struct ResponsePlot
 /** Strokes a path with dashes, in the colour that is set. */
 void strokeDashed (juce::Graphics&, const juce::Path&, float thickness, float dash, float gap);
 
+/** What strokeDashed() fills. */
+juce::Path dashedOutline (const juce::Path&, float thickness, float dash, float gap);
+
 } // namespace Thudmesh

@@ -141,9 +141,43 @@ void ColumnTrace::stroke (juce::Graphics& g, juce::Colour colour, float thicknes
 
 void ColumnTrace::fillBelow (juce::Graphics& g) const
 {
-    for (size_t column = 0; column < spans.size(); ++column)
-        if (const auto& span = spans[column]; ! span.isEmpty())
-            g.fillRect (columnArea ((int) column, 0.5f * (span.top + span.bottom), area.getBottom()));
+    g.fillPath (getAreaBelow());
+}
+
+juce::Path ColumnTrace::getAreaBelow() const
+{
+    // One outline for each run of columns, along their tops and back along the bottom: a fill for every column costs
+    // the renderer more than its pixels.
+    juce::Path outline;
+    outline.preallocateSpace (6 * (int) spans.size());
+
+    for (size_t first = 0, last = 0; first < spans.size(); first = last + 1)
+    {
+        last = first;
+
+        if (spans[first].isEmpty())
+            continue;
+
+        while (last + 1 < spans.size() && ! spans[last + 1].isEmpty())
+            ++last;
+
+        for (auto column = first; column <= last; ++column)
+        {
+            const auto& span = spans[column];
+            const auto top = columnArea ((int) column, 0.5f * (span.top + span.bottom), area.getBottom());
+
+            if (column == first)
+                outline.startNewSubPath (top.getBottomLeft());
+
+            outline.lineTo (top.getTopLeft());
+            outline.lineTo (top.getTopRight());
+        }
+
+        outline.lineTo (columnArea ((int) last, 0, area.getBottom()).getBottomRight());
+        outline.closeSubPath();
+    }
+
+    return outline;
 }
 
 ColumnTrace makeColumnTrace (std::span<const float> values, juce::Rectangle<float> area, const juce::Graphics& g)

@@ -60,6 +60,9 @@ public:
     /** Fills from the line down to the area's bottom with the current fill. */
     void fillBelow (juce::Graphics&) const;
 
+    /** What fillBelow() fills. */
+    juce::Path getAreaBelow() const;
+
 private:
     struct Span
     {

@@ -46,15 +46,15 @@ bool SpectrumAnalyser::analyse (std::span<const float, fftSize> samples) noexcep
     const auto& window = hannWindow();
 
     for (size_t i = 0; i < samples.size(); ++i)
-        fftBuffer[i] = std::isfinite (samples[i]) ? samples[i] * window[i] : 0.0f;
+        windowed[i] = std::isfinite (samples[i]) ? samples[i] * window[i] : 0.0f;
 
-    fft.performFrequencyOnlyForwardTransform (fftBuffer.data(), true);
+    transform.forward (windowed, bins);
 
     auto moved = false;
 
     for (size_t bin = 1; bin < latestDb.size(); ++bin)
     {
-        latestDb[bin] = levelDb (fftBuffer[bin]);
+        latestDb[bin] = levelDb (std::abs (bins[bin]));
 
         const auto step = (latestDb[bin] - smoothedDb[bin]) * smoothing;
         smoothedDb[bin] += step;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "ui/common/RealTransform.h"
 
 #include <array>
 #include <span>
@@ -37,8 +37,9 @@ public:
     static float binWidthHz (double sampleRate) noexcept { return (float) (sampleRate / fftSize); }
 
 private:
-    juce::dsp::FFT fft { fftOrder };
-    std::array<float, 2 * fftSize> fftBuffer {};
+    RealTransform transform { fftOrder };
+    std::array<float, fftSize> windowed {};
+    std::array<RealTransform::Complex, numBins + 1> bins {};
     Levels latestDb, smoothedDb;
 };
 

@@ -18,18 +18,25 @@ public:
         view.setCachedComponentImage (new HeldView (view, std::move (isCovered)));
     }
 
+    /** Whether the view is held and covered now: what it would show cannot be seen. */
+    static bool isCovered (const juce::Component& view)
+    {
+        const auto* held = dynamic_cast<const HeldView*> (view.getCachedComponentImage());
+        return held != nullptr && held->covered();
+    }
+
     void paint (juce::Graphics& g) override { view.paintEntireComponent (g, false); }
-    bool invalidateAll() override { return ! isCovered(); }
-    bool invalidate (const juce::Rectangle<int>&) override { return ! isCovered(); }
+    bool invalidateAll() override { return ! covered(); }
+    bool invalidate (const juce::Rectangle<int>&) override { return ! covered(); }
     void releaseResources() override {}
 
 private:
-    HeldView (juce::Component& heldView, std::function<bool()> covered)
-        : view (heldView), isCovered (std::move (covered))
+    HeldView (juce::Component& heldView, std::function<bool()> isCovered)
+        : view (heldView), covered (std::move (isCovered))
     {}
 
     juce::Component& view;
-    const std::function<bool()> isCovered;
+    const std::function<bool()> covered;
 };
 
 } // namespace Thudmesh

@@ -124,6 +124,34 @@ TEST (EqReadout, NamesTheBandItsFrequencyAndItsNote)
     EXPECT_EQ (bandReadoutText (15, 20000.0f), "Band 16   20 kHz   D#10");
 }
 
+TEST (EqResponsePicture, IsMadeAgainWhenTheCurveTheMixOrThePlotChanges)
+{
+    const auto draw = [] (EqResponsePicture& picture, juce::Rectangle<int> area, const Decibels& response, float mix)
+    {
+        juce::Image image (juce::Image::ARGB, 240, 120, true);
+        juce::Graphics g (image);
+        picture.paint (g, { area }, response, mix);
+        return image;
+    };
+
+    const juce::Rectangle plot (0, 0, 200, 100);
+    const Decibels flat (0.0f, 129), raised (12.0f, 129);
+
+    EqResponsePicture kept;
+    draw (kept, plot, flat, 1.0f);
+
+    for (const auto& [area, response, mix] :
+         { std::tuple { plot, raised, 1.0f }, { plot, raised, 0.5f }, { plot.translated (30, 15), raised, 0.5f } })
+    {
+        EqResponsePicture fresh;
+        const auto made = draw (fresh, area, response, mix), shown = draw (kept, area, response, mix);
+
+        for (int y = 0; y < made.getHeight(); ++y)
+            for (int x = 0; x < made.getWidth(); ++x)
+                ASSERT_EQ (shown.getPixelAt (x, y), made.getPixelAt (x, y)) << area.toString() << " mix " << mix;
+    }
+}
+
 TEST_F (EqEditor, ThePlotShowsTheCurveAndTheChosenSpectra)
 {
     const auto pixelAt = [&] (double hz, double db)

@@ -79,6 +79,21 @@ TEST_F (OpenOverlay, RepaintsNothingBehindItAndOnlyWhatMovesInIt)
     EXPECT_TRUE (play().intersects (scope));
 }
 
+TEST_F (OpenOverlay, TheAnalysersBehindItRestUntilItCloses)
+{
+    const auto& spectrum = findChild<ScopePanel> (*editor)->getSpectrum();
+    open<PhatFilterEditorOverlay> (phatFilterSlot);
+    play();
+
+    const auto covered = spectrum.getLevels();
+    play();
+    EXPECT_EQ (spectrum.getLevels(), covered);
+
+    window->pressKey (juce::KeyPress::escapeKey);
+    play();
+    EXPECT_NE (spectrum.getLevels(), covered);
+}
+
 TEST_F (OpenOverlay, AnEmptySampleEditorRepaintsOnlyWhenAnEditMovesIt)
 {
     auto& overlay = open<SampleEditorOverlay> (sampleSlot);

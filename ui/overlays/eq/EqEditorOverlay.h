@@ -4,6 +4,7 @@
 #include "ui/overlays/ModDropOverlay.h"
 #include "ui/overlays/eq/EqBandRow.h"
 #include "ui/overlays/eq/EqMainControls.h"
+#include "ui/overlays/eq/EqPlotPainting.h"
 
 namespace Thudmesh
 {
@@ -84,6 +85,7 @@ private:
     juce::String paintedTitle;
     Decibels response; ///< Of eq, at responseRate.
     double responseRate = 0.0;
+    mutable EqResponsePicture responsePicture;
 
     SpectrumSource spectrumSource = SpectrumSource::both;
     SpectrumAnalyser inputSpectrum, outputSpectrum;

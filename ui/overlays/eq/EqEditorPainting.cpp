@@ -99,7 +99,7 @@ void EqEditorOverlay::paintPlot (juce::Graphics& g) const
     if (spectrumSource != SpectrumSource::input)
         paintSpectrum (g, plot, outputSpectrum.getSmoothedDb(), responseRate, ThemeColours::modPink);
 
-    paintEqResponse (g, plot, response, fromPercent (processor.params.get ({ currentSlot, Param::wet })));
+    responsePicture.paint (g, plot, response, fromPercent (processor.params.get ({ currentSlot, Param::wet })));
     paintNoteRuler (g, plot, getRulerBounds(), eq);
 
     if (const int band = dragBand >= 0 ? dragBand : selectedBand; hasBand (band))

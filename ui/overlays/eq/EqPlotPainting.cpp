@@ -36,16 +36,11 @@ float spectrumY (const ResponsePlot& plot, float db)
                       : centre + ((float) plot.area.getBottom() - centre) * std::min (db / spectrumFloorDb, 1.0f);
 }
 
-void paintMixedResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)
+juce::Path strokeOf (const juce::Path& path, float thickness)
 {
-    const auto curve = plot.curveThrough (response * mix);
-    g.setColour (ThemeColours::accentViolet.withAlpha (0.9f));
-    strokeDashed (g, curve, 1.6f, 5.0f, 4.0f);
-
-    const int labelY = limit ((int) curve.getBounds().getY() - 13, plot.area.getY() + 45, plot.area.getBottom() - 16);
-    drawText (g, "MIX " + juce::String (juce::roundToInt (mix * 100.0f)) + "%",
-              juce::Rectangle (plot.area.getRight() - 66, labelY, 58, 12), ThemeColours::accentViolet.withAlpha (0.8f),
-              boldFont (9.0f), juce::Justification::centredRight);
+    juce::Path outline;
+    juce::PathStrokeType (thickness).createStrokedPath (outline, path);
+    return outline;
 }
 } // namespace
 
@@ -118,23 +113,55 @@ void paintSpectrum (juce::Graphics& g, const ResponsePlot& plot, const SpectrumA
     line.stroke (g, colour.withAlpha (0.5f), 1.3f);
 }
 
-void paintEqResponse (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)
+void EqResponsePicture::make (const ResponsePlot& plot, const Decibels& response, float mix)
 {
-    const auto violet = ThemeColours::accentViolet;
+    plotArea = plot.area;
+    shownResponse = response;
+    shownMix = mix;
+
     const auto curve = plot.curveThrough (response);
+    area = areaBetween (curve, plot.yOf (0.0f));
+    line = strokeOf (curve, 2.2f);
 
-    g.setColour (violet.withAlpha (0.13f));
-    g.fillPath (areaBetween (curve, plot.yOf (0.0f)));
-    g.setColour (violet.withAlpha (0.05f));
+    for (const auto [glow, width] : { std::pair { &glows[0], 8.0f }, { &glows[1], 6.0f }, { &glows[2], 4.0f } })
+        *glow = strokeOf (curve, width);
 
-    for (const auto glowWidth : { 8.0f, 6.0f, 4.0f })
-        g.strokePath (curve, juce::PathStrokeType (glowWidth));
-
-    g.setColour (violet);
-    g.strokePath (curve, juce::PathStrokeType (2.2f));
+    mixedLine.clear();
 
     if (mix < fullMix)
-        paintMixedResponse (g, plot, response, mix);
+    {
+        const auto mixed = plot.curveThrough (response * mix);
+        mixedLine = dashedOutline (mixed, 1.6f, 5.0f, 4.0f);
+        mixLabelY = limit ((int) mixed.getBounds().getY() - 13, plot.area.getY() + 45, plot.area.getBottom() - 16);
+    }
+}
+
+void EqResponsePicture::paint (juce::Graphics& g, const ResponsePlot& plot, const Decibels& response, float mix)
+{
+    const auto violet = ThemeColours::accentViolet;
+
+    if (plot.area != plotArea || ! juce::exactlyEqual (mix, shownMix) || response.size() != shownResponse.size()
+        || ! std::ranges::equal (response, shownResponse))
+        make (plot, response, mix);
+
+    g.setColour (violet.withAlpha (0.13f));
+    g.fillPath (area);
+    g.setColour (violet.withAlpha (0.05f));
+
+    for (const auto& glow : glows)
+        g.fillPath (glow);
+
+    g.setColour (violet);
+    g.fillPath (line);
+
+    if (mix >= fullMix)
+        return;
+
+    g.setColour (violet.withAlpha (0.9f));
+    g.fillPath (mixedLine);
+    drawText (g, "MIX " + juce::String (juce::roundToInt (mix * 100.0f)) + "%",
+              juce::Rectangle (plot.area.getRight() - 66, mixLabelY, 58, 12), violet.withAlpha (0.8f), boldFont (9.0f),
+              juce::Justification::centredRight);
 }
 
 juce::String bandReadoutText (int band, float hz)

@@ -170,6 +170,37 @@ TEST_F (ScopePanelTest, UnderTheCurveTheSpectrumShadesFromOrangeToDark)
     }
 }
 
+TEST_F (ScopePanelTest, TheSpectrumsScaleFollowsItsOffsetAndItsSize)
+{
+    const auto shape = [] (ScopePanel& shaped, TestWindow& shapedWindow, int width, int steps)
+    {
+        shaped.setSize (width, 175);
+        const auto stepper = shaped.getSpectrum().getPlot().getRight();
+
+        shapedWindow.click ({ shaped, stepper - 86, 16 }, 0, 4);
+        shapedWindow.click ({ shaped, stepper - 10, 16 }, 0, steps);
+
+        return snapshotOf (shaped).getClippedImage (shaped.getSpectrum().getPaintedArea());
+    };
+
+    play (silence (AnalysisRing::size));
+    shape (*panel, window, 992, 0);
+
+    for (const auto [width, steps] : { std::pair { 992, 2 }, { 700, 2 }, { 700, 0 } })
+    {
+        const auto kept = shape (*panel, window, width, steps);
+
+        ScopePanel fresh (patch.processor);
+        TestWindow freshWindow { fresh };
+        const auto made = shape (fresh, freshWindow, width, steps);
+
+        for (int y = 0; y < made.getHeight(); ++y)
+            for (int x = 0; x < made.getWidth(); ++x)
+                ASSERT_EQ (kept.getPixelAt (x, y), made.getPixelAt (x, y))
+                    << width << " px, " << steps << " steps, at " << x << ", " << y;
+    }
+}
+
 TEST_F (ScopePanelTest, ZoomedOutTheScopeRulesTheBeats)
 {
     // 64 x 4096 frames across 400 px: a beat of 24000 frames is 36.6 px.

@@ -41,19 +41,11 @@ float PitchDetector::detectPitch (std::span<const float, windowSize> samples, do
 
 void PitchDetector::correlate (std::span<const float, windowSize> samples) noexcept
 {
+    // The correlation by lag is the inverse transform of the power spectrum of the padded samples.
     std::fill (std::ranges::copy (samples, correlation.begin()).out, correlation.end(), 0.0f);
-    fft.performRealOnlyForwardTransform (correlation.data(), true);
-
-    for (size_t bin = 0; bin <= windowSize; ++bin)
-    {
-        auto& real = correlation[2 * bin];
-        auto& imaginary = correlation[2 * bin + 1];
-
-        real = real * real + imaginary * imaginary;
-        imaginary = 0.0f;
-    }
-
-    fft.performRealOnlyInverseTransform (correlation.data());
+    transform.forward (correlation, bins);
+    std::ranges::transform (bins, power.begin(), [] (auto bin) { return std::norm (bin); });
+    transform.inverseOfReal (power, correlation);
 }
 
 void PitchDetector::normalise (std::span<const float, windowSize> samples, int firstLag, int lastLag) noexcept

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "ui/common/RealTransform.h"
 
 #include <span>
 
@@ -19,13 +19,16 @@ public:
     float detectPitch (std::span<const float, windowSize> samples, double sampleRate) noexcept;
 
 private:
-    static constexpr int fftOrder = 13; // twice the window, so that the correlation does not wrap round
+    static constexpr int transformOrder = 13; // twice the window, so that the correlation does not wrap round
+    static constexpr size_t transformSize = 1 << transformOrder;
 
     void correlate (std::span<const float, windowSize> samples) noexcept;
     void normalise (std::span<const float, windowSize> samples, int firstLag, int lastLag) noexcept;
 
-    juce::dsp::FFT fft { fftOrder };
-    std::vector<float> correlation = std::vector<float> (2 << fftOrder);     // by lag, and the transform's work space
+    RealTransform transform { transformOrder };
+    std::vector<RealTransform::Complex> bins = std::vector<RealTransform::Complex> (transformSize / 2 + 1);
+    std::vector<float> power = std::vector<float> (transformSize / 2 + 1);
+    std::vector<float> correlation = std::vector<float> (transformSize);     // the padded samples, then by lag
     std::vector<double> energyBefore = std::vector<double> (windowSize + 1); // of the samples before an index
 };
 

@@ -1,6 +1,7 @@
 #include "ui/shell/panels/analysers/ScopePanel.h"
 
 #include "ui/common/MouseGestures.h"
+#include "ui/shell/HeldView.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
@@ -50,6 +51,11 @@ ScopePanel::ScopePanel (ThudmeshAudioProcessor& processor)
 
 void ScopePanel::timerCallback()
 {
+    // Behind an overlay nothing here can be seen, and the overlay repaints all of it when it closes. A peak that is
+    // being measured still gathers.
+    if (HeldView::isCovered (*this) && spectrum.getHold() != SpectrumView::Hold::measuring)
+        return;
+
     scope.refresh();
     tuner.refresh();
 
@@ -72,7 +78,7 @@ void ScopePanel::resized()
     const auto plot = pane.withX (pane.getRight() + gap);
 
     scope.setBounds (pane);
-    spectrum.setPlot (plot);
+    spectrum.setPlot (plot, ThemeColours::sidePanel);
     tuner.setBounds (pane.withX (plot.getRight() + gap).withWidth (tunerWidth));
 
     const auto headerItem = [] (int right, int width)

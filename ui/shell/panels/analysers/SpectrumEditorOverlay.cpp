@@ -19,7 +19,7 @@ void SpectrumEditorOverlay::layOutContent()
     const auto panel = getPanelBounds();
 
     dbStepper.setBounds (panel.getX() + 18, panel.getY() + 10, 110, 22);
-    spectrum.setPlot (panel.reduced (18, 0).withTrimmedTop (58).withTrimmedBottom (22));
+    spectrum.setPlot (panel.reduced (18, 0).withTrimmedTop (58).withTrimmedBottom (22), getPanelColour());
 }
 
 void SpectrumEditorOverlay::paintContent (juce::Graphics& g)

@@ -50,7 +50,12 @@ public:
     /** Ends listening: nothing else would be left to end it. */
     ~SpectrumView();
 
-    void setPlot (juce::Rectangle<int> area) noexcept { plot = area; }
+    /** Where the plot lies, and the colour that it stands on. */
+    void setPlot (juce::Rectangle<int> area, juce::Colour behind) noexcept
+    {
+        plot = area;
+        behindPlot = behind;
+    }
     juce::Rectangle<int> getPlot() const noexcept { return plot; }
 
     /** The plot and what reaches beyond it. */
@@ -71,6 +76,9 @@ public:
     void toggleFreeze() noexcept;
     void togglePeakHold (double nowMs = juce::Time::getMillisecondCounterHiRes()) noexcept;
     Hold getHold() const noexcept { return hold; }
+
+    /** The live curve's levels. */
+    const SpectrumAnalyser::Levels& getLevels() const noexcept { return analyser.getSmoothedDb(); }
     const SpectrumAnalyser::Levels& getFrozenDb() const noexcept { return frozenDb; }
 
     /** 0..1 while a peak is being measured. */
@@ -87,14 +95,29 @@ private:
     bool asksToListen (const juce::MouseEvent&) const noexcept;
     void measurePeak (double nowMs) noexcept;
 
-    /** The gradient under the live curve, made once for each size: making it anew for every column costs more. */
-    const juce::Image& getLiveFill() const;
+    /** What the plot shows under the live curve, and the same with the curve's fill over all of it, in device pixels.
+        Made again only when the size or the scale changes: copying their columns costs a small part of blending
+        the pane, the scale and the gradient anew in every frame.
+    */
+    struct Backgrounds
+    {
+        juce::Image bare, filled;
+        float pixelScale = 0;
+        juce::Rectangle<int> plot;
+        int dbSteps = 0;
+        juce::Colour behind;
+    };
+
+    const Backgrounds& getBackgrounds (float pixelScale) const;
+    void paintBackground (juce::Graphics&, const SpectrumAxes&) const;
+    void paintScale (juce::Graphics&, const SpectrumAxes&) const;
     void paintHeldCurve (juce::Graphics&, const SpectrumAxes&) const;
     void paintListenBand (juce::Graphics&, const SpectrumAxes&) const;
     void paintHover (juce::Graphics&, const SpectrumAxes&, int hoverX) const;
 
     ThudmeshAudioProcessor& processor;
     juce::Rectangle<int> plot;
+    juce::Colour behindPlot;
     double shownSampleRate = 0;
     int dbSteps = 0;
     bool listening = false;
@@ -103,7 +126,7 @@ private:
     RingSnapshot output;
     SpectrumAnalyser analyser;
     bool settled = false;
-    mutable juce::Image liveFill;
+    mutable Backgrounds backgrounds;
 
     Hold hold = Hold::none;
     SpectrumAnalyser::Levels frozenDb {}; // the snapshot, or the peak so far

@@ -41,11 +41,10 @@ ColumnTrace traceSpectrum (juce::Graphics& g, const SpectrumAnalyser::Levels& le
     return trace;
 }
 
-void paintLiveCurve (juce::Graphics& g, const ColumnTrace& curve, const juce::Image& fill, juce::Point<int> corner)
+/** Maps the pixels of an image made at a scale onto the area, one to one on the device. */
+juce::AffineTransform devicePixelsAt (juce::Point<int> corner, float pixelScale)
 {
-    g.setFillType (juce::FillType (fill, juce::AffineTransform::translation (corner)));
-    curve.fillBelow (g);
-    curve.stroke (g, ThemeColours::accentOrange, 1.5f);
+    return juce::AffineTransform::scale (1.0f / pixelScale).translated (corner);
 }
 
 } // namespace
@@ -56,16 +55,27 @@ void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) 
         return;
 
     const auto axes = getAxes();
-    const auto zeroY = axes.yOf (0.0f);
+    const auto pixelScale = std::max (g.getInternalContext().getPhysicalPixelScaleFactor(), 0.01f);
+    const auto& [bare, filled, scale, area, steps, behind] = getBackgrounds (pixelScale);
+    const auto curve = traceSpectrum (g, analyser.getSmoothedDb(), axes);
 
-    paintPane (g, plot);
+    {
+        // Whole device pixels of both images, so that each column is a copy rather than a blend.
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+        g.drawImageTransformed (bare, devicePixelsAt (plot.getPosition(), pixelScale));
 
-    g.setColour (white (0.14f));
-    g.drawLine (axes.plot.getX(), zeroY, axes.plot.getRight(), zeroY);
-    drawText (g, "0dB", juce::Rectangle (plot.getX() + 2, (int) zeroY - 11, 30, 10), ThemeColours::textDim,
-              plainFont (8.5f), left);
+        {
+            const juce::Graphics::ScopedSaveState below (g);
+            g.reduceClipRegion (curve.getAreaBelow());
+            g.drawImageTransformed (filled, devicePixelsAt (plot.getPosition(), pixelScale));
+        }
 
-    paintLiveCurve (g, traceSpectrum (g, analyser.getSmoothedDb(), axes), getLiveFill(), plot.getPosition());
+        g.excludeClipRegion (plot);
+        paintScale (g, axes); // its line and its label reach above the plot
+    }
+
+    curve.stroke (g, ThemeColours::accentOrange, 1.5f);
 
     if (hold != Hold::none)
         paintHeldCurve (g, axes);
@@ -77,20 +87,52 @@ void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) 
         paintHover (g, axes, *hoverX);
 }
 
-const juce::Image& SpectrumView::getLiveFill() const
+const SpectrumView::Backgrounds& SpectrumView::getBackgrounds (float pixelScale) const
 {
     using ThemeColours::accentOrange;
 
-    if (liveFill.getBounds() != plot.withZeroOrigin())
-    {
-        liveFill = juce::Image (juce::Image::ARGB, plot.getWidth(), plot.getHeight(), true);
-        juce::Graphics g (liveFill);
-        g.setGradientFill (juce::ColourGradient::vertical (accentOrange.withAlpha (0.55f),
-                                                           accentOrange.withAlpha (0.05f), liveFill.getBounds()));
-        g.fillAll();
-    }
+    if (backgrounds.plot == plot && juce::exactlyEqual (backgrounds.pixelScale, pixelScale)
+        && backgrounds.dbSteps == dbSteps && backgrounds.behind == behindPlot)
+        return backgrounds;
 
-    return liveFill;
+    const auto size = (plot.withZeroOrigin().toFloat() * pixelScale).getSmallestIntegerContainer();
+    const auto render = [&] (bool withFill)
+    {
+        juce::Image image (juce::Image::RGB, std::max (size.getWidth(), 1), std::max (size.getHeight(), 1), false);
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (pixelScale));
+        g.setOrigin (-plot.getPosition());
+        g.fillAll (behindPlot);
+        paintBackground (g, getAxes());
+
+        if (withFill)
+        {
+            g.setGradientFill (
+                juce::ColourGradient::vertical (accentOrange.withAlpha (0.55f), accentOrange.withAlpha (0.05f), plot));
+            g.fillRect (plot);
+        }
+
+        return image;
+    };
+
+    backgrounds = { render (false), render (true), pixelScale, plot, dbSteps, behindPlot };
+    return backgrounds;
+}
+
+void SpectrumView::paintBackground (juce::Graphics& g, const SpectrumAxes& axes) const
+{
+    paintPane (g, plot);
+    paintScale (g, axes);
+}
+
+void SpectrumView::paintScale (juce::Graphics& g, const SpectrumAxes& axes) const
+{
+    const auto zeroY = axes.yOf (0.0f);
+
+    g.setColour (white (0.14f));
+    g.drawLine (axes.plot.getX(), zeroY, axes.plot.getRight(), zeroY);
+    drawText (g, "0dB", juce::Rectangle (plot.getX() + 2, (int) zeroY - 11, 30, 10), ThemeColours::textDim,
+              plainFont (8.5f), left);
 }
 
 void SpectrumView::paintHeldCurve (juce::Graphics& g, const SpectrumAxes& axes) const
