@@ -159,7 +159,7 @@ void PatchCanvasComponent::showSampleChooser (int slot)
     chooseSampleFile (*this,
                       [this, slot] (const juce::File& file)
                       {
-                          loadSampleAsStep (processor, slot, file);
+                          loadSampleAsStep (processor, processor, slot, file);
                           refresh();
                       });
 }

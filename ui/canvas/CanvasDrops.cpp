@@ -85,7 +85,7 @@ void PatchCanvasComponent::filesDropped (const juce::StringArray& files, int x, 
     if (slot == noNode)
         edits().addSampleModule (file, { x, y });
     else if (! patch[slot].locked)
-        loadSampleAsStep (processor, slot, file);
+        loadSampleAsStep (processor, processor, slot, file);
 
     refresh();
 }

@@ -51,7 +51,7 @@ juce::Path makeTailSketch (juce::Rectangle<float> area, float size, float decay)
 }
 } // namespace
 
-AdvancedReverbEditorOverlay::AdvancedReverbEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
+AdvancedReverbEditorOverlay::AdvancedReverbEditorOverlay (ModuleEditorSources processorToEdit)
     : KnobTableOverlay (processorToEdit, { .maxWidth = 860, .maxHeight = 740, .accent = ThemeColours::accentGrey },
                         advancedReverbTable)
 {}

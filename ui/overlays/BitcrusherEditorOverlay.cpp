@@ -37,7 +37,7 @@ constexpr KnobTable bitcrusherTable {
 };
 } // namespace
 
-BitcrusherEditorOverlay::BitcrusherEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
+BitcrusherEditorOverlay::BitcrusherEditorOverlay (ModuleEditorSources processorToEdit)
     : KnobTableOverlay (processorToEdit, { .maxWidth = 780, .maxHeight = 620, .accent = ThemeColours::accentOrange },
                         bitcrusherTable)
 {}

@@ -34,7 +34,7 @@ constexpr KnobTable clipperTable {
 constexpr int columns = 4, lines = 2;
 } // namespace
 
-ClipperEditorOverlay::ClipperEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
+ClipperEditorOverlay::ClipperEditorOverlay (ModuleEditorSources processorToEdit)
     : KnobTableOverlay (
         processorToEdit,
         { .maxWidth = 620, .maxHeight = 320, .accent = ThemeColours::accentGrey, .titleBandHeight = 36 }, clipperTable)
