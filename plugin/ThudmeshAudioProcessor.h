@@ -66,8 +66,7 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    /** The name of the preset last loaded or saved, which hosts show as the one program. */
-    const juce::String getProgramName (int) override { return presetName; }
+    const juce::String getProgramName (int) override { return getPresetName(); }
     void changeProgramName (int, const juce::String&) override {}
 
     void setPresetName (const juce::String& name) override { presetName = name; }
@@ -144,7 +143,7 @@ public:
     void normalizeSample (int slot) override;
     void removeSampleDc (int slot) override;
 
-    //== ProcessorClip.cpp, and what the editor reads of the engine and the parameters =============================
+    //== ProcessorClip.cpp, and what the editor reads of the engine and the parameters =================================
     juce::String exportCaptureToTempWav() override;
     EngineDisplay& getDisplay() noexcept override { return engine; }
     const EngineDisplay& getEngineDisplay() const noexcept override { return engine; }
