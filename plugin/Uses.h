@@ -13,11 +13,11 @@ template <typename... Interfaces>
 class Uses
 {
 public:
-    template <typename Source>
-    requires (std::is_convertible_v<Source*, Interfaces*>&&...) Uses (Source& source)
-    noexcept : refs { static_cast<Interfaces&> (source)... } {}
+    template <typename Source, typename = std::enable_if_t<(std::is_convertible_v<Source*, Interfaces*> && ...)>>
+    Uses (Source& source) noexcept : refs { static_cast<Interfaces&> (source)... }
+    {}
 
-    Uses (Interfaces&... interfaces) noexcept requires (sizeof...(Interfaces) > 1) : refs { interfaces... } {}
+    Uses (Interfaces&... interfaces) noexcept : refs { interfaces... } {}
 
     template <typename... Wider>
     Uses (const Uses<Wider...>& wider) noexcept : refs { wider.template get<Interfaces>()... }

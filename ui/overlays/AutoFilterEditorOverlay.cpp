@@ -75,8 +75,8 @@ void drawSwitch (juce::Graphics& g, juce::Rectangle<int> area, bool on, const ju
 }
 } // namespace
 
-AutoFilterEditorOverlay::AutoFilterEditorOverlay (ModuleEditorSources processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 1040, .maxHeight = 600, .accent = ThemeColours::accentGrey },
+AutoFilterEditorOverlay::AutoFilterEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 1040, .maxHeight = 600, .accent = ThemeColours::accentGrey },
                         autoFilterTable)
 {
     findKnob (utilAutoFilterThreshold)->takesClicksWhileDisabled = true;

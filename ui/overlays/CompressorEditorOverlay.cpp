@@ -60,8 +60,8 @@ void drawHistoryBox (juce::Graphics& g, juce::Rectangle<int> box, const StereoRi
 }
 } // namespace
 
-CompressorEditorOverlay::CompressorEditorOverlay (ModuleEditorSources processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 640, .maxHeight = 480, .accent = ThemeColours::accentCyan },
+CompressorEditorOverlay::CompressorEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 640, .maxHeight = 480, .accent = ThemeColours::accentCyan },
                         compressorTable)
 {
     findKnob (dynAttack)->getEntryLabel = [this] { return getCaption (dynAttack); };

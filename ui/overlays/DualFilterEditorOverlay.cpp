@@ -92,8 +92,8 @@ constexpr int graphHeight = 120;
 constexpr float graphRangeDb = 24.0f;
 } // namespace
 
-DualFilterEditorOverlay::DualFilterEditorOverlay (ModuleEditorSources processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 720, .maxHeight = 560, .accent = ThemeColours::accentGrey },
+DualFilterEditorOverlay::DualFilterEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 720, .maxHeight = 560, .accent = ThemeColours::accentGrey },
                         dualFilterTable)
 {
     for (const auto cutoff : { filterA.cutoff, filterB.cutoff })

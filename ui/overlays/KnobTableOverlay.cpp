@@ -16,9 +16,9 @@ constexpr float disabledAlpha = 0.35f;
 constexpr int refreshHz = 20;
 } // namespace
 
-KnobTableOverlay::KnobTableOverlay (ModuleEditorSources processorToEdit, const OverlayFrame& frameToUse,
+KnobTableOverlay::KnobTableOverlay (ModuleEditorSources plugin, const OverlayFrame& frameToUse,
                                     const KnobTable& tableToUse)
-    : ModDropOverlay (processorToEdit, frameToUse), table (tableToUse)
+    : ModDropOverlay (plugin, frameToUse), table (tableToUse)
 {
     setRefreshRate (refreshHz);
     rows.reserve (table.rows.size());

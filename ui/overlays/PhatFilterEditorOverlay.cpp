@@ -95,8 +95,8 @@ juce::Rectangle<int> interiorOf (juce::Rectangle<int> box)
 }
 } // namespace
 
-PhatFilterEditorOverlay::PhatFilterEditorOverlay (ModuleEditorSources processorToEdit)
-    : KnobTableOverlay (processorToEdit,
+PhatFilterEditorOverlay::PhatFilterEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin,
                         { .maxWidth = 1080,
                           .maxHeight = 700,
                           .accent = ThemeColours::accentOrange,

@@ -33,12 +33,12 @@ void analyse (SpectrumAnalyser& analyser, const StereoRing& rings)
 }
 } // namespace
 
-EqEditorOverlay::EqEditorOverlay (ModuleEditorSources processorToEdit)
-    : ModDropOverlay (processorToEdit, { .maxWidth = 1040,
-                                         .maxHeight = 580,
-                                         .accent = ThemeColours::accentViolet,
-                                         .titleBandHeight = headerHeight,
-                                         .refreshHz = 24 })
+EqEditorOverlay::EqEditorOverlay (ModuleEditorSources plugin)
+    : ModDropOverlay (plugin, { .maxWidth = 1040,
+                                .maxHeight = 580,
+                                .accent = ThemeColours::accentViolet,
+                                .titleBandHeight = headerHeight,
+                                .refreshHz = 24 })
 {
     for (int band = 0; band < numEqBands; ++band)
     {
