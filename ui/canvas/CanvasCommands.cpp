@@ -1,4 +1,6 @@
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/SampleSlots.h"
+#include "plugin/UndoHistory.h"
 #include "ui/canvas/PatchCanvasComponent.h"
 #include "ui/canvas/QuickAddPanel.h"
 #include "ui/common/SampleFiles.h"
@@ -89,7 +91,7 @@ void PatchCanvasComponent::addRecentModule (ModuleType type)
     recentModules.insert (recentModules.begin(), type);
     recentModules.resize (std::min (recentModules.size(), maxRecentModules));
 
-    processor.layoutTree.setProperty (LayoutKeys::recentModules, formatModuleList (recentModules), nullptr);
+    layout.getLayout().setProperty (LayoutKeys::recentModules, formatModuleList (recentModules), nullptr);
 }
 
 void PatchCanvasComponent::revealNewModule (int slot)
@@ -141,7 +143,7 @@ void PatchCanvasComponent::showCardMenu (const PatchSnapshot& patch, int slot)
 
 void PatchCanvasComponent::showQuickAdd (Point point)
 {
-    const auto favourites = parseModuleList (processor.layoutTree[LayoutKeys::favoriteModules]);
+    const auto favourites = parseModuleList (layout.getLayout()[LayoutKeys::favoriteModules]);
     auto panel = std::make_unique<QuickAddPanel> (recentModules, favourites,
                                                   [this, point] (ModuleType type) { addModule (type, point); });
     const auto& content = *panel;
@@ -159,29 +161,29 @@ void PatchCanvasComponent::showSampleChooser (int slot)
     chooseSampleFile (*this,
                       [this, slot] (const juce::File& file)
                       {
-                          loadSampleAsStep (processor, slot, file);
+                          loadSampleAsStep (history, samples, slot, file);
                           refresh();
                       });
 }
 
 void PatchCanvasComponent::showRenameModuleDialog (int slot)
 {
-    askForName (*this, "Rename module", processor.getModuleName (slot),
+    askForName (*this, "Rename module", layout.getModuleName (slot),
                 [this, slot] (const juce::String& name)
                 {
-                    processor.beginTransaction ("Rename module");
-                    processor.setModuleName (slot, name);
+                    history.beginTransaction ("Rename module");
+                    layout.setModuleName (slot, name);
                     refresh();
                 });
 }
 
 void PatchCanvasComponent::showRenameSampleDialog (int slot)
 {
-    askForName (*this, "Rename sample", processor.getSampleName (slot),
+    askForName (*this, "Rename sample", samples.getSampleName (slot),
                 [this, slot] (const juce::String& name)
                 {
                     if (name.isNotEmpty())
-                        processor.setSampleName (slot, name);
+                        samples.setSampleName (slot, name);
 
                     refresh();
                 });
@@ -189,11 +191,11 @@ void PatchCanvasComponent::showRenameSampleDialog (int slot)
 
 void PatchCanvasComponent::showRenameGroupDialog (int group)
 {
-    askForName (*this, "Rename group", processor.layoutTree[LayoutKeys::groupName[group]],
+    askForName (*this, "Rename group", layout.getLayout()[LayoutKeys::groupName[group]],
                 [this, group] (const juce::String& name)
                 {
-                    processor.beginTransaction ("Rename group");
-                    processor.setGroupName (group, name);
+                    history.beginTransaction ("Rename group");
+                    layout.setGroupName (group, name);
                     refresh();
                 });
 }

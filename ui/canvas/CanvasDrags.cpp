@@ -1,4 +1,7 @@
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/UndoHistory.h"
 #include "ui/canvas/EqCardDots.h"
 #include "ui/canvas/PatchCanvasComponent.h"
 
@@ -17,10 +20,10 @@ void putBack (juce::ValueTree& layout, const juce::Identifier& key, const juce::
         layout.setProperty (key, value, nullptr);
 }
 
-juce::String titleOf (const ThudmeshAudioProcessor& processor, int node)
+juce::String titleOf (const PatchLayout& layout, int node)
 {
     if (isSlot (node))
-        return processor.getModuleTitle (node);
+        return layout.getModuleTitle (node);
 
     return node == inputNode ? "Audio in" : "Output";
 }
@@ -39,7 +42,7 @@ void PatchCanvasComponent::startAmountDrag (const PatchSnapshot& patch, int cabl
 {
     drag = { .mode = DragMode::cableAmount, .press = point, .startAmount = patch.cables[(size_t) cable].amount };
     marks.dragCable = cable;
-    processor.beginTransaction ("Set cable amount");
+    history.beginTransaction ("Set cable amount");
 }
 
 void PatchCanvasComponent::startMove (const PatchSnapshot& patch, int node, Point point)
@@ -50,8 +53,8 @@ void PatchCanvasComponent::startMove (const PatchSnapshot& patch, int node, Poin
              .press = point,
              .node = node,
              .startPosition = patch[node].bounds.getPosition(),
-             .storedX = processor.layoutTree[keys.x],
-             .storedY = processor.layoutTree[keys.y] };
+             .storedX = layout.getLayout()[keys.x],
+             .storedY = layout.getLayout()[keys.y] };
 }
 
 void PatchCanvasComponent::mouseDrag (const juce::MouseEvent& e)
@@ -62,7 +65,7 @@ void PatchCanvasComponent::mouseDrag (const juce::MouseEvent& e)
     {
         case DragMode::cableFromPin: marks.pendingCable->to = e.getPosition(); break;
         case DragMode::cableAmount: dragAmount (e); break;
-        case DragMode::eqCardDot: moveEqCardDot (processor, readPatch(), marks.dragEqDot, e.getPosition()); break;
+        case DragMode::eqCardDot: moveEqCardDot (shown, readPatch(), marks.dragEqDot, e.getPosition()); break;
         case DragMode::moveNode: dragNode (e.getPosition()); break;
         case DragMode::panView: dragView (e); break;
         case DragMode::none: break;
@@ -74,8 +77,8 @@ void PatchCanvasComponent::mouseDrag (const juce::MouseEvent& e)
 void PatchCanvasComponent::dragAmount (const juce::MouseEvent& e)
 {
     const auto travel = e.mods.isShiftDown() ? fineAmountTravel : amountTravel;
-    processor.setCableAmount (marks.dragCable,
-                              drag.startAmount + (float) (drag.press.y - e.y) / travel * maxCableAmount);
+    operations.setCableAmount (marks.dragCable,
+                               drag.startAmount + (float) (drag.press.y - e.y) / travel * maxCableAmount);
 }
 
 void PatchCanvasComponent::dragNode (Point point)
@@ -90,8 +93,8 @@ void PatchCanvasComponent::dragNode (Point point)
                             ? CardGeometry::limitPosition (wanted)
                             : CardGeometry::limitPosition (wanted, node.bounds.getWidth(), node.bounds.getHeight());
 
-    processor.layoutTree.setProperty (keys.x, (double) corner.x, nullptr);
-    processor.layoutTree.setProperty (keys.y, (double) corner.y, nullptr);
+    layout.getLayout().setProperty (keys.x, (double) corner.x, nullptr);
+    layout.getLayout().setProperty (keys.y, (double) corner.y, nullptr);
     drag.movedTo = corner;
 
     marks.insertCable =
@@ -122,12 +125,12 @@ void PatchCanvasComponent::takeBackMove()
 {
     const auto movedTo = std::exchange (drag.movedTo, std::nullopt);
 
-    if (! movedTo || movedTo != readNodePosition (processor.layoutTree, drag.node))
+    if (! movedTo || movedTo != readNodePosition (layout.getLayout(), drag.node))
         return;
 
     const auto keys = getNodePositionKeys (drag.node);
-    putBack (processor.layoutTree, keys.x, drag.storedX);
-    putBack (processor.layoutTree, keys.y, drag.storedY);
+    putBack (layout.getLayout(), keys.x, drag.storedX);
+    putBack (layout.getLayout(), keys.y, drag.storedY);
 }
 
 /** Going back and then all the way at once makes the drag one undo step. */
@@ -139,9 +142,9 @@ void PatchCanvasComponent::finishMove()
 
     if (corner != drag.startPosition)
     {
-        processor.beginTransaction ("Move " + titleOf (processor, drag.node));
-        processor.setLayoutProperty (keys.x, (double) corner.x);
-        processor.setLayoutProperty (keys.y, (double) corner.y);
+        history.beginTransaction ("Move " + titleOf (layout, drag.node));
+        layout.setLayoutProperty (keys.x, (double) corner.x);
+        layout.setLayoutProperty (keys.y, (double) corner.y);
     }
 
     if (marks.insertCable != noCable)
@@ -156,8 +159,8 @@ void PatchCanvasComponent::finishCable (Point point)
     if (target == noNode)
         return;
 
-    processor.beginTransaction ("Add cable");
-    processor.addCable (from.node, target, 0.0f, from.port);
+    history.beginTransaction ("Add cable");
+    operations.addCable (from.node, target, 0.0f, from.port);
 }
 
 void PatchCanvasComponent::endDrag()

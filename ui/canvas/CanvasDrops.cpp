@@ -1,4 +1,4 @@
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchOperations.h"
 #include "ui/canvas/ModuleCardComponent.h"
 #include "ui/common/DragDescriptions.h"
 #include "ui/common/SampleFiles.h"
@@ -61,8 +61,8 @@ void PatchCanvasComponent::itemDropped (const SourceDetails& details)
     if (const auto type = readPaletteEntry (details.description))
         addModule (*type, details.localPosition, target.insertCable);
     else if (const auto source = readModSource (details.description); source && target.modDropSlot != noSlot)
-        processor.addModulation (*source, target.modDropSlot,
-                                 getCard (target.modDropSlot).getModRow (target.modDropControl));
+        operations.addModulation (*source, target.modDropSlot,
+                                  getCard (target.modDropSlot).getModRow (target.modDropControl));
 
     refresh();
 }
@@ -85,7 +85,7 @@ void PatchCanvasComponent::filesDropped (const juce::StringArray& files, int x, 
     if (slot == noNode)
         edits().addSampleModule (file, { x, y });
     else if (! patch[slot].locked)
-        loadSampleAsStep (processor, slot, file);
+        loadSampleAsStep (history, samples, slot, file);
 
     refresh();
 }

@@ -1,4 +1,7 @@
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/UndoHistory.h"
 #include "ui/canvas/EqCardDots.h"
 #include "ui/canvas/ModuleCardComponent.h"
 #include "ui/canvas/cards/CardWheel.h"
@@ -35,22 +38,22 @@ void PatchCanvasComponent::finishSwap (const PatchSnapshot& patch, Point point)
     const auto canSwap = [&] (int slot) { return patch[slot].isOrdinaryModule() && ! patch[slot].locked; };
 
     if (target != source && canSwap (source) && canSwap (target))
-        processor.swapModules (source, target);
+        operations.swapModules (source, target);
 }
 
 void PatchCanvasComponent::pressRight (const PatchSnapshot& patch, Point point)
 {
     const auto hasMenu = [&] (int node) { return isSlot (node) && ! patch[node].isGroupOutNode(); };
 
-    if (const auto dot = findEqCardDotAt (processor, patch, stack, point))
+    if (const auto dot = findEqCardDotAt (shown, patch, stack, point))
     {
         if (! patch[dot->slot].locked)
-            stepEqBandType (processor.params, dot->slot, dot->band);
+            stepEqBandType (params, dot->slot, dot->band);
     }
     else if (const auto cable = findCableHandleAt (patch, point); cable != noCable)
     {
-        processor.beginTransaction ("Remove cable");
-        processor.removeCable (cable);
+        history.beginTransaction ("Remove cable");
+        operations.removeCable (cable);
         marks.hoveredCable = noCable; // the index has passed to the next cable
     }
     else if (const auto slot = findNodeAt (patch, stack, point, hasMenu); slot != noNode)
@@ -82,7 +85,7 @@ bool PatchCanvasComponent::pressWiring (const PatchSnapshot& patch, Point point)
         if (! patch[patch.cables[(size_t) fader].dest].locked)
             startAmountDrag (patch, fader, point);
     }
-    else if (const auto dot = findEqCardDotAt (processor, patch, stack, point))
+    else if (const auto dot = findEqCardDotAt (shown, patch, stack, point))
     {
         if (! patch[dot->slot].locked)
         {
@@ -110,9 +113,9 @@ bool PatchCanvasComponent::pressToggleStrip (const PatchSnapshot& patch, Point p
     const auto zone = findZoneAt (patch, slot, point);
 
     if (moduleHasStackButtons (patch[slot].type))
-        stepStack (processor.params, slot, zone == CardZone::stackPlus ? 1 : -1);
+        stepStack (params, slot, zone == CardZone::stackPlus ? 1 : -1);
     else
-        processor.params.toggle ({ slot, zone == CardZone::freezeSwitch ? *traits.freeze : *traits.stripSwitch() });
+        params.toggle ({ slot, zone == CardZone::freezeSwitch ? *traits.freeze : *traits.stripSwitch() });
 
     bringCardToFront (slot);
     return true;
@@ -129,17 +132,17 @@ bool PatchCanvasComponent::pressNode (const PatchSnapshot& patch, int node, Poin
         case CardZone::openEditor: openEditorForSlot (node); break;
         case CardZone::dragStrip: startMove (patch, node, point); break;
         case CardZone::swap: marks.swapSourceSlot = state.isOrdinaryModule() ? node : noSlot; break;
-        case CardZone::bypass: processor.params.toggle ({ node, Param::bypass }); break;
+        case CardZone::bypass: params.toggle ({ node, Param::bypass }); break;
         case CardZone::lock:
-            processor.beginTransaction (state.locked ? "Unlock module" : "Lock module");
-            processor.setLayoutProperty (LayoutKeys::locked[node], ! state.locked);
+            history.beginTransaction (state.locked ? "Unlock module" : "Lock module");
+            layout.setLayoutProperty (LayoutKeys::locked[node], ! state.locked);
             break;
 
         case CardZone::collapse:
             if (node != currentGroup)
-                processor.layoutTree.setProperty (isSlot (node) ? LayoutKeys::collapsed[node]
-                                                                : LayoutKeys::outputCollapsed,
-                                                  ! state.collapsed, nullptr);
+                layout.getLayout().setProperty (isSlot (node) ? LayoutKeys::collapsed[node]
+                                                              : LayoutKeys::outputCollapsed,
+                                                ! state.collapsed, nullptr);
             break;
 
         default:
@@ -170,7 +173,7 @@ void PatchCanvasComponent::mouseDoubleClick (const juce::MouseEvent& e)
         if (node.isGroupNode())
             setCurrentGroup (slot);
         else if (node.type.is (EqMode::full) && CardGeometry::faceArea (node.bounds).contains (point))
-            addOrRemoveEqBand (processor, patch, slot, point);
+            addOrRemoveEqBand (plugin, patch, slot, point);
         else if (node.traits().editor == ModuleEditor::none)
             sayThereIsNoEditor (node, point);
         else
@@ -200,15 +203,15 @@ void PatchCanvasComponent::mouseWheelMove (const juce::MouseEvent& e, const juce
 bool PatchCanvasComponent::handleCardWheel (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     const auto patch = readPatch();
-    const auto dot = findEqCardDotAt (processor, patch, stack, e.getPosition());
+    const auto dot = findEqCardDotAt (shown, patch, stack, e.getPosition());
     const auto slot = dot ? dot->slot : findNodeAt (patch, stack, e.getPosition(), isSlot);
 
     if (patch[slot].isExpanded() && ! patch[slot].locked)
     {
         if (dot)
-            applyEqDotWheel (processor.params, slot, dot->band, wheel.deltaY, e.mods.isCtrlDown());
+            applyEqDotWheel (params, slot, dot->band, wheel.deltaY, e.mods.isCtrlDown());
         else
-            applyCardWheel (processor.params, slot, wheel.deltaY, e.mods.isCtrlDown());
+            applyCardWheel (params, slot, wheel.deltaY, e.mods.isCtrlDown());
 
         refresh();
     }

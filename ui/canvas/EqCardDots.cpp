@@ -1,6 +1,7 @@
 #include "ui/canvas/EqCardDots.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/ShownParameters.h"
 #include "ui/common/EqShape.h"
 #include "ui/common/ShownValue.h"
 
@@ -13,10 +14,10 @@ constexpr float dotReach = 7.0f; // pixels
 /** The bands of one card as its face shows them. */
 struct EqCard
 {
-    EqCard (const ThudmeshAudioProcessor& processor, const PatchSnapshot& patch, int slot)
+    EqCard (const ShownParameters& source, const PatchSnapshot& patch, int slot)
         : shape (EqShape::read (
             [&] (Param param) {
-                return shownValueOf (processor, { slot, param }).plain;
+                return shownValueOf (source, { slot, param }).plain;
             })),
           plot { CardGeometry::faceArea (patch[slot].bounds) }
     {}
@@ -30,48 +31,50 @@ struct EqCard
 };
 
 /** Leaves room for the modulation, which the dot includes: otherwise it would jump away as it is picked up. */
-void setShownValue (const ThudmeshAudioProcessor& processor, ParamRef param, float shown)
+void setShownValue (const ShownParameters& source, ParamRef param, float shown)
 {
-    auto& parameter = processor.params.object (param);
-    const auto position = parameter.convertTo0to1 (shown) - shownValueOf (processor, param).travel;
+    auto& parameter = source.getLiveParameters().object (param);
+    const auto position = parameter.convertTo0to1 (shown) - shownValueOf (source, param).travel;
     const LiveParameters::Edit edit;
     parameter.setValueNotifyingHost (std::clamp (position, 0.0f, 1.0f));
 }
 } // namespace
 
-std::optional<EqDot> findEqCardDotAt (const ThudmeshAudioProcessor& processor, const PatchSnapshot& patch,
-                                      const CardStack& stack, juce::Point<int> point)
+std::optional<EqDot> findEqCardDotAt (const ShownParameters& source, const PatchSnapshot& patch, const CardStack& stack,
+                                      juce::Point<int> point)
 {
     for (const auto slot : stack.fromTop())
         if (const auto& node = patch[slot];
             node.type.is (ModuleKind::eq) && node.isExpanded() && node.bounds.contains (point))
-            if (const auto band = EqCard (processor, patch, slot).bandAt (point))
+            if (const auto band = EqCard (source, patch, slot).bandAt (point))
                 return EqDot { slot, *band };
 
     return {};
 }
 
-void moveEqCardDot (ThudmeshAudioProcessor& processor, const PatchSnapshot& patch, EqDot dot, juce::Point<int> point)
+void moveEqCardDot (const ShownParameters& source, const PatchSnapshot& patch, EqDot dot, juce::Point<int> point)
 {
-    const EqCard card (processor, patch, dot.slot);
+    const EqCard card (source, patch, dot.slot);
 
     // The host can take the band away in mid-drag.
     if (! patch[dot.slot].type.is (ModuleKind::eq) || dot.band >= card.shape.numBands())
         return;
 
-    setShownValue (processor, { dot.slot, eqParam (Param::eqFreq1, dot.band) }, card.frequencyAt (point));
+    setShownValue (source, { dot.slot, eqParam (Param::eqFreq1, dot.band) }, card.frequencyAt (point));
 
     if (! card.shape.bands[(size_t) dot.band].isPassFilter())
-        setShownValue (processor, { dot.slot, eqParam (Param::eqGain1, dot.band) }, card.gainAt (point));
+        setShownValue (source, { dot.slot, eqParam (Param::eqGain1, dot.band) }, card.gainAt (point));
 }
 
-void addOrRemoveEqBand (ThudmeshAudioProcessor& processor, const PatchSnapshot& patch, int slot, juce::Point<int> point)
+void addOrRemoveEqBand (Uses<const ShownParameters, PatchOperations> plugin, const PatchSnapshot& patch, int slot,
+                        juce::Point<int> point)
 {
-    const EqCard card (processor, patch, slot);
+    auto& operations = plugin.get<PatchOperations>();
+    const EqCard card (plugin.get<const ShownParameters>(), patch, slot);
 
     if (const auto band = card.bandAt (point))
-        processor.removeEqBand (slot, *band);
+        operations.removeEqBand (slot, *band);
     else
-        processor.addEqBand (slot, card.frequencyAt (point), card.gainAt (point));
+        operations.addEqBand (slot, card.frequencyAt (point), card.gainAt (point));
 }
 } // namespace Thudmesh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/canvas/CanvasMarks.h"
 #include "ui/canvas/CardStack.h"
 
@@ -7,12 +8,14 @@
 
 namespace Thudmesh
 {
-/** Finds a dot where the face draws it, modulation included. */
-std::optional<EqDot> findEqCardDotAt (const ThudmeshAudioProcessor&, const PatchSnapshot&, const CardStack&,
-                                      juce::Point<int>);
+class PatchOperations;
+class ShownParameters;
 
-void moveEqCardDot (ThudmeshAudioProcessor&, const PatchSnapshot&, EqDot, juce::Point<int>);
+/** Finds a dot where the face draws it, modulation included. */
+std::optional<EqDot> findEqCardDotAt (const ShownParameters&, const PatchSnapshot&, const CardStack&, juce::Point<int>);
+
+void moveEqCardDot (const ShownParameters&, const PatchSnapshot&, EqDot, juce::Point<int>);
 
 /** Removes the band whose dot is at the point, or adds one there. */
-void addOrRemoveEqBand (ThudmeshAudioProcessor&, const PatchSnapshot&, int slot, juce::Point<int>);
+void addOrRemoveEqBand (Uses<const ShownParameters, PatchOperations>, const PatchSnapshot&, int slot, juce::Point<int>);
 } // namespace Thudmesh

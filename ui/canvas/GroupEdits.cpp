@@ -1,5 +1,6 @@
 #include "model/StoredNumbers.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/UndoHistory.h"
 #include "ui/canvas/PatchEdits.h"
 
 namespace Thudmesh
@@ -24,7 +25,7 @@ int PatchEdits::addGroup (juce::Point<int> dropPoint)
         return noSlot;
 
     const auto corner = dropPosition (dropPoint);
-    processor.beginTransaction ("Add group");
+    history.beginTransaction ("Add group");
     createGroup (free[0], free[1], proposeGroupName(), corner, corner.x + columnPitch);
     return free[0];
 }
@@ -41,7 +42,7 @@ int PatchEdits::moveModulesToNewGroup (const juce::String& name, juce::Point<int
     const auto members =
         patch.slotsWhere ([] (const NodeState& node) { return node.isOrdinaryModule() && node.groupId == mainLevel; });
 
-    processor.beginTransaction ("Move to new group");
+    history.beginTransaction ("Move to new group");
 
     if (const auto area = patch.boundsOf (members); ! area.isEmpty())
     {
@@ -68,14 +69,14 @@ void PatchEdits::deleteGroup (int group)
     if (! patch[group].isGroupNode())
         return;
 
-    processor.beginTransaction ("Delete group");
+    history.beginTransaction ("Delete group");
 
     for (const auto member : patch.membersOf (group))
         resetSlot (member);
 
     resetSlot (group);
-    processor.removeLayoutProperty (LayoutKeys::groupOutSlot[group]);
-    processor.setGroupName (group, {});
+    layout.removeLayoutProperty (LayoutKeys::groupOutSlot[group]);
+    layout.setGroupName (group, {});
 }
 
 void PatchEdits::createGroup (int group, int groupOut, const juce::String& name, juce::Point<int> corner, int outX)
@@ -88,23 +89,23 @@ void PatchEdits::createGroup (int group, int groupOut, const juce::String& name,
     setGroupId (groupOut, group);
     setPosition (groupOut, limitPosition (corner.withX (outX)));
 
-    processor.setLayoutProperty (LayoutKeys::groupOutSlot[group], groupOut);
-    processor.setGroupName (group, name);
+    layout.setLayoutProperty (LayoutKeys::groupOutSlot[group], groupOut);
+    layout.setGroupName (group, name);
 }
 
 void PatchEdits::setGroupId (int slot, int group)
 {
     if (group == mainLevel)
-        processor.removeLayoutProperty (LayoutKeys::groupId[slot]);
+        layout.removeLayoutProperty (LayoutKeys::groupId[slot]);
     else
-        processor.setLayoutProperty (LayoutKeys::groupId[slot], group);
+        layout.setLayoutProperty (LayoutKeys::groupId[slot], group);
 }
 
 /** Puts the card right of the group's others, and pushes the Group Out card on ahead of it. */
 void PatchEdits::placeSlotInGroup (int slot, int group)
 {
     const auto patch = snapshot();
-    const double storedOut = numberIn (processor.layoutTree.getProperty (LayoutKeys::groupOutSlot[group], noSlot));
+    const double storedOut = numberIn (layout.getLayout().getProperty (LayoutKeys::groupOutSlot[group], noSlot));
     const auto groupOut = storedOut >= 0 && storedOut < numSlots ? (int) storedOut : noSlot;
     auto last = patch[group].bounds;
 

@@ -1,5 +1,6 @@
 #include "ui/canvas/GroupTabBar.h"
 
+#include "plugin/PatchLayout.h"
 #include "ui/canvas/PatchCanvasComponent.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Theme.h"
@@ -37,7 +38,7 @@ std::vector<GroupTab> GroupTabBar::getGroupTabs() const
     addTab (mainLevel, "Main");
 
     for (const auto group : patch.groups())
-        addTab (group, getGroupLabel (canvas.processor, group));
+        addTab (group, getGroupLabel (canvas.plugin.get<const PatchLayout>(), group));
 
     return tabs;
 }

@@ -10,7 +10,7 @@ class PatchCanvasComponent::ModuleCardComponent final : public CardView, public 
 {
 public:
     ModuleCardComponent (PatchCanvasComponent& canvas, int nodeToShow)
-        : CardView (canvas.processor, nodeToShow), owner (canvas), index (nodeToShow)
+        : CardView (canvas.plugin, nodeToShow), owner (canvas), index (nodeToShow)
     {
         isDualFilterEditorOpenFor = [&canvas] (int slot)
         { return canvas.isDualFilterEditorOpenFor && canvas.isDualFilterEditorOpenFor (slot); };

@@ -1,4 +1,6 @@
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/WholePatch.h"
 #include "ui/canvas/ModuleCardComponent.h"
 
 #include <numeric>
@@ -23,9 +25,13 @@ CardState::SwapRole swapRoleOf (const PatchSnapshot& patch, int node, int swapSo
 }
 } // namespace
 
-PatchCanvasComponent::PatchCanvasComponent (ThudmeshAudioProcessor& processorToEdit)
-    : processor (processorToEdit), recentModules (parseModuleList (processor.layoutTree[LayoutKeys::recentModules])),
-      seenRestoreCount (processor.getRestoreCount()), seenLoadCount (processor.getLoadCount()),
+PatchCanvasComponent::PatchCanvasComponent (CanvasSources sources)
+    : plugin (sources), shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      layout (plugin.get<PatchLayout>()), operations (plugin.get<PatchOperations>()),
+      history (plugin.get<UndoHistory>()), samples (plugin.get<SampleSlots>()),
+      wholePatch (plugin.get<const WholePatch>()),
+      recentModules (parseModuleList (layout.getLayout()[LayoutKeys::recentModules])),
+      seenRestoreCount (wholePatch.getRestoreCount()), seenLoadCount (wholePatch.getLoadCount()),
       cablePainter (readPatch(), stack)
 {
     setLookAndFeel (&lookAndFeel);
@@ -57,7 +63,7 @@ void PatchCanvasComponent::refresh()
 
     dropStaleViewState (patch);
 
-    if (std::exchange (seenLoadCount, processor.getLoadCount()) != processor.getLoadCount())
+    if (std::exchange (seenLoadCount, wholePatch.getLoadCount()) != wholePatch.getLoadCount())
         bringLevelIntoView (patch);
 
     for (int node = inputNode; node <= outputNode; ++node)
@@ -76,7 +82,7 @@ void PatchCanvasComponent::refresh()
 void PatchCanvasComponent::dropStaleViewState (const PatchSnapshot& patch)
 {
     // After an undo or a load, the cable or card in hand may be another one.
-    if (std::exchange (seenRestoreCount, processor.getRestoreCount()) != processor.getRestoreCount())
+    if (std::exchange (seenRestoreCount, wholePatch.getRestoreCount()) != wholePatch.getRestoreCount())
     {
         endDrag();
         marks.hoveredCable = noCable;
@@ -94,7 +100,7 @@ void PatchCanvasComponent::refreshCard (const PatchSnapshot& patch, int node)
     if (state.visible)
     {
         card.setCardBounds (state.bounds);
-        card.refresh ({ .title = isSlot (node) ? getCardTitle (processor, node, currentGroup) : juce::String(),
+        card.refresh ({ .title = isSlot (node) ? getCardTitle (plugin, node, currentGroup) : juce::String(),
                         .collapsed = state.collapsed,
                         .locked = state.locked,
                         .swapRole = swapRoleOf (patch, node, marks.swapSourceSlot),
@@ -109,7 +115,7 @@ void PatchCanvasComponent::refreshCard (const PatchSnapshot& patch, int node)
 
 void PatchCanvasComponent::setCurrentGroup (int group)
 {
-    const PatchSnapshot patch (processor, group);
+    const PatchSnapshot patch (plugin, group);
 
     if (patch.currentGroup == currentGroup)
         return;

@@ -4,10 +4,17 @@
 #include "ui/canvas/CanvasBackground.h"
 #include "ui/canvas/CanvasHits.h"
 #include "ui/canvas/PatchEdits.h"
+#include "ui/canvas/cards/CardSources.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 
 namespace Thudmesh
 {
+class WholePatch;
+
+/** What the canvas uses of the plug-in. */
+using CanvasSources = Uses<const ShownParameters, const Analysis, PatchLayout, PatchOperations, UndoHistory, CurveStore,
+                           SampleSlots, WholePatch>;
+
 /** Shows one level of the patch as cards and cables, and turns what the pointer does into edits.
 
     It keeps only the state of the view. The patch is read anew for every frame and every event, so undo, loads and
@@ -32,7 +39,7 @@ public:
         panView
     };
 
-    explicit PatchCanvasComponent (ThudmeshAudioProcessor&);
+    explicit PatchCanvasComponent (CanvasSources);
     ~PatchCanvasComponent() override;
 
     using SlotCallback = std::function<void (int slot)>;
@@ -42,12 +49,12 @@ public:
 
     std::function<bool (int slot)> isDualFilterEditorOpenFor;
 
-    ThudmeshAudioProcessor& processor;
+    const CanvasSources plugin;
 
     /** Brings the cards up to date and repaints what has changed. Runs at every frame and after every edit. */
     void refresh();
 
-    PatchSnapshot readPatch() const { return PatchSnapshot (processor, currentGroup); }
+    PatchSnapshot readPatch() const { return PatchSnapshot (plugin, currentGroup); }
     juce::Rectangle<int> getNodeBounds (int node) const { return readPatch()[node].bounds; }
     ModuleCardComponent& getCard (int node) const noexcept { return *cards[nodeIndex (node)]; }
     const CanvasMarks& getMarks() const noexcept { return marks; }
@@ -95,6 +102,14 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
 private:
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    PatchLayout& layout;
+    PatchOperations& operations;
+    UndoHistory& history;
+    SampleSlots& samples;
+    const WholePatch& wholePatch;
+
     using Point = juce::Point<int>;
 
     /** How the gesture under way began. What it shows meanwhile is in the marks. */
@@ -113,7 +128,7 @@ private:
     void dropStaleViewState (const PatchSnapshot&);
     void bringLevelIntoView (const PatchSnapshot&);
     void refreshCard (const PatchSnapshot&, int node);
-    PatchEdits edits() const { return PatchEdits (processor, readPatch().currentGroup); }
+    PatchEdits edits() const { return PatchEdits (plugin, readPatch().currentGroup); }
     Point getViewPosition() const;
 
     void addRecentModule (ModuleType);

@@ -1,13 +1,25 @@
 #include "ui/canvas/PatchEdits.h"
 
 #include "model/ModDestinations.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/CurveStore.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/SampleSlots.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/UndoHistory.h"
 #include "ui/canvas/CardPlacement.h"
 
 #include <set>
 
 namespace Thudmesh
 {
+PatchEdits::PatchEdits (PatchEditSources plugin, int groupInView)
+    : shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      layout (plugin.get<PatchLayout>()), samples (plugin.get<SampleSlots>()),
+      operations (plugin.get<PatchOperations>()), history (plugin.get<UndoHistory>()),
+      curves (plugin.get<CurveStore>()), currentGroup (groupInView)
+{}
+
 namespace
 {
 constexpr juce::Point duplicateOffset { 24, 24 };
@@ -38,7 +50,7 @@ int PatchEdits::addSampleModule (const juce::File& file, juce::Point<int> dropPo
     const auto slot = beginNewModule ("Add module", typeOf (UtilityType::sample), dropPoint);
 
     if (slot != noSlot)
-        processor.loadSample (slot, file);
+        samples.loadSample (slot, file);
 
     return slot;
 }
@@ -52,18 +64,17 @@ int PatchEdits::duplicateModule (int slot)
         return noSlot;
 
     const auto copy = free.front();
-    const auto& params = processor.params;
-    processor.beginTransaction ("Duplicate module");
+    history.beginTransaction ("Duplicate module");
 
     for (int i = 0; i < numSlotParams; ++i)
         setIfDifferent (params.object ({ copy, Param (i) }), params.object ({ slot, Param (i) }).getValue());
 
-    place (copy, readNodePosition (processor.layoutTree, slot).value_or (juce::Point<int>()) + duplicateOffset);
-    processor.setModuleName (copy, processor.getModuleName (slot));
+    place (copy, readNodePosition (layout.getLayout(), slot).value_or (juce::Point<int>()) + duplicateOffset);
+    layout.setModuleName (copy, layout.getModuleName (slot));
     copyCurves (slot, copy);
 
     if (patch[slot].type.is (UtilityType::sample))
-        processor.copySample (slot, copy);
+        samples.copySample (slot, copy);
 
     return copy;
 }
@@ -73,7 +84,7 @@ void PatchEdits::removeModule (int slot)
     if (! snapshot()[slot].isOrdinaryModule())
         return;
 
-    processor.beginTransaction ("Remove module");
+    history.beginTransaction ("Remove module");
     resetSlot (slot);
 }
 
@@ -82,7 +93,7 @@ void PatchEdits::insertModule (int slot, int cableIndex)
     if (! snapshot()[slot].isOrdinaryModule())
         return;
 
-    processor.beginTransaction ("Insert module");
+    history.beginTransaction ("Insert module");
     insertModuleIntoCable (slot, cableIndex);
 }
 
@@ -93,7 +104,7 @@ int PatchEdits::beginNewModule (const juce::String& transaction, ModuleType type
     if (free.empty())
         return noSlot;
 
-    processor.beginTransaction (transaction);
+    history.beginTransaction (transaction);
     setType (free.front(), type);
     place (free.front(), CardGeometry::dropPosition (dropPoint));
     return free.front();
@@ -101,7 +112,6 @@ int PatchEdits::beginNewModule (const juce::String& transaction, ModuleType type
 
 void PatchEdits::setType (int slot, ModuleType type)
 {
-    const auto& params = processor.params;
     params.setChoice ({ slot, Param::kind }, type.kind);
 
     if (const auto typeParam = typeParamOf (type.kind))
@@ -123,8 +133,8 @@ void PatchEdits::setType (int slot, ModuleType type)
 
 void PatchEdits::setPosition (int slot, juce::Point<int> corner)
 {
-    processor.setLayoutProperty (LayoutKeys::x[slot], (double) corner.x);
-    processor.setLayoutProperty (LayoutKeys::y[slot], (double) corner.y);
+    layout.setLayoutProperty (LayoutKeys::x[slot], (double) corner.x);
+    layout.setLayoutProperty (LayoutKeys::y[slot], (double) corner.y);
 }
 
 void PatchEdits::place (int slot, juce::Point<int> cornerAtMainLevel)
@@ -151,26 +161,25 @@ void PatchEdits::copyCurves (int from, int to)
 {
     for (const auto kind : slotCurveKinds)
     {
-        if (const auto table = processor.getCurve (kind, from))
-            processor.setCurve (kind, to, *table);
+        if (const auto table = curves.getCurve (kind, from))
+            curves.setCurve (kind, to, *table);
 
         const auto& nodeKey = infoOf (kind).nodeKey;
 
-        if (const auto nodes = processor.layoutTree[nodeKey[from]]; ! nodes.isVoid())
-            processor.setLayoutProperty (nodeKey[to], nodes);
+        if (const auto nodes = layout.getLayout()[nodeKey[from]]; ! nodes.isVoid())
+            layout.setLayoutProperty (nodeKey[to], nodes);
     }
 }
 
 /** Leaves nothing of the module but its position. */
 void PatchEdits::resetSlot (int slot)
 {
-    const auto& params = processor.params;
 
     for (const auto* key :
          { &LayoutKeys::locked, &LayoutKeys::collapsed, &LayoutKeys::moduleName, &LayoutKeys::groupId })
-        processor.removeLayoutProperty ((*key)[slot]);
+        layout.removeLayoutProperty ((*key)[slot]);
 
-    processor.removeModuleCables (slot);
+    operations.removeModuleCables (slot);
 
     for (int row = 0; row < numModRows; ++row)
         if (const auto target = modRowParam (Global::mod0DestModule, row);
@@ -183,11 +192,11 @@ void PatchEdits::resetSlot (int slot)
 
     for (const auto kind : slotCurveKinds)
     {
-        processor.clearCurve (kind, slot);
-        processor.removeLayoutProperty (infoOf (kind).nodeKey[slot]);
+        curves.clearCurve (kind, slot);
+        layout.removeLayoutProperty (infoOf (kind).nodeKey[slot]);
     }
 
-    processor.clearSample (slot);
+    samples.clearSample (slot);
     params.setChoice ({ slot, Param::kind }, ModuleKind::bypass);
 }
 
@@ -232,9 +241,9 @@ void PatchEdits::rewire (const std::function<Cables (int, const Connection&)>& r
     }
 
     for (const auto index : removals)
-        processor.removeCable (index);
+        operations.removeCable (index);
 
     for (const auto& cable : additions)
-        processor.addCable (cable.src, cable.dest, cable.amount, cable.port);
+        operations.addCable (cable.src, cable.dest, cable.amount, cable.port);
 }
 } // namespace Thudmesh

@@ -5,7 +5,15 @@
 
 namespace Thudmesh
 {
-/** The edits that take several of the processor's operations. Each is one undo step, and none needs a window.
+class CurveStore;
+class LiveParameters;
+class UndoHistory;
+
+/** What the edits change. */
+using PatchEditSources =
+    Uses<const ShownParameters, PatchLayout, SampleSlots, PatchOperations, UndoHistory, CurveStore>;
+
+/** The edits that take several of the plug-in's operations. Each is one undo step, and none needs a window.
 
     An edit that makes a module gives its slot. One that is refused gives noSlot and changes nothing.
 */
@@ -13,9 +21,7 @@ class PatchEdits
 {
 public:
     /** New modules join the group in view. */
-    explicit PatchEdits (ThudmeshAudioProcessor& processorToEdit, int groupInView = mainLevel)
-        : processor (processorToEdit), currentGroup (groupInView)
-    {}
+    explicit PatchEdits (PatchEditSources, int groupInView = mainLevel);
 
     //== PatchEdits.cpp ================================================================================================
     /** The group entry makes an empty group, and never goes into a cable. */
@@ -38,7 +44,7 @@ public:
 private:
     using Cables = std::vector<Connection>;
 
-    PatchSnapshot snapshot() const { return PatchSnapshot (processor, currentGroup); }
+    PatchSnapshot snapshot() const { return PatchSnapshot ({ shown, layout, samples, operations }, currentGroup); }
 
     int beginNewModule (const juce::String& transaction, ModuleType, juce::Point<int> dropPoint);
     void setType (int slot, ModuleType);
@@ -55,7 +61,13 @@ private:
     void placeSlotInGroup (int slot, int group);
     void routeThroughGroup (int group, int groupOut);
 
-    ThudmeshAudioProcessor& processor;
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    PatchLayout& layout;
+    SampleSlots& samples;
+    PatchOperations& operations;
+    UndoHistory& history;
+    CurveStore& curves;
     int currentGroup;
 };
 } // namespace Thudmesh

@@ -1,7 +1,10 @@
 #include "ui/canvas/PatchSnapshot.h"
 
 #include "model/StoredNumbers.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/SampleSlots.h"
+#include "plugin/ShownParameters.h"
 #include "ui/canvas/ModuleCatalogue.h"
 
 namespace Thudmesh
@@ -22,28 +25,27 @@ bool isGroup (const LiveParameters& params, int slot)
     return isSlot (slot) && params.moduleTypeOf (slot) == groupEntry;
 }
 
-int readGroupId (const ThudmeshAudioProcessor& processor, int slot)
+int readGroupId (const LiveParameters& params, const juce::ValueTree& layout, int slot)
 {
-    const double stored = numberIn (processor.layoutTree.getProperty (LayoutKeys::groupId[slot], mainLevel));
-    return stored >= 0 && stored < numSlots && isGroup (processor.params, (int) stored) ? (int) stored : mainLevel;
+    const double stored = numberIn (layout.getProperty (LayoutKeys::groupId[slot], mainLevel));
+    return stored >= 0 && stored < numSlots && isGroup (params, (int) stored) ? (int) stored : mainLevel;
 }
 
-NodeState readSlot (const ThudmeshAudioProcessor& processor, int slot, int currentGroup)
+NodeState readSlot (const LiveParameters& params, const juce::ValueTree& layout, int slot, int currentGroup)
 {
     NodeState node;
-    node.type = processor.params.moduleTypeOf (slot);
+    node.type = params.moduleTypeOf (slot);
 
     if (node.type.isEmpty())
         return node;
 
-    const auto& layout = processor.layoutTree;
     const auto isInView = slot == currentGroup;
 
-    node.groupId = node.isGroupNode() ? mainLevel : readGroupId (processor, slot); // groups do not nest
+    node.groupId = node.isGroupNode() ? mainLevel : readGroupId (params, layout, slot); // groups do not nest
     node.visible = isInView || node.groupId == currentGroup;
     node.collapsed = isInView || (bool) layout[LayoutKeys::collapsed[slot]];
     node.locked = layout[LayoutKeys::locked[slot]];
-    node.bypassed = processor.params.isOn ({ slot, Param::bypass });
+    node.bypassed = params.isOn ({ slot, Param::bypass });
     node.bounds = Bounds (cardWidth, node.collapsed ? collapsedHeight : (int) node.traits().height)
                   + readNodePosition (layout, slot).value_or (gridPosition (slot));
     return node;
@@ -60,16 +62,18 @@ NodeState readEnd (const juce::ValueTree& layout, int end, Bounds standard, int 
 }
 } // namespace
 
-PatchSnapshot::PatchSnapshot (const ThudmeshAudioProcessor& processor, int groupInView)
-    : currentGroup (isGroup (processor.params, groupInView) ? groupInView : mainLevel),
-      cables (processor.getConnections())
+PatchSnapshot::PatchSnapshot (PatchSources plugin, int groupInView)
+    : currentGroup (isGroup (plugin.get<const ShownParameters>().getLiveParameters(), groupInView) ? groupInView
+                                                                                                   : mainLevel),
+      cables (plugin.get<const PatchOperations>().getConnections())
 {
-    const auto& layout = processor.layoutTree;
+    const auto& params = plugin.get<const ShownParameters>().getLiveParameters();
+    const auto& layout = plugin.get<const PatchLayout>().getLayout();
     nodes.front() = readEnd (layout, inputNode, Bounds (inputWidth, inputHeight) + defaultInputCorner, currentGroup);
     nodes.back() = readEnd (layout, outputNode, Bounds (outputWidth, outputHeight) + defaultOutputCorner, currentGroup);
 
     for (int slot = 0; slot < numSlots; ++slot)
-        nodes[nodeIndex (slot)] = readSlot (processor, slot, currentGroup);
+        nodes[nodeIndex (slot)] = readSlot (params, layout, slot, currentGroup);
 }
 
 const NodeState& PatchSnapshot::operator[] (int node) const noexcept
@@ -162,23 +166,24 @@ std::optional<juce::Point<int>> readNodePosition (const juce::ValueTree& layout,
     return {};
 }
 
-juce::String getGroupLabel (const ThudmeshAudioProcessor& processor, int group)
+juce::String getGroupLabel (const PatchLayout& layout, int group)
 {
-    const auto name = processor.layoutTree[LayoutKeys::groupName[group]].toString();
+    const auto name = layout.getLayout()[LayoutKeys::groupName[group]].toString();
     return name.isNotEmpty() ? name : "Group " + juce::String (group + 1);
 }
 
-juce::String getCardTitle (const ThudmeshAudioProcessor& processor, int slot, int groupInView)
+juce::String getCardTitle (TitleSources plugin, int slot, int groupInView)
 {
-    const auto type = processor.params.moduleTypeOf (slot);
+    const auto& layout = plugin.get<const PatchLayout>();
+    const auto type = plugin.get<const ShownParameters>().getLiveParameters().moduleTypeOf (slot);
 
     if (type == groupEntry)
-        return slot == groupInView ? "Group In" : slotLabel (slot) + ": Group - " + getGroupLabel (processor, slot);
+        return slot == groupInView ? "Group In" : slotLabel (slot) + ": Group - " + getGroupLabel (layout, slot);
 
-    auto name = processor.getModuleName (slot);
+    auto name = layout.getModuleName (slot);
 
     if (name.isEmpty() && type.is (UtilityType::sample))
-        name = processor.getSampleName (slot);
+        name = plugin.get<const SampleSlots>().getSampleName (slot);
 
     return slotLabel (slot) + ": " + (name.isNotEmpty() ? name : shortModuleName (typeNameOf (type)));
 }

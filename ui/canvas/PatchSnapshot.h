@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Connection.h"
+#include "plugin/Uses.h"
 #include "ui/canvas/CardGeometry.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -10,7 +11,16 @@
 
 namespace Thudmesh
 {
-class ThudmeshAudioProcessor;
+class PatchLayout;
+class PatchOperations;
+class SampleSlots;
+class ShownParameters;
+
+/** What a card's title is read from. */
+using TitleSources = Uses<const ShownParameters, const PatchLayout, const SampleSlots>;
+
+/** What the snapshot of the patch is read from. */
+using PatchSources = Uses<const ShownParameters, const PatchLayout, const SampleSlots, const PatchOperations>;
 
 inline constexpr int numNodes = numSlots + 2;
 inline constexpr int noNode = -2;
@@ -64,7 +74,7 @@ struct NodeState
 struct PatchSnapshot
 {
     /** Shows the main level if the group does not exist. */
-    explicit PatchSnapshot (const ThudmeshAudioProcessor&, int groupInView = mainLevel);
+    explicit PatchSnapshot (PatchSources, int groupInView = mainLevel);
 
     /** Any index will do: one that names no node gives a hidden, empty one. */
     const NodeState& operator[] (int node) const noexcept;
@@ -119,8 +129,8 @@ PositionKeys getNodePositionKeys (int node) noexcept;
 std::optional<juce::Point<int>> readNodePosition (const juce::ValueTree& layout, int node);
 
 /** The group's name, or "Group 7" for an unnamed one in slot 6. */
-juce::String getGroupLabel (const ThudmeshAudioProcessor&, int group);
+juce::String getGroupLabel (const PatchLayout&, int group);
 
 /** The text in a slot's header. */
-juce::String getCardTitle (const ThudmeshAudioProcessor&, int slot, int groupInView);
+juce::String getCardTitle (TitleSources, int slot, int groupInView);
 } // namespace Thudmesh

@@ -1,6 +1,6 @@
 #include "ui/common/BoundKnob.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
 #include "ui/common/ChoiceKnobAttachment.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/KnobHelpers.h"
@@ -9,13 +9,13 @@
 namespace Thudmesh
 {
 
-BoundKnob::BoundKnob (ThudmeshAudioProcessor& processorToUse)
-    : Slider (RotaryVerticalDrag, NoTextBox), processor (processorToUse)
+BoundKnob::BoundKnob (const ShownParameters& sourceToUse)
+    : Slider (RotaryVerticalDrag, NoTextBox), source (sourceToUse), params (sourceToUse.getLiveParameters())
 {
     makeVisibleKnob (*this);
 }
 
-BoundKnob::BoundKnob (ThudmeshAudioProcessor& processorToUse, juce::Colour accent) : BoundKnob (processorToUse)
+BoundKnob::BoundKnob (const ShownParameters& sourceToUse, juce::Colour accent) : BoundKnob (sourceToUse)
 {
     setColour (thumbColourId, accent);
 }
@@ -33,7 +33,7 @@ void BoundKnob::bind (ParamRef newParam, const juce::String& label)
     entryLabel = label;
     setTitle (label);
 
-    auto& parameter = processor.params.object (newParam);
+    auto& parameter = params.object (newParam);
 
     if (const auto order = displayOrderOf (newParam); ! order.empty())
     {
@@ -86,9 +86,9 @@ bool BoundKnob::togglePillAt (juce::Point<int> positionInParent)
         return false;
 
     const auto target = *param;
-    const float before = processor.params.get (target);
+    const float before = params.get (target);
 
-    if (! togglePillParameterAt (processor.params, target, *this, positionInParent))
+    if (! togglePillParameterAt (params, target, *this, positionInParent))
         return false;
 
     reportEdit (target, before);
@@ -97,7 +97,7 @@ bool BoundKnob::togglePillAt (juce::Point<int> positionInParent)
 
 ShownValue BoundKnob::updateModulation()
 {
-    const auto shown = param ? shownValueOf (processor, *param) : ShownValue();
+    const auto shown = param ? shownValueOf (source, *param) : ShownValue();
 
     if (getProperties().set (SliderProperties::tmModOffset, (double) shown.travel))
         repaint();
@@ -150,7 +150,7 @@ void BoundKnob::valueChanged()
     if (! param)
         return;
 
-    valueBeforeTurn = processor.params.get (*param);
+    valueBeforeTurn = params.get (*param);
 
     if (attachment == nullptr)
         return;
@@ -179,7 +179,7 @@ void BoundKnob::showChoiceMenu()
 {
     const auto target = *param;
 
-    showMenu (*this, makeChoiceMenu (target.spec().items, processor.params.getInt (target), displayOrderOf (target)),
+    showMenu (*this, makeChoiceMenu (target.spec().items, params.getInt (target), displayOrderOf (target)),
               [this, target] (int itemId)
               {
                   if (itemId > 0)
@@ -192,21 +192,21 @@ void BoundKnob::showValueEntry()
     if (! param)
         return;
 
-    showValueEntryDialog (*this, processor.params, *param, getEntryLabel != nullptr ? getEntryLabel() : entryLabel,
-                          acceptsNotes, [this, target = *param] (float from, float) { reportEdit (target, from); });
+    showValueEntryDialog (*this, params, *param, getEntryLabel != nullptr ? getEntryLabel() : entryLabel, acceptsNotes,
+                          [this, target = *param] (float from, float) { reportEdit (target, from); });
 }
 
 void BoundKnob::setByUser (ParamRef target, float plainValue)
 {
-    const float before = processor.params.get (target);
-    processor.params.set (target, plainValue);
+    const float before = params.get (target);
+    params.set (target, plainValue);
     reportEdit (target, before);
 }
 
 void BoundKnob::reportEdit (ParamRef target, float from)
 {
     // A menu, dialog or reset can be answered after the knob has moved on to another parameter.
-    if (const float to = processor.params.get (target); param == target && ! juce::exactlyEqual (from, to))
+    if (const float to = params.get (target); param == target && ! juce::exactlyEqual (from, to))
         juce::NullCheckedInvocation::invoke (onUserEdit, from, to);
 }
 

@@ -9,7 +9,8 @@ namespace Thudmesh
 {
 
 class ChoiceKnobAttachment;
-class ThudmeshAudioProcessor;
+class LiveParameters;
+class ShownParameters;
 
 /** The knob, fader or pill of one parameter, wherever in the editor it sits.
 
@@ -20,8 +21,8 @@ class ThudmeshAudioProcessor;
 class BoundKnob : public juce::Slider
 {
 public:
-    explicit BoundKnob (ThudmeshAudioProcessor&);
-    BoundKnob (ThudmeshAudioProcessor&, juce::Colour accent);
+    explicit BoundKnob (const ShownParameters&);
+    BoundKnob (const ShownParameters&, juce::Colour accent);
     ~BoundKnob() override;
 
     /** Shows and edits this parameter from now on, in place of any other. Changes no parameter. The label is the
@@ -73,7 +74,8 @@ private:
     void setByUser (ParamRef target, float plainValue);
     void reportEdit (ParamRef target, float from);
 
-    ThudmeshAudioProcessor& processor;
+    const ShownParameters& source;
+    const LiveParameters& params;
     std::optional<ParamRef> param;
     juce::String entryLabel;
     std::unique_ptr<juce::ParameterAttachment> attachment;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/SampleSlots.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/Dialogs.h"
 
 namespace Thudmesh
@@ -18,9 +19,9 @@ inline void chooseSampleFile (juce::Component& owner, std::function<void (const 
     chooseFile (owner, { "Load sample...", sampleFilePatterns }, std::move (onChosen));
 }
 /** Loads a file into a slot that holds a Sample module, as one undo step. Nothing changes if it cannot be read. */
-inline void loadSampleAsStep (ThudmeshAudioProcessor& processor, int slot, const juce::File& file)
+inline void loadSampleAsStep (UndoHistory& history, SampleSlots& samples, int slot, const juce::File& file)
 {
-    processor.beginTransaction ("Load sample");
-    processor.loadSample (slot, file);
+    history.beginTransaction ("Load sample");
+    samples.loadSample (slot, file);
 }
 } // namespace Thudmesh

@@ -1,14 +1,14 @@
 #include "ui/common/ShownValue.h"
 
 #include "model/ModDestinations.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
 
 namespace Thudmesh
 {
 
 namespace
 {
-float modOffsetOf (const AudioEngine& engine, ParamRef ref)
+float modOffsetOf (const EngineDisplay& engine, ParamRef ref)
 {
     if (ref.isGlobal())
         return ref.global() == Global::outputGain ? engine.masterModOffset.load() : 0.0f;
@@ -18,15 +18,16 @@ float modOffsetOf (const AudioEngine& engine, ParamRef ref)
 }
 } // namespace
 
-ShownValue shownValueOf (const ThudmeshAudioProcessor& processor, ParamRef ref)
+ShownValue shownValueOf (const ShownParameters& source, ParamRef ref)
 {
-    const float plain = processor.params.get (ref);
-    const float offset = modOffsetOf (processor.engine, ref);
+    const auto& params = source.getLiveParameters();
+    const float plain = params.get (ref);
+    const float offset = modOffsetOf (source.getEngineDisplay(), ref);
 
     if (juce::exactlyEqual (offset, 0.0f) || ! std::isfinite (offset))
         return { plain };
 
-    const auto& parameter = processor.params.object (ref);
+    const auto& parameter = params.object (ref);
     const float position = parameter.convertTo0to1 (plain);
 
     const float moved =

@@ -5,7 +5,7 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class ShownParameters;
 
 /** A parameter as it sounds at this moment, with the modulation applied by the engine's own rules. */
 struct ShownValue
@@ -18,6 +18,6 @@ struct ShownValue
 };
 
 /** Works for every parameter; one that is no modulation destination just gives its value. */
-ShownValue shownValueOf (const ThudmeshAudioProcessor&, ParamRef);
+ShownValue shownValueOf (const ShownParameters&, ParamRef);
 
 } // namespace Thudmesh

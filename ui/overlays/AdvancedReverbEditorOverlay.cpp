@@ -51,8 +51,8 @@ juce::Path makeTailSketch (juce::Rectangle<float> area, float size, float decay)
 }
 } // namespace
 
-AdvancedReverbEditorOverlay::AdvancedReverbEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 860, .maxHeight = 740, .accent = ThemeColours::accentGrey },
+AdvancedReverbEditorOverlay::AdvancedReverbEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 860, .maxHeight = 740, .accent = ThemeColours::accentGrey },
                         advancedReverbTable)
 {}
 

@@ -9,7 +9,7 @@ namespace Thudmesh
 class AdvancedReverbEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit AdvancedReverbEditorOverlay (ThudmeshAudioProcessor&);
+    explicit AdvancedReverbEditorOverlay (ModuleEditorSources);
 
 private:
     void placeKnobs() override;

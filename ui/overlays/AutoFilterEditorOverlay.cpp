@@ -2,7 +2,8 @@
 
 #include "engine/dsp/AutoFilterSweep.h"
 #include "engine/dsp/TempoDivisions.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/Analysis.h"
 #include "ui/common/ValueText.h"
 #include "ui/overlays/EnvelopeGraph.h"
 
@@ -74,8 +75,8 @@ void drawSwitch (juce::Graphics& g, juce::Rectangle<int> area, bool on, const ju
 }
 } // namespace
 
-AutoFilterEditorOverlay::AutoFilterEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 1040, .maxHeight = 600, .accent = ThemeColours::accentGrey },
+AutoFilterEditorOverlay::AutoFilterEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 1040, .maxHeight = 600, .accent = ThemeColours::accentGrey },
                         autoFilterTable)
 {
     findKnob (utilAutoFilterThreshold)->takesClicksWhileDisabled = true;
@@ -84,7 +85,7 @@ AutoFilterEditorOverlay::AutoFilterEditorOverlay (ThudmeshAudioProcessor& proces
 bool AutoFilterEditorOverlay::isKnobEnabled (Param param) const
 {
     // Notes start the envelope whatever the level.
-    return param != utilAutoFilterThreshold || ! processor.params.isOn (ref (utilAutoFilterTrigger));
+    return param != utilAutoFilterThreshold || ! params.isOn (ref (utilAutoFilterTrigger));
 }
 
 bool AutoFilterEditorOverlay::contentMouseDown (const juce::MouseEvent& e)
@@ -93,7 +94,7 @@ bool AutoFilterEditorOverlay::contentMouseDown (const juce::MouseEvent& e)
     {
         if (getFilterButtonBounds (button).contains (e.getPosition()))
         {
-            processor.params.set (ref (paramOfButton (button)), (float) (button % buttonsPerLine));
+            params.set (ref (paramOfButton (button)), (float) (button % buttonsPerLine));
             return true;
         }
     }
@@ -102,7 +103,7 @@ bool AutoFilterEditorOverlay::contentMouseDown (const juce::MouseEvent& e)
     {
         if (spec.form == KnobSpec::Form::drawnSwitch && getSwitchBounds (spec.param).contains (e.getPosition()))
         {
-            processor.params.toggle (ref (spec.param));
+            params.toggle (ref (spec.param));
             return true;
         }
     }
@@ -178,7 +179,7 @@ juce::Rectangle<int> AutoFilterEditorOverlay::getSwitchBounds (Param param) cons
 
 bool AutoFilterEditorOverlay::setsWidth (int button) const
 {
-    const auto type = processor.params.getChoice<AutoFilterType> (ref (utilAutoFilterType));
+    const auto type = params.getChoice<AutoFilterType> (ref (utilAutoFilterType));
     return paramOfButton (button) == utilAutoFilterSlope
            && (type == AutoFilterType::bandpass || type == AutoFilterType::peak);
 }
@@ -220,7 +221,7 @@ void AutoFilterEditorOverlay::paintExtras (juce::Graphics& g)
     {
         if (spec.form == KnobSpec::Form::drawnSwitch)
         {
-            const bool on = processor.params.isOn (ref (spec.param));
+            const bool on = params.isOn (ref (spec.param));
             drawSwitch (g, getSwitchBounds (spec.param).reduced (2, 0), on, on ? spec.onText : spec.offText, 10.5f);
         }
     }
@@ -230,7 +231,7 @@ void AutoFilterEditorOverlay::drawFilterButtons (juce::Graphics& g) const
 {
     for (int button = 0; button < numFilterButtons; ++button)
     {
-        const bool selected = processor.params.getInt (ref (paramOfButton (button))) == button % buttonsPerLine;
+        const bool selected = params.getInt (ref (paramOfButton (button))) == button % buttonsPerLine;
         drawSwitch (g, getFilterButtonBounds (button), selected, getFilterButtonLabel (button),
                     setsWidth (button) ? 10.0f : 11.5f);
     }
@@ -244,10 +245,10 @@ void AutoFilterEditorOverlay::drawEnvelopeGraph (juce::Graphics& g) const
                           .sustainPercent = valueOf (utilAutoFilterSustain),
                           .releaseMs = valueOf (utilAutoFilterRelease) };
 
-    if (processor.params.isOn (ref (utilAutoFilterEnvDelaySync)))
+    if (params.isOn (ref (utilAutoFilterEnvDelaySync)))
     {
-        const auto division = processor.params.getChoice<TempoDivision> (ref (utilAutoFilterEnvDelayDivision));
-        graph.delayMs = tempoDivisionMs ((int) division, processor.engine.bpm);
+        const auto division = params.getChoice<TempoDivision> (ref (utilAutoFilterEnvDelayDivision));
+        graph.delayMs = tempoDivisionMs ((int) division, analysis.getDisplay().bpm);
         graph.delayDivision = nameOf (division);
     }
 

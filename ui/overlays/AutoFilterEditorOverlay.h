@@ -9,7 +9,7 @@ namespace Thudmesh
 class AutoFilterEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit AutoFilterEditorOverlay (ThudmeshAudioProcessor&);
+    explicit AutoFilterEditorOverlay (ModuleEditorSources);
 
     // Buttons 0 to 3 choose the type, 4 to 7 the slope.
     juce::Rectangle<int> getFilterButtonBounds (int button) const;

@@ -37,8 +37,8 @@ constexpr KnobTable bitcrusherTable {
 };
 } // namespace
 
-BitcrusherEditorOverlay::BitcrusherEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 780, .maxHeight = 620, .accent = ThemeColours::accentOrange },
+BitcrusherEditorOverlay::BitcrusherEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 780, .maxHeight = 620, .accent = ThemeColours::accentOrange },
                         bitcrusherTable)
 {}
 

@@ -9,7 +9,7 @@ namespace Thudmesh
 class BitcrusherEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit BitcrusherEditorOverlay (ThudmeshAudioProcessor&);
+    explicit BitcrusherEditorOverlay (ModuleEditorSources);
 
     juce::String getBadgeText (Param) const override;
 

@@ -34,10 +34,10 @@ constexpr KnobTable clipperTable {
 constexpr int columns = 4, lines = 2;
 } // namespace
 
-ClipperEditorOverlay::ClipperEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
+ClipperEditorOverlay::ClipperEditorOverlay (ModuleEditorSources plugin)
     : KnobTableOverlay (
-        processorToEdit,
-        { .maxWidth = 620, .maxHeight = 320, .accent = ThemeColours::accentGrey, .titleBandHeight = 36 }, clipperTable)
+        plugin, { .maxWidth = 620, .maxHeight = 320, .accent = ThemeColours::accentGrey, .titleBandHeight = 36 },
+        clipperTable)
 {}
 
 void ClipperEditorOverlay::placeKnobs()

@@ -9,7 +9,7 @@ namespace Thudmesh
 class ClipperEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit ClipperEditorOverlay (ThudmeshAudioProcessor&);
+    explicit ClipperEditorOverlay (ModuleEditorSources);
 
 private:
     void placeKnobs() override;

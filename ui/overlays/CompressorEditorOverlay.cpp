@@ -1,7 +1,8 @@
 #include "ui/overlays/CompressorEditorOverlay.h"
 
 #include "engine/dsp/CompressorCurve.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/Analysis.h"
 #include "ui/common/SignalTrace.h"
 #include "ui/overlays/OverlaySection.h"
 
@@ -59,8 +60,8 @@ void drawHistoryBox (juce::Graphics& g, juce::Rectangle<int> box, const StereoRi
 }
 } // namespace
 
-CompressorEditorOverlay::CompressorEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 640, .maxHeight = 480, .accent = ThemeColours::accentCyan },
+CompressorEditorOverlay::CompressorEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 640, .maxHeight = 480, .accent = ThemeColours::accentCyan },
                         compressorTable)
 {
     findKnob (dynAttack)->getEntryLabel = [this] { return getCaption (dynAttack); };
@@ -68,7 +69,7 @@ CompressorEditorOverlay::CompressorEditorOverlay (ThudmeshAudioProcessor& proces
 
 bool CompressorEditorOverlay::isOttMode() const
 {
-    return isOpen() && processor.params.getChoice<AdvCompressorMode> (ref (dynAdvMode)) == AdvCompressorMode::ott;
+    return isOpen() && params.getChoice<AdvCompressorMode> (ref (dynAdvMode)) == AdvCompressorMode::ott;
 }
 
 juce::String CompressorEditorOverlay::getCaption (Param param) const
@@ -88,7 +89,7 @@ void CompressorEditorOverlay::repaintMoved()
 {
     KnobTableOverlay::repaintMoved();
 
-    const auto& display = processor.engine.slotDisplay (currentSlot);
+    const auto& display = analysis.getSlotDisplay (currentSlot);
     const std::pair<int, float> meters { display.compressorInHistory[0].writeIndex, display.compressorInputLevel };
 
     // They move with the audio, and stand still while the slot plays nothing.
@@ -124,7 +125,7 @@ void CompressorEditorOverlay::placeKnobs()
 
 void CompressorEditorOverlay::paintExtras (juce::Graphics& g)
 {
-    const auto& display = processor.engine.slotDisplay (currentSlot);
+    const auto& display = analysis.getSlotDisplay (currentSlot);
 
     drawHistoryBox (g, inputBox, display.compressorInHistory, "IN");
     drawHistoryBox (g, outputBox, display.compressorOutHistory, "OUT");

@@ -9,7 +9,7 @@ namespace Thudmesh
 class CompressorEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit CompressorEditorOverlay (ThudmeshAudioProcessor&);
+    explicit CompressorEditorOverlay (ModuleEditorSources);
 
     bool isOttMode() const;
     juce::String getCaption (Param) const override;

@@ -1,6 +1,8 @@
 #include "ui/overlays/CurveDrawOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/CurveStore.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/WholePatch.h"
 
 namespace Thudmesh
 {
@@ -20,8 +22,9 @@ std::optional<size_t> firstHit (const CurvePlot& plot, juce::Point<int> position
 }
 } // namespace
 
-CurveDrawOverlay::CurveDrawOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : OverlayPanel ({ .maxWidth = 700, .maxHeight = 420 }), processor (processorToEdit)
+CurveDrawOverlay::CurveDrawOverlay (Uses<CurveStore, WholePatch, PatchLayout, Analysis> plugin)
+    : OverlayPanel ({ .maxWidth = 700, .maxHeight = 420 }), curves (plugin.get<CurveStore>()),
+      patch (plugin.get<const WholePatch>()), layout (plugin.get<PatchLayout>()), analysis (plugin.get<Analysis>())
 {}
 
 void CurveDrawOverlay::open (CurveKind newKind, int newIndex)
@@ -86,7 +89,7 @@ juce::Rectangle<int> CurveDrawOverlay::getTitleBandBounds() const
 //==============================================================================
 CurveTable CurveDrawOverlay::getCurrentCurve() const
 {
-    const auto stored = processor.getCurve (kind, index);
+    const auto stored = curves.getCurve (kind, index);
     return stored != nullptr ? *stored : infoOf (kind).baseTable;
 }
 
@@ -97,10 +100,10 @@ const juce::Identifier& CurveDrawOverlay::getNodeKey() const
 
 void CurveDrawOverlay::loadNodes()
 {
-    seenRestoreCount = processor.getRestoreCount();
+    seenRestoreCount = patch.getRestoreCount();
     drag = {};
 
-    if (! processor.getCurveNodes (getNodeKey(), shape.nodes, shape.bends))
+    if (! curves.getCurveNodes (getNodeKey(), shape.nodes, shape.bends))
         shape = {};
 
     shape.keepInRange();
@@ -109,7 +112,7 @@ void CurveDrawOverlay::loadNodes()
 // Nodes kept through an undo, a redo or a load would bring the old shape back with the next edit.
 void CurveDrawOverlay::followRestoredState()
 {
-    if (seenRestoreCount == processor.getRestoreCount())
+    if (seenRestoreCount == patch.getRestoreCount())
         return;
 
     loadNodes();
@@ -125,15 +128,15 @@ void CurveDrawOverlay::ensureDefaultNodes()
 
 void CurveDrawOverlay::commitNodes()
 {
-    processor.setCurve (kind, index, shape.toTable());
-    processor.setCurveNodes (getNodeKey(), shape.nodes, shape.bends);
+    curves.setCurve (kind, index, shape.toTable());
+    curves.setCurveNodes (getNodeKey(), shape.nodes, shape.bends);
 }
 
 void CurveDrawOverlay::drawFreehandSegment (juce::Point<int> from, juce::Point<int> to)
 {
     auto table = getCurrentCurve();
     getPlot().drawStroke (table, from, to);
-    processor.setCurve (kind, index, table);
+    curves.setCurve (kind, index, table);
     drag.strokeEnd = to;
 }
 
@@ -166,8 +169,8 @@ void CurveDrawOverlay::pressButton (Button button)
     switch (button)
     {
         case Button::reset:
-            processor.clearCurve (kind, index);
-            processor.removeLayoutProperty (getNodeKey());
+            curves.clearCurve (kind, index);
+            layout.removeLayoutProperty (getNodeKey());
             shape = {};
             mode = Mode::draw;
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/common/OverlayPanel.h"
 #include "ui/overlays/CurvePlot.h"
 #include "ui/overlays/CurveShape.h"
@@ -7,9 +8,12 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
+class CurveStore;
+class PatchLayout;
+class WholePatch;
 
-/** Shapes one of the processor's curve tables, freehand or by nodes and bends. */
+/** Shapes one of the patch's curve tables, freehand or by nodes and bends. */
 class CurveDrawOverlay final : public OverlayPanel
 {
 public:
@@ -29,7 +33,7 @@ public:
         snap
     };
 
-    explicit CurveDrawOverlay (ThudmeshAudioProcessor&);
+    explicit CurveDrawOverlay (Uses<CurveStore, WholePatch, PatchLayout, Analysis>);
 
     /** The index is a slot, or for CurveKind::lfoCurve an LFO. */
     void open (CurveKind, int index);
@@ -82,7 +86,10 @@ private:
     void drawCurve (juce::Graphics&) const;
     void drawNodes (juce::Graphics&) const;
 
-    ThudmeshAudioProcessor& processor;
+    CurveStore& curves;
+    const WholePatch& patch;
+    PatchLayout& layout;
+    Analysis& analysis;
     CurveKind kind = CurveKind::distCurve;
     int index = 0;
     Mode mode = Mode::draw;

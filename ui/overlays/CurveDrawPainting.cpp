@@ -1,6 +1,7 @@
 #include "ui/overlays/CurveDrawOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
+#include "plugin/PatchLayout.h"
 #include "ui/common/PathArea.h"
 #include "ui/common/SignalTrace.h"
 
@@ -78,8 +79,7 @@ void CurveDrawOverlay::takeLookOfKind()
 
 juce::String CurveDrawOverlay::getCurveTitle() const
 {
-    const auto owner =
-        kind == CurveKind::lfoCurve ? "LFO" + juce::String (index + 1) : processor.getModuleTitle (index);
+    const auto owner = kind == CurveKind::lfoCurve ? "LFO" + juce::String (index + 1) : layout.getModuleTitle (index);
     return owner + lookOf (kind).titleSuffix;
 }
 
@@ -148,7 +148,7 @@ void CurveDrawOverlay::drawGrid (juce::Graphics& g) const
 
 void CurveDrawOverlay::drawLiveSignal (juce::Graphics& g) const
 {
-    const auto& display = processor.engine.slotDisplay (index);
+    const auto& display = analysis.getSlotDisplay (index);
     const auto plot = getPlot().bounds;
 
     drawSignalTrace (g, display.curveInputRings, plot.toFloat(), white (0.2f), 1.2f);

@@ -1,6 +1,8 @@
 #include "ui/overlays/DualFilterEditorOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/Analysis.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/ResponsePlot.h"
 #include "ui/overlays/OverlaySection.h"
 
@@ -90,8 +92,8 @@ constexpr int graphHeight = 120;
 constexpr float graphRangeDb = 24.0f;
 } // namespace
 
-DualFilterEditorOverlay::DualFilterEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : KnobTableOverlay (processorToEdit, { .maxWidth = 720, .maxHeight = 560, .accent = ThemeColours::accentGrey },
+DualFilterEditorOverlay::DualFilterEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin, { .maxWidth = 720, .maxHeight = 560, .accent = ThemeColours::accentGrey },
                         dualFilterTable)
 {
     for (const auto cutoff : { filterA.cutoff, filterB.cutoff })
@@ -103,7 +105,6 @@ DualFilterEditorOverlay::DualFilterEditorOverlay (ThudmeshAudioProcessor& proces
 
 void DualFilterEditorOverlay::slotChanged()
 {
-    const auto& params = processor.params;
 
     cutoffLink.emplace (FrequencyLink::Rule::keepRatio, params.object (ref (dualFilterLinkCutoff)),
                         params.object (ref (filterA.cutoff)), params.object (ref (filterB.cutoff)));
@@ -117,13 +118,13 @@ void DualFilterEditorOverlay::closing()
 
 bool DualFilterEditorOverlay::isCutoffLinked() const
 {
-    return isOpen() && processor.params.isOn (ref (dualFilterLinkCutoff));
+    return isOpen() && params.isOn (ref (dualFilterLinkCutoff));
 }
 
 void DualFilterEditorOverlay::onCutoffChanged (Param cutoff)
 {
     if (cutoffLink)
-        cutoffLink->userMoved (processor.params.object (ref (cutoff)));
+        cutoffLink->userMoved (params.object (ref (cutoff)));
 }
 
 void DualFilterEditorOverlay::swapFilters()
@@ -131,7 +132,7 @@ void DualFilterEditorOverlay::swapFilters()
     if (! isOpen())
         return;
 
-    processor.beginTransaction ("Dual Filter: Swap A/B");
+    history.beginTransaction ("Dual Filter: Swap A/B");
 
     for (size_t i = 0; i < filterA.all().size(); ++i)
         swapValues (filterA.all()[i], filterB.all()[i]);
@@ -141,7 +142,7 @@ juce::String DualFilterEditorOverlay::getCaption (Param param) const
 {
     for (const auto& filter : { filterA, filterB })
     {
-        const auto roles = rolesOf (processor.params.getChoice<DualFilterType> (ref (filter.type)));
+        const auto roles = rolesOf (params.getChoice<DualFilterType> (ref (filter.type)));
 
         if (param == filter.cutoff || param == filter.reso)
             return param == filter.cutoff ? roles.cutoffCaption : roles.resoCaption;
@@ -154,7 +155,7 @@ bool DualFilterEditorOverlay::isKnobEnabled (Param param) const
 {
     for (const auto& filter : { filterA, filterB })
     {
-        const auto roles = rolesOf (processor.params.getChoice<DualFilterType> (ref (filter.type)));
+        const auto roles = rolesOf (params.getChoice<DualFilterType> (ref (filter.type)));
 
         if (param == filter.width || param == filter.range)
             return param == filter.width ? roles.usesWidth : roles.usesRange;
@@ -214,7 +215,7 @@ void DualFilterEditorOverlay::drawResponseGraph (juce::Graphics& g)
 void DualFilterEditorOverlay::drawFilterCurve (juce::Graphics& g, DualFilterUnit unit)
 {
     const auto settings = readDualFilter ([this] (Param param) { return valueOf (param); }, unit);
-    const double sampleRate = processor.getSampleRateOrDefault();
+    const double sampleRate = analysis.getSampleRateOrDefault();
     auto& curve = curves[(size_t) unit];
 
     if (const std::tuple inputs { settings, sampleRate, responseGraph }; inputs != curve.madeFrom)

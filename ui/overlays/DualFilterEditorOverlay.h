@@ -11,7 +11,7 @@ namespace Thudmesh
 class DualFilterEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit DualFilterEditorOverlay (ThudmeshAudioProcessor&);
+    explicit DualFilterEditorOverlay (ModuleEditorSources);
 
     bool isCutoffLinked() const;
 

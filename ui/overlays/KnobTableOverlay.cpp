@@ -1,6 +1,8 @@
 #include "ui/overlays/KnobTableOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/ValueText.h"
 #include "ui/overlays/OverlaySection.h"
@@ -14,9 +16,9 @@ constexpr float disabledAlpha = 0.35f;
 constexpr int refreshHz = 20;
 } // namespace
 
-KnobTableOverlay::KnobTableOverlay (ThudmeshAudioProcessor& processorToEdit, const OverlayFrame& frameToUse,
+KnobTableOverlay::KnobTableOverlay (ModuleEditorSources plugin, const OverlayFrame& frameToUse,
                                     const KnobTable& tableToUse)
-    : ModDropOverlay (processorToEdit, frameToUse), table (tableToUse)
+    : ModDropOverlay (plugin, frameToUse), table (tableToUse)
 {
     setRefreshRate (refreshHz);
     rows.reserve (table.rows.size());
@@ -30,7 +32,7 @@ std::unique_ptr<BoundKnob> KnobTableOverlay::makeKnob (const KnobSpec& spec)
     if (spec.form == KnobSpec::Form::drawnSwitch)
         return nullptr;
 
-    auto knob = std::make_unique<BoundKnob> (processor, getAccent());
+    auto knob = std::make_unique<BoundKnob> (shown, getAccent());
     knob->setTitle (spec.label);
     knob->hasChoiceMenu = table.hasChoiceMenus;
 
@@ -97,13 +99,13 @@ void KnobTableOverlay::refresh()
 KnobTableOverlay::RowState KnobTableOverlay::stateOf (const Row& row) const
 {
     const auto param = row.spec.param;
-    return { processor.params.get (ref (param)), shownValueOf (processor, ref (param)), isKnobEnabled (param) };
+    return { params.get (ref (param)), shownValueOf (shown, ref (param)), isKnobEnabled (param) };
 }
 
 void KnobTableOverlay::repaintMoved()
 {
-    const auto title = processor.getModuleTitle (currentSlot);
-    const double tempo = processor.engine.bpm; // which synced times follow
+    const auto title = layout.getModuleTitle (currentSlot);
+    const double tempo = analysis.getDisplay().bpm; // which synced times follow
     bool moved = title != paintedTitle || ! juce::exactlyEqual (tempo, paintedTempo);
     paintedTitle = title;
     paintedTempo = tempo;
@@ -152,7 +154,7 @@ std::vector<ModDropTarget> KnobTableOverlay::getModDropTargets() const
 
 float KnobTableOverlay::valueOf (Param param) const
 {
-    return processor.params.get (ref (param));
+    return params.get (ref (param));
 }
 
 void KnobTableOverlay::swapValues (Param first, Param second)
@@ -162,8 +164,8 @@ void KnobTableOverlay::swapValues (Param first, Param second)
     if (juce::approximatelyEqual (firstValue, secondValue))
         return;
 
-    processor.params.set (ref (first), secondValue);
-    processor.params.set (ref (second), firstValue);
+    params.set (ref (first), secondValue);
+    params.set (ref (second), firstValue);
 }
 
 //==============================================================================
@@ -252,9 +254,9 @@ juce::String KnobTableOverlay::getCaption (Param param) const
 juce::String KnobTableOverlay::getBadgeText (Param param) const
 {
     if (specOf (param).type == ParamSpec::Type::choice)
-        return processor.params.object (ref (param)).getCurrentValueAsText();
+        return params.object (ref (param)).getCurrentValueAsText();
 
-    const auto value = shownValueOf (processor, ref (param)).plain;
+    const auto value = shownValueOf (shown, ref (param)).plain;
     const juce::String unit (table.rows[rowIndexOf (param)].unit);
     return unit == " Hz" ? formatFrequency (value) : formatParamValueText (value) + unit;
 }
@@ -267,7 +269,7 @@ void KnobTableOverlay::paintHeader (juce::Graphics& g, const juce::String& title
 
 void KnobTableOverlay::paintContent (juce::Graphics& g)
 {
-    paintHeader (g, processor.getModuleTitle (currentSlot) + table.titleSuffix);
+    paintHeader (g, layout.getModuleTitle (currentSlot) + table.titleSuffix);
 
     for (const auto& section : sections)
         drawOverlaySection (g, section.box, section.title, section.accent);
@@ -291,7 +293,7 @@ void KnobTableOverlay::paintRow (juce::Graphics& g, const Row& row) const
     if (! row.spec.hasBadge())
         return;
 
-    const auto colour = shownValueOf (processor, ref (param)).isModulated ? ThemeColours::modPink : row.badgeColour;
+    const auto colour = shownValueOf (shown, ref (param)).isModulated ? ThemeColours::modPink : row.badgeColour;
 
     g.setFont (boldFont (style.badgeFontHeight));
     drawValueBadge (g, style.badgeArea (*row.cell), getBadgeText (param), colour.withAlpha (alpha));

@@ -54,7 +54,7 @@ public:
 protected:
     using Params = std::initializer_list<Param>;
 
-    KnobTableOverlay (ThudmeshAudioProcessor&, const OverlayFrame&, const KnobTable&);
+    KnobTableOverlay (ModuleEditorSources, const OverlayFrame&, const KnobTable&);
 
     /** Adds the sections and gives each row its cell. A row that gets none is hidden. */
     virtual void placeKnobs() = 0;

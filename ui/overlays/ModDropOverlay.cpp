@@ -1,14 +1,20 @@
 #include "ui/overlays/ModDropOverlay.h"
 
 #include "model/LayoutKeys.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/DragDescriptions.h"
 
 namespace Thudmesh
 {
 
-ModDropOverlay::ModDropOverlay (ThudmeshAudioProcessor& processorToEdit, const OverlayFrame& frameToUse)
-    : OverlayPanel (frameToUse), processor (processorToEdit)
+ModDropOverlay::ModDropOverlay (ModuleEditorSources plugin, const OverlayFrame& frameToUse)
+    : OverlayPanel (frameToUse), shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      analysis (plugin.get<Analysis>()), layout (plugin.get<PatchLayout>()), operations (plugin.get<PatchOperations>()),
+      history (plugin.get<UndoHistory>())
 {}
 
 void ModDropOverlay::closing()
@@ -19,7 +25,7 @@ void ModDropOverlay::closing()
 
 bool ModDropOverlay::isSlotLocked() const
 {
-    return processor.layoutTree[LayoutKeys::locked[currentSlot]];
+    return layout.getLayout()[LayoutKeys::locked[currentSlot]];
 }
 
 bool ModDropOverlay::isInterestedInDragSource (const SourceDetails& details)
@@ -54,7 +60,7 @@ void ModDropOverlay::itemDropped (const SourceDetails& details)
         return;
 
     if (ModDropTarget target; findModDropTarget (*this, getModDropTargets(), details.localPosition, target))
-        processor.addModulation (*source, currentSlot, target.modDestId);
+        operations.addModulation (*source, currentSlot, target.modDestId);
 }
 
 void ModDropOverlay::paintOverChildren (juce::Graphics& g)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/common/OverlayPanel.h"
 #include "ui/overlays/ModDropTarget.h"
 
@@ -8,7 +9,15 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
+class LiveParameters;
+class PatchLayout;
+class PatchOperations;
+class ShownParameters;
+class UndoHistory;
+
+/** What the editors of module slots use of the plug-in. */
+using ModuleEditorSources = Uses<const ShownParameters, Analysis, PatchLayout, PatchOperations, UndoHistory>;
 
 /** The editor of one module slot, whose knobs take dropped modulation sources. */
 class ModDropOverlay : public OverlayPanel, public juce::DragAndDropTarget
@@ -27,14 +36,19 @@ public:
     void paintOverChildren (juce::Graphics&) override;
 
 protected:
-    ModDropOverlay (ThudmeshAudioProcessor&, const OverlayFrame&);
+    ModDropOverlay (ModuleEditorSources, const OverlayFrame&);
 
     /** Forgets the slot: an override must call it. */
     void closing() override;
 
     bool isSlotLocked() const;
 
-    ThudmeshAudioProcessor& processor;
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    Analysis& analysis;
+    PatchLayout& layout;
+    PatchOperations& operations;
+    UndoHistory& history;
     int currentSlot = -1; // set by open(), before show()
 
 private:

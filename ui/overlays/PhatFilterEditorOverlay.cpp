@@ -1,6 +1,7 @@
 #include "ui/overlays/PhatFilterEditorOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/UndoHistory.h"
 
 namespace Thudmesh
 {
@@ -94,8 +95,8 @@ juce::Rectangle<int> interiorOf (juce::Rectangle<int> box)
 }
 } // namespace
 
-PhatFilterEditorOverlay::PhatFilterEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : KnobTableOverlay (processorToEdit,
+PhatFilterEditorOverlay::PhatFilterEditorOverlay (ModuleEditorSources plugin)
+    : KnobTableOverlay (plugin,
                         { .maxWidth = 1080,
                           .maxHeight = 700,
                           .accent = ThemeColours::accentOrange,
@@ -110,7 +111,6 @@ PhatFilterEditorOverlay::PhatFilterEditorOverlay (ThudmeshAudioProcessor& proces
 
 void PhatFilterEditorOverlay::slotChanged()
 {
-    const auto& params = processor.params;
 
     bandpassLink.emplace (FrequencyLink::Rule::keepDistance, params.object (ref (utilDonkeyBpLink)),
                           params.object (ref (utilDonkeyBpLow)), params.object (ref (utilDonkeyBpHigh)));
@@ -125,7 +125,7 @@ void PhatFilterEditorOverlay::closing()
 void PhatFilterEditorOverlay::onBandpassEdgeChanged (Param edge)
 {
     if (bandpassLink)
-        bandpassLink->userMoved (processor.params.object (ref (edge)));
+        bandpassLink->userMoved (params.object (ref (edge)));
 }
 
 void PhatFilterEditorOverlay::swapDistortionStages (int a, int b)
@@ -135,7 +135,7 @@ void PhatFilterEditorOverlay::swapDistortionStages (int a, int b)
     if (! isOpen() || a == b || ! isStage (a) || ! isStage (b) || isSlotLocked())
         return;
 
-    processor.beginTransaction ("Swap PhatFilter distortion " + juce::String (a + 1) + " and " + juce::String (b + 1));
+    history.beginTransaction ("Swap PhatFilter distortion " + juce::String (a + 1) + " and " + juce::String (b + 1));
 
     for (const auto field : { &StageParams::type, &StageParams::amount, &StageParams::freq, &StageParams::range })
         swapValues (stages[a].*field, stages[b].*field);
@@ -143,7 +143,7 @@ void PhatFilterEditorOverlay::swapDistortionStages (int a, int b)
 
 bool PhatFilterEditorOverlay::isKnobEnabled (Param param) const
 {
-    const auto filter = processor.params.getChoice<PhatFilterType> (ref (utilDonkeyFilterType));
+    const auto filter = params.getChoice<PhatFilterType> (ref (utilDonkeyFilterType));
 
     if (param == utilDonkeyFilterRange)
         return usesRange (filter);
@@ -153,7 +153,7 @@ bool PhatFilterEditorOverlay::isKnobEnabled (Param param) const
 
     for (const auto& stage : stages)
         if (param == stage.freq || param == stage.range)
-            return isResonator (processor.params.getChoice<PhatDistortionType> (ref (stage.type)));
+            return isResonator (params.getChoice<PhatDistortionType> (ref (stage.type)));
 
     return true;
 }

@@ -10,7 +10,7 @@ namespace Thudmesh
 class PhatFilterEditorOverlay final : public KnobTableOverlay
 {
 public:
-    explicit PhatFilterEditorOverlay (ThudmeshAudioProcessor&);
+    explicit PhatFilterEditorOverlay (ModuleEditorSources);
 
     /** Exchanges the settings of two stages (0 to 2) as one undo step. A locked slot refuses. */
     void swapDistortionStages (int a, int b);

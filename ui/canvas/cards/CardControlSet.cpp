@@ -1,7 +1,8 @@
 #include "ui/canvas/cards/CardControlSet.h"
 
 #include "model/ModDestinations.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
 #include "ui/canvas/CardGeometry.h"
 #include "ui/canvas/cards/CardColours.h"
 #include "ui/common/FrequencyLink.h"
@@ -9,8 +10,10 @@
 namespace Thudmesh
 {
 
-CardControlSet::CardControlSet (ThudmeshAudioProcessor& processorToUse, int slotToUse, juce::Component& parent)
-    : processor (processorToUse), slot (slotToUse), card (parent)
+CardControlSet::CardControlSet (Uses<const ShownParameters, const PatchLayout> plugin, int slotToUse,
+                                juce::Component& parent)
+    : shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      layout (plugin.get<const PatchLayout>()), slot (slotToUse), card (parent)
 {}
 
 CardControlSet::~CardControlSet() = default;
@@ -50,9 +53,9 @@ int CardControlSet::getModRow (int index) const
 
 CardControlSet::Signature CardControlSet::readSignature() const
 {
-    const auto type = processor.params.moduleTypeOf (slot);
+    const auto type = params.moduleTypeOf (slot);
     const auto sync = traitsOf (type).sync;
-    return { type, sync && processor.params.isOn ({ slot, *sync }) };
+    return { type, sync && params.isOn ({ slot, *sync }) };
 }
 
 bool CardControlSet::isHeld() const
@@ -69,7 +72,7 @@ void CardControlSet::replaceControls()
     {
         const auto object = [this](Param param) -> auto&
         {
-            return processor.params.object ({ slot, param });
+            return params.object ({ slot, param });
         };
 
         cutoffLink =
@@ -84,13 +87,13 @@ void CardControlSet::replaceControls()
 std::unique_ptr<BoundKnob> CardControlSet::makeKnob (CardControlSpec spec)
 {
     const ParamRef param { slot, spec.param };
-    auto knob = std::make_unique<BoundKnob> (processor, accentColourOf (signature.type));
+    auto knob = std::make_unique<BoundKnob> (shown, accentColourOf (signature.type));
 
     if (spec.isPill())
         knob->makePill ("Off", "On");
 
     knob->hasChoiceMenu = true;
-    knob->getEntryLabel = [this, spec] { return processor.getModuleTitle (slot) + ": " + spec.label; };
+    knob->getEntryLabel = [this, spec] { return layout.getModuleTitle (slot) + ": " + spec.label; };
     knob->onUserEdit = [this, param] (float, float) { linkDualFilterCutoff (param); };
 
     knob->bind (param, spec.label);
@@ -101,7 +104,7 @@ std::unique_ptr<BoundKnob> CardControlSet::makeKnob (CardControlSpec spec)
 void CardControlSet::linkDualFilterCutoff (ParamRef moved)
 {
     if (cutoffLink != nullptr && ! (isLinkSuspended != nullptr && isLinkSuspended()))
-        cutoffLink->userMoved (processor.params.object (moved));
+        cutoffLink->userMoved (params.object (moved));
 }
 
 void CardControlSet::layoutCardControls (ModuleType type)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/canvas/cards/CardControlSpec.h"
 #include "ui/common/BoundKnob.h"
 
@@ -7,6 +8,7 @@ namespace Thudmesh
 {
 
 class FrequencyLink;
+class PatchLayout;
 
 /** The knobs and pills of one slot's card, and where they, their captions and their badges lie. */
 class CardControlSet
@@ -20,7 +22,7 @@ public:
     };
 
     /** The controls become children of the card. */
-    CardControlSet (ThudmeshAudioProcessor&, int slot, juce::Component& card);
+    CardControlSet (Uses<const ShownParameters, const PatchLayout>, int slot, juce::Component& card);
     ~CardControlSet();
 
     /** Follows the slot's kind, type and tempo sync, and is cheap while they stay as they are. Returns whether any
@@ -56,7 +58,9 @@ private:
     void linkDualFilterCutoff (ParamRef moved);
     void layoutCardControls (ModuleType);
 
-    ThudmeshAudioProcessor& processor;
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    const PatchLayout& layout;
     const int slot;
     juce::Component& card;
 

@@ -18,14 +18,14 @@ class InputCardBody final : public CardBody
 };
 } // namespace
 
-CardView::CardView (ThudmeshAudioProcessor& processor, int nodeToShow)
+CardView::CardView (CardSources plugin, int nodeToShow)
     : node (nodeToShow), backdrop ([this] (auto& g, auto& inputs) { body->paintBackdrop (g, inputs); }),
       face ([this] (auto& g, auto& inputs) { body->paintCardFace (g, inputs); }),
       values ([this] (auto& g, auto& inputs) { body->paintValues (g, inputs); })
 {
     if (isSlot (node))
     {
-        auto module = std::make_unique<ModuleCardBody> (processor, node);
+        auto module = std::make_unique<ModuleCardBody> (plugin, node);
         module->controls.isLinkSuspended = [this]
         { return isDualFilterEditorOpenFor != nullptr && isDualFilterEditorOpenFor (node); };
 
@@ -34,7 +34,7 @@ CardView::CardView (ThudmeshAudioProcessor& processor, int nodeToShow)
     }
     else if (node == outputNode)
     {
-        body = std::make_unique<OutputCardBody> (processor);
+        body = std::make_unique<OutputCardBody> (plugin.get<const ShownParameters>());
     }
     else
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/canvas/cards/CachedLayer.h"
+#include "ui/canvas/cards/CardSources.h"
 #include "ui/canvas/cards/CardState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,7 +11,6 @@ namespace Thudmesh
 
 class CardBody;
 class ModuleCardBody;
-class ThudmeshAudioProcessor;
 
 /** Paints one node and holds its controls. It knows nothing of the canvas, and has no mouse handling of its own.
 
@@ -23,7 +23,7 @@ class ThudmeshAudioProcessor;
 class CardView : public juce::Component
 {
 public:
-    CardView (ThudmeshAudioProcessor&, int node);
+    CardView (CardSources, int node);
     ~CardView() override;
 
     /** Use these in place of setBounds and getBounds. */

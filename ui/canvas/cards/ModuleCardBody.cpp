@@ -1,6 +1,6 @@
 #include "ui/canvas/cards/ModuleCardBody.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
 #include "ui/canvas/cards/BottomRows.h"
 #include "ui/canvas/cards/CardColours.h"
 #include "ui/canvas/cards/CardFrame.h"
@@ -12,8 +12,9 @@
 namespace Thudmesh
 {
 
-ModuleCardBody::ModuleCardBody (ThudmeshAudioProcessor& processorToUse, int slotToShow)
-    : controls (processorToUse, slotToShow, *this), processor (processorToUse), slot (slotToShow)
+ModuleCardBody::ModuleCardBody (CardSources sources, int slotToShow)
+    : controls (sources, slotToShow, *this), plugin (sources),
+      params (plugin.get<const ShownParameters>().getLiveParameters()), slot (slotToShow)
 {}
 
 void ModuleCardBody::updateModulation()
@@ -53,7 +54,7 @@ void ModuleCardBody::paintBackdrop (juce::Graphics& g, WatchedInputs& inputs)
 
 juce::Rectangle<int> ModuleCardBody::getFaceArea() const
 {
-    if (facePainterOf (processor.params.moduleTypeOf (slot)) == nullptr)
+    if (facePainterOf (params.moduleTypeOf (slot)) == nullptr)
         return {};
 
     // Dots and labels on the plot's edges reach beyond it, and a group's button is taller.
@@ -89,7 +90,10 @@ void ModuleCardBody::paintValues (juce::Graphics& g, WatchedInputs& inputs)
             continue;
 
         const auto param = control.spec.param;
-        const auto shown = inputs.watch ([this, param] { return shownValueOf (processor, { slot, param }); });
+        const auto shown = inputs.watch (
+            [this, param] {
+                return shownValueOf (plugin.get<const ShownParameters>(), { slot, param });
+            });
 
         drawValueBadge (g, control.badge, formatCardControlValue (shown.plain, param, phaserIsFrozen),
                         shown.isModulated ? ThemeColours::modPink : accent);
@@ -109,13 +113,13 @@ void ModuleCardBody::paintCardOverlay (juce::Graphics& g)
     if (state.locked)
         drawCardVeil (g, getLocalBounds(), black (0.6f), "LOCKED");
 
-    if (processor.params.isOn ({ slot, Param::bypass }))
+    if (params.isOn ({ slot, Param::bypass }))
         drawCardVeil (g, getLocalBounds(), ThemeColours::background.withAlpha (0.55f), "BYPASSED");
 }
 
 FaceSnapshot ModuleCardBody::makeSnapshot (WatchedInputs& inputs)
 {
-    return { processor, slot, state, cablesIn, faceCache, inputs };
+    return { plugin, slot, state, cablesIn, faceCache, inputs };
 }
 
 } // namespace Thudmesh

@@ -2,6 +2,7 @@
 
 #include "ui/canvas/cards/CardBody.h"
 #include "ui/canvas/cards/CardControlSet.h"
+#include "ui/canvas/cards/CardSources.h"
 #include "ui/canvas/cards/faces/FaceCache.h"
 #include "ui/canvas/cards/faces/FaceSnapshot.h"
 
@@ -12,7 +13,7 @@ namespace Thudmesh
 class ModuleCardBody final : public CardBody
 {
 public:
-    ModuleCardBody (ThudmeshAudioProcessor&, int slot);
+    ModuleCardBody (CardSources, int slot);
 
     bool updateControls() override { return controls.rebuildCardControls(); }
     void updateModulation() override;
@@ -30,7 +31,8 @@ public:
 private:
     FaceSnapshot makeSnapshot (WatchedInputs&);
 
-    const ThudmeshAudioProcessor& processor;
+    const FaceSources plugin;
+    const LiveParameters& params;
     const int slot;
     FaceCache faceCache;
 };

@@ -1,7 +1,7 @@
 #include "ui/canvas/cards/OutputCardBody.h"
 
 #include "engine/dsp/Math.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
 #include "ui/canvas/cards/CardFrame.h"
 #include "ui/canvas/cards/CardValueText.h"
 #include "ui/common/Theme.h"
@@ -54,9 +54,8 @@ float outputMeterFill (float peak)
     return limit (1.0f + juce::Decibels::gainToDecibels (peak) / rangeDb, 0.0f, 1.0f);
 }
 
-OutputCardBody::OutputCardBody (ThudmeshAudioProcessor& processorToUse)
-    : processor (processorToUse), mixKnob (processorToUse), outputGainKnob (processorToUse),
-      ceilingKnob (processorToUse), monoSwitch (processorToUse)
+OutputCardBody::OutputCardBody (const ShownParameters& source)
+    : plugin (source), mixKnob (source), outputGainKnob (source), ceilingKnob (source), monoSwitch (source)
 {
     for (size_t i = 0; i < columns.size(); ++i)
     {
@@ -71,7 +70,7 @@ OutputCardBody::OutputCardBody (ThudmeshAudioProcessor& processorToUse)
         masterModeBox.addItem (mode, masterModeBox.getNumItems() + 1);
 
     masterModeBox.setScrollWheelEnabled (false);
-    masterModeAttachment.emplace (processor.params.object (Global::masterMode), masterModeBox);
+    masterModeAttachment.emplace (plugin.getLiveParameters().object (Global::masterMode), masterModeBox);
     addAndMakeVisible (masterModeBox);
 
     monoSwitch.makePill ("Stereo", "Mono");
@@ -118,7 +117,7 @@ void OutputCardBody::paintCardFace (juce::Graphics& g, WatchedInputs& inputs)
     for (const int channel : { 0, 1 })
     {
         // The fill is watched, not the peak, which goes on decaying long after the meter is empty.
-        const auto& peak = processor.engine.outputPeak[(size_t) channel];
+        const auto& peak = plugin.getEngineDisplay().outputPeak[(size_t) channel];
         const float fill = inputs.watch ([&peak] { return outputMeterFill (peak); });
 
         drawOutputMeter (g, getRow (metersY + channel * meterPitch, meterRowHeight), channel == 0 ? "L" : "R", fill);
@@ -135,7 +134,7 @@ void OutputCardBody::paintValues (juce::Graphics& g, WatchedInputs& inputs)
     for (size_t i = 0; i < columns.size(); ++i)
     {
         const auto param = columns[i].param;
-        const auto shown = inputs.watch ([this, param] { return shownValueOf (processor, param); });
+        const auto shown = inputs.watch ([this, param] { return shownValueOf (plugin, param); });
 
         drawText (g, formatMasterValue (shown.plain, param), getCell (i, valuesY, valuesHeight),
                   shown.isModulated ? ThemeColours::modPink : ThemeColours::accentCyan, boldFont (10.0f));

@@ -10,7 +10,7 @@ namespace Thudmesh
 class OutputCardBody final : public CardBody
 {
 public:
-    explicit OutputCardBody (ThudmeshAudioProcessor&);
+    explicit OutputCardBody (const ShownParameters&);
 
     void updateModulation() override { outputGainKnob.updateModulation(); }
     bool togglePillAt (juce::Point<int> position) override { return monoSwitch.togglePillAt (position); }
@@ -29,7 +29,7 @@ private:
     juce::Rectangle<int> getCell (size_t column, int y, int height) const;
     void drawInputHint (juce::Graphics&) const;
 
-    const ThudmeshAudioProcessor& processor;
+    const ShownParameters& plugin;
     BoundKnob mixKnob, outputGainKnob, ceilingKnob, monoSwitch;
     juce::ComboBox masterModeBox;
     std::optional<juce::ComboBoxParameterAttachment> masterModeAttachment;

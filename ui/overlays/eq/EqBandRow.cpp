@@ -2,7 +2,9 @@
 
 #include "engine/dsp/EqShapes.h"
 #include "model/ModDestinations.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/PatchOperations.h"
+#include "plugin/ShownParameters.h"
 
 namespace Thudmesh
 {
@@ -35,8 +37,9 @@ void EqBandRow::ChoiceBox::attachTo (juce::RangedAudioParameter* parameter)
         attachment.emplace (*parameter, *this);
 }
 
-EqBandRow::EqBandRow (ThudmeshAudioProcessor& processorToEdit, int bandIndex)
-    : processor (processorToEdit), band (bandIndex)
+EqBandRow::EqBandRow (Uses<const ShownParameters, PatchLayout, PatchOperations> plugin, int bandIndex)
+    : shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      layout (plugin.get<PatchLayout>()), operations (plugin.get<PatchOperations>()), band (bandIndex)
 {
     freqKnob.acceptsNotes = true;
 
@@ -100,13 +103,13 @@ void EqBandRow::bindKnob (BoundKnob& knob, Param first, bool shown, const char* 
         knob.bind (ref (first));
 
     knob.getEntryLabel = [this, caption, slot = binding->slot]
-    { return processor.getModuleTitle (slot) + ": Band " + juce::String (band + 1) + " " + caption; };
+    { return layout.getModuleTitle (slot) + ": Band " + juce::String (band + 1) + " " + caption; };
 }
 
 void EqBandRow::bindBox (ChoiceBox& box, Param first, bool shown)
 {
     box.setVisible (shown);
-    box.attachTo (shown ? &processor.params.object (ref (first)) : nullptr);
+    box.attachTo (shown ? &params.object (ref (first)) : nullptr);
 }
 
 /** An Easy band offers only the types that its role keeps; the middle one is always a Bell. */
@@ -198,19 +201,19 @@ void EqBandRow::mouseDown (const juce::MouseEvent& e)
 
     if (isOn (Icon::bypass))
     {
-        auto& bypass = processor.params.object (ref (Param::eqBypass1));
+        auto& bypass = params.object (ref (Param::eqBypass1));
         bypass.beginChangeGesture();
-        processor.params.toggle (ref (Param::eqBypass1));
+        params.toggle (ref (Param::eqBypass1));
         bypass.endChangeGesture();
     }
     else if (isOn (Icon::collapse))
     {
-        processor.layoutTree.setProperty (LayoutKeys::eqBandCollapsed (binding->slot, band), ! binding->collapsed,
-                                          nullptr);
+        layout.getLayout().setProperty (LayoutKeys::eqBandCollapsed (binding->slot, band), ! binding->collapsed,
+                                        nullptr);
     }
     else if (isOn (Icon::remove))
     {
-        processor.removeEqBand (binding->slot, band);
+        operations.removeEqBand (binding->slot, band);
     }
     else
     {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/common/BoundKnob.h"
 #include "ui/common/EqShape.h"
 #include "ui/overlays/ModDropTarget.h"
 
 namespace Thudmesh
 {
+
+class PatchLayout;
+class PatchOperations;
 
 /** The header, knobs and choice boxes of one band in the EQ editor. */
 class EqBandRow final : public juce::Component
@@ -31,7 +35,7 @@ public:
 
     static constexpr int plainHeight = 128;
 
-    EqBandRow (ThudmeshAudioProcessor&, int band);
+    EqBandRow (Uses<const ShownParameters, PatchLayout, PatchOperations>, int band);
 
     /** Without a binding the row hides and lets go of its parameters. Returns whether the binding was new. */
     bool bind (std::optional<Binding>);
@@ -77,14 +81,17 @@ private:
     void paintIcons (juce::Graphics&) const;
     void paintReadouts (juce::Graphics&) const;
 
-    ThudmeshAudioProcessor& processor;
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    PatchLayout& layout;
+    PatchOperations& operations;
     const int band;
     std::optional<Binding> binding;
     EqBandShape shape;
     bool selected = false;
 
-    BoundKnob freqKnob { processor }, gainKnob { processor }, qKnob { processor };
-    BoundKnob lowGainKnob { processor }, highGainKnob { processor };
+    BoundKnob freqKnob { shown }, gainKnob { shown }, qKnob { shown };
+    BoundKnob lowGainKnob { shown }, highGainKnob { shown };
     ChoiceBox typeBox { Param::eqType1 }, slopeBox { Param::eqSlope1 }, resModeBox { Param::eqResMode1 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EqBandRow)

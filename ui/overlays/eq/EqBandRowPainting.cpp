@@ -1,5 +1,5 @@
 #include "engine/dsp/Math.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/Theme.h"
 #include "ui/common/ValueText.h"
@@ -96,7 +96,7 @@ void EqBandRow::paintIcons (juce::Graphics& g) const
 
 void EqBandRow::paintReadouts (juce::Graphics& g) const
 {
-    const auto valueOf = [this] (Param first) { return processor.params.get (ref (first)); };
+    const auto valueOf = [this] (Param first) { return params.get (ref (first)); };
     const auto decibels = [&] (Param first) { return formatFixed (valueOf (first), 2) + " dB"; };
 
     const auto drawCell = [&] (juce::Rectangle<int> cell, const juce::String& caption, const juce::String& value)

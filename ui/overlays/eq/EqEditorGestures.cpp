@@ -1,4 +1,5 @@
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/PatchOperations.h"
 #include "ui/common/EqBandEdits.h"
 #include "ui/common/NoteNames.h"
 #include "ui/overlays/eq/EqEditorOverlay.h"
@@ -58,14 +59,14 @@ void EqEditorOverlay::pressPlot (const juce::MouseEvent& e)
         }
         else if (e.mods.isRightButtonDown())
         {
-            stepEqBandType (processor.params, currentSlot, *band);
+            stepEqBandType (params, currentSlot, *band);
         }
     }
     else if (e.mods.isLeftButtonDown() && e.getNumberOfClicks() == 2 && ! eq.easy)
     {
         // On the second press, not in mouseDoubleClick: that comes after the release, too late to drag the new dot.
-        const int added = processor.addEqBand (currentSlot, eq.frequencyFor (plot, (float) mouse.x),
-                                               eq.gainFor (plot, (float) mouse.y));
+        const int added = operations.addEqBand (currentSlot, eq.frequencyFor (plot, (float) mouse.x),
+                                                eq.gainFor (plot, (float) mouse.y));
         pressAddedBand = added >= 0;
         beginDotDrag (added, mouse.toFloat(), mouse);
     }
@@ -79,7 +80,7 @@ void EqEditorOverlay::mouseDoubleClick (const juce::MouseEvent& e)
 
     if (const auto band = findBandDotAt (e.getPosition()))
     {
-        processor.removeEqBand (currentSlot, *band);
+        operations.removeEqBand (currentSlot, *band);
         showEdit();
     }
 }
@@ -98,7 +99,7 @@ void EqEditorOverlay::pressRuler (int x)
 void EqEditorOverlay::setBandFrequencyToNote (int band, int note)
 {
     if (std::exchange (rulerLastNote, note) != note && hasBand (band))
-        processor.params.set (bandParam (Param::eqFreq1, band), frequencyOfNote (note) / eq.frequencyFactor);
+        params.set (bandParam (Param::eqFreq1, band), frequencyOfNote (note) / eq.frequencyFactor);
 }
 
 void EqEditorOverlay::beginDotDrag (int band, juce::Point<float> dot, juce::Point<int> mouse)
@@ -125,10 +126,10 @@ void EqEditorOverlay::dragDot (const juce::MouseEvent& e)
     const auto plot = getPlot();
 
     dragDotPosition += (e.getPosition() - std::exchange (dragLastMouse, e.getPosition())).toFloat() * speedOf (e);
-    processor.params.set (bandParam (Param::eqFreq1, dragBand), eq.frequencyFor (plot, dragDotPosition.x));
+    params.set (bandParam (Param::eqFreq1, dragBand), eq.frequencyFor (plot, dragDotPosition.x));
 
     if (! eq.bands[(size_t) dragBand].isPassFilter())
-        processor.params.set (bandParam (Param::eqGain1, dragBand), eq.gainFor (plot, dragDotPosition.y));
+        params.set (bandParam (Param::eqGain1, dragBand), eq.gainFor (plot, dragDotPosition.y));
 }
 
 void EqEditorOverlay::contentMouseUp (const juce::MouseEvent&)
@@ -147,7 +148,7 @@ void EqEditorOverlay::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
 {
     if (const auto band = findBandDotAt (e.getPosition()))
     {
-        applyEqDotWheel (processor.params, currentSlot, *band, wheel.deltaY * speedOf (e), e.mods.isCtrlDown());
+        applyEqDotWheel (params, currentSlot, *band, wheel.deltaY * speedOf (e), e.mods.isCtrlDown());
         showEdit();
     }
 }

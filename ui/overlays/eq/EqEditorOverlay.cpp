@@ -1,6 +1,8 @@
 #include "ui/overlays/eq/EqEditorOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/Analysis.h"
+#include "plugin/PatchLayout.h"
 #include "ui/common/Theme.h"
 
 namespace Thudmesh
@@ -31,16 +33,17 @@ void analyse (SpectrumAnalyser& analyser, const StereoRing& rings)
 }
 } // namespace
 
-EqEditorOverlay::EqEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
-    : ModDropOverlay (processorToEdit, { .maxWidth = 1040,
-                                         .maxHeight = 580,
-                                         .accent = ThemeColours::accentViolet,
-                                         .titleBandHeight = headerHeight,
-                                         .refreshHz = 24 })
+EqEditorOverlay::EqEditorOverlay (ModuleEditorSources plugin)
+    : ModDropOverlay (plugin, { .maxWidth = 1040,
+                                .maxHeight = 580,
+                                .accent = ThemeColours::accentViolet,
+                                .titleBandHeight = headerHeight,
+                                .refreshHz = 24 })
 {
     for (int band = 0; band < numEqBands; ++band)
     {
-        auto* row = rows.add (std::make_unique<EqBandRow> (processor, band));
+        auto* row = rows.add (std::make_unique<EqBandRow> (
+            Uses<const ShownParameters, PatchLayout, PatchOperations> { shown, layout, operations }, band));
         row->onEdited = [this] { showEdit(); };
         content.addChildComponent (row);
     }
@@ -85,7 +88,7 @@ void EqEditorOverlay::refresh()
 {
     followParameters();
 
-    const auto& rings = processor.engine.slotDisplay (currentSlot).eqAnalysisRings;
+    const auto& rings = analysis.getSlotDisplay (currentSlot).eqAnalysisRings;
 
     if (spectrumSource != SpectrumSource::output)
         analyse (inputSpectrum, rings.input);
@@ -113,8 +116,8 @@ void EqEditorOverlay::repaintMoved()
 
 void EqEditorOverlay::followParameters()
 {
-    auto latest = EqShape::read ([this] (Param param) { return processor.params.get ({ currentSlot, param }); });
-    const auto sampleRate = processor.getSampleRateOrDefault();
+    auto latest = EqShape::read ([this] (Param param) { return params.get ({ currentSlot, param }); });
+    const auto sampleRate = analysis.getSampleRateOrDefault();
 
     if (latest != eq || ! juce::exactlyEqual (sampleRate, responseRate))
     {
@@ -156,7 +159,7 @@ void EqEditorOverlay::showEdit()
 bool EqEditorOverlay::isBandCollapsed (int band) const
 {
     return isSlot (currentSlot) && ! eq.easy
-           && (bool) processor.layoutTree[LayoutKeys::eqBandCollapsed (currentSlot, band)];
+           && (bool) layout.getLayout()[LayoutKeys::eqBandCollapsed (currentSlot, band)];
 }
 
 juce::Rectangle<int> EqEditorOverlay::getSpectrumSourceBounds() const

@@ -23,7 +23,7 @@ public:
         both
     };
 
-    explicit EqEditorOverlay (ThudmeshAudioProcessor&);
+    explicit EqEditorOverlay (ModuleEditorSources);
 
     /** The selected band and the spectrum source stay as they were. */
     void open (int slot);
@@ -101,7 +101,7 @@ private:
     juce::Label noBandsHint; ///< In place of the rows, while there are none
     juce::Component content;
     juce::Viewport viewport;
-    EqMainControls mainControls { processor };
+    EqMainControls mainControls { { shown, layout } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EqEditorOverlay)
 };

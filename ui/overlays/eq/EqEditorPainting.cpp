@@ -1,5 +1,6 @@
 #include "engine/dsp/Math.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/PatchLayout.h"
 #include "ui/common/Theme.h"
 #include "ui/common/ValueText.h"
 #include "ui/overlays/eq/EqEditorOverlay.h"
@@ -26,13 +27,12 @@ void EqEditorOverlay::paintContent (juce::Graphics& g)
 
 juce::String EqEditorOverlay::getTitleText() const
 {
-    auto text = processor.getModuleTitle (currentSlot) + (eq.easy ? ": Easy EQ" : ": Advanced EQ");
+    auto text = layout.getModuleTitle (currentSlot) + (eq.easy ? ": Easy EQ" : ": Advanced EQ");
 
     if (std::abs (eq.gainOffset) >= 0.05f)
         text << "   -   Drive " << formatSigned (eq.gainOffset, 1) << " dB";
 
-    if (const auto semitones = processor.params.get ({ currentSlot, Param::eqFreqOffset });
-        std::abs (semitones) >= 0.01f)
+    if (const auto semitones = params.get ({ currentSlot, Param::eqFreqOffset }); std::abs (semitones) >= 0.01f)
         text << "   -   Offset " << formatSigned (semitones, 2) << " st";
 
     return text;
@@ -99,7 +99,7 @@ void EqEditorOverlay::paintPlot (juce::Graphics& g) const
     if (spectrumSource != SpectrumSource::input)
         paintSpectrum (g, plot, outputSpectrum.getSmoothedDb(), responseRate, ThemeColours::modPink);
 
-    responsePicture.paint (g, plot, response, fromPercent (processor.params.get ({ currentSlot, Param::wet })));
+    responsePicture.paint (g, plot, response, fromPercent (params.get ({ currentSlot, Param::wet })));
     paintNoteRuler (g, plot, getRulerBounds(), eq);
 
     if (const int band = dragBand >= 0 ? dragBand : selectedBand; hasBand (band))

@@ -1,7 +1,8 @@
 #include "ui/overlays/eq/EqMainControls.h"
 
 #include "model/ModDestinations.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/Theme.h"
 #include "ui/common/ValueText.h"
@@ -33,16 +34,18 @@ juce::String valueText (Param param, float value)
 }
 } // namespace
 
-EqMainControls::EqMainControls (ThudmeshAudioProcessor& processorToEdit) : processor (processorToEdit)
+EqMainControls::EqMainControls (Uses<const ShownParameters, PatchLayout> plugin)
+    : shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      layout (plugin.get<const PatchLayout>())
 {
     setInterceptsMouseClicks (false, true);
 
     for (const auto& control : mainControls)
     {
-        auto* knob = mainKnobs.add (std::make_unique<BoundKnob> (processor));
+        auto* knob = mainKnobs.add (std::make_unique<BoundKnob> (shown));
         knob->setName (control.caption);
         knob->getEntryLabel = [this, knob]
-        { return processor.getModuleTitle (knob->getParam()->slot()) + ": " + knob->getName(); };
+        { return layout.getModuleTitle (knob->getParam()->slot()) + ": " + knob->getName(); };
         addChildComponent (knob);
     }
 }
@@ -111,7 +114,7 @@ void EqMainControls::paint (juce::Graphics& g)
 
             g.setFont (boldFont (9.5f));
             drawValueBadge (g, cell.withY (cell.getBottom()).withHeight (badgeHeight),
-                            valueText (param->param(), processor.params.get (*param)), ThemeColours::accentViolet);
+                            valueText (param->param(), params.get (*param)), ThemeColours::accentViolet);
         }
     }
 }

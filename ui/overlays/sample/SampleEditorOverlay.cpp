@@ -1,6 +1,9 @@
 #include "ui/overlays/sample/SampleEditorOverlay.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
+#include "plugin/CurveStore.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
 #include "ui/common/SampleFiles.h"
 #include "ui/common/Theme.h"
 
@@ -39,13 +42,16 @@ const char* undoNameOf (SampleDragMode mode)
 }
 } // namespace
 
-SampleEditorOverlay::SampleEditorOverlay (ThudmeshAudioProcessor& processorToEdit)
+SampleEditorOverlay::SampleEditorOverlay (
+    Uses<const ShownParameters, Analysis, PatchLayout, UndoHistory, SampleSlots, CurveStore> plugin)
     : OverlayPanel ({ .maxWidth = 1040,
                       .maxHeight = 500,
                       .accent = ThemeColours::accentGrey,
                       .titleBandHeight = 38,
                       .refreshHz = 30 }),
-      processor (processorToEdit)
+      params (plugin.get<const ShownParameters>().getLiveParameters()), analysis (plugin.get<Analysis>()),
+      layout (plugin.get<PatchLayout>()), history (plugin.get<UndoHistory>()), samples (plugin.get<SampleSlots>()),
+      curves (plugin.get<const CurveStore>())
 {}
 
 void SampleEditorOverlay::open (int slot)
@@ -70,19 +76,19 @@ SampleEditorOverlay::Inputs SampleEditorOverlay::readInputs() const
     for (int param = 0; param < numSlotParams; ++param)
         inputs.values[(size_t) param] = getSlotParam (Param (param));
 
-    const auto sample = processor.getSample (currentSlot);
-    const auto& playback = processor.engine.slotDisplay (currentSlot);
+    const auto sample = samples.getSample (currentSlot);
+    const auto& playback = analysis.getSlotDisplay (currentSlot);
 
     inputs.sample = sample.buffer.get();
     inputs.fileRate = sample.rate;
-    inputs.hostRate = processor.getSampleRateOrDefault();
+    inputs.hostRate = analysis.getSampleRateOrDefault();
     inputs.playingPosition = playback.samplePos;
     inputs.playing = playback.samplePlaying;
-    inputs.ampEnvelope = processor.getSampleAmpEnvCurve (currentSlot) != nullptr;
-    inputs.pitchEnvelope = processor.getSamplePitchEnvCurve (currentSlot) != nullptr;
-    inputs.title = processor.getModuleTitle (currentSlot);
-    inputs.sampleName = processor.getSampleName (currentSlot);
-    inputs.missingPath = processor.getMissingSamplePath (currentSlot);
+    inputs.ampEnvelope = curves.getSampleAmpEnvCurve (currentSlot) != nullptr;
+    inputs.pitchEnvelope = curves.getSamplePitchEnvCurve (currentSlot) != nullptr;
+    inputs.title = layout.getModuleTitle (currentSlot);
+    inputs.sampleName = samples.getSampleName (currentSlot);
+    inputs.missingPath = samples.getMissingSamplePath (currentSlot);
     return inputs;
 }
 
@@ -121,12 +127,12 @@ juce::Rectangle<int> SampleEditorOverlay::getWaveBounds() const
 
 float SampleEditorOverlay::getSlotParam (Param param) const
 {
-    return processor.params.get ({ currentSlot, param });
+    return params.get ({ currentSlot, param });
 }
 
 void SampleEditorOverlay::setSlotParam (Param param, float value) const
 {
-    processor.params.set ({ currentSlot, param }, value);
+    params.set ({ currentSlot, param }, value);
 }
 
 void SampleEditorOverlay::pressButton (Button button)
@@ -134,15 +140,15 @@ void SampleEditorOverlay::pressButton (Button button)
     switch (button)
     {
         case Button::load: chooseSample(); break;
-        case Button::normalize: processor.normalizeSample (currentSlot); break;
-        case Button::removeDc: processor.removeSampleDc (currentSlot); break;
+        case Button::normalize: samples.normalizeSample (currentSlot); break;
+        case Button::removeDc: samples.removeSampleDc (currentSlot); break;
         case Button::grid: gridMs = nextGridSpacing (gridMs); break;
         case Button::snap: snapOn = ! snapOn; break;
         case Button::reset: resetEdits(); break;
 
         case Button::reverse:
-            processor.beginTransaction ("Reverse sample");
-            processor.params.toggle ({ currentSlot, Param::utilSampleReverse });
+            history.beginTransaction ("Reverse sample");
+            params.toggle ({ currentSlot, Param::utilSampleReverse });
             break;
 
         case Button::ampEnvelope:
@@ -158,18 +164,18 @@ void SampleEditorOverlay::chooseSample()
                       [this] (const juce::File& file)
                       {
                           if (isOpen())
-                              loadSampleAsStep (processor, currentSlot, file);
+                              loadSampleAsStep (history, samples, currentSlot, file);
                       });
 }
 
 void SampleEditorOverlay::resetEdits()
 {
-    processor.beginTransaction ("Reset sample edits");
+    history.beginTransaction ("Reset sample edits");
 
     for (const auto param :
          { Param::utilSampleStart, Param::utilSampleEnd, Param::utilSampleFadeIn, Param::utilSampleFadeOut,
            Param::utilSampleEditGain, Param::utilSampleReverse, Param::utilSampleDcOffset, Param::utilSamplePitch })
-        processor.params.reset ({ currentSlot, param });
+        params.reset ({ currentSlot, param });
 }
 
 bool SampleEditorOverlay::contentMouseDown (const juce::MouseEvent& e)
@@ -188,7 +194,7 @@ bool SampleEditorOverlay::contentMouseDown (const juce::MouseEvent& e)
     beginDrag (getGainBoxBounds().contains (mouse) ? SampleDragMode::gain
                : getPitchBoxBounds().contains (mouse)
                    ? SampleDragMode::pitch
-                   : getView().hitTestWave (mouse, SampleTrim::read (processor.params, currentSlot)),
+                   : getView().hitTestWave (mouse, SampleTrim::read (params, currentSlot)),
                mouse);
 
     return dragMode != SampleDragMode::none;
@@ -201,7 +207,7 @@ void SampleEditorOverlay::beginDrag (SampleDragMode mode, juce::Point<int> mouse
     dragStartValue = getSlotParam (mode == SampleDragMode::pitch ? Param::utilSamplePitch : Param::utilSampleEditGain);
 
     if (const auto* name = undoNameOf (mode))
-        processor.beginTransaction (name);
+        history.beginTransaction (name);
 }
 
 void SampleEditorOverlay::contentMouseDrag (const juce::MouseEvent& e)
@@ -228,7 +234,7 @@ void SampleEditorOverlay::contentMouseDrag (const juce::MouseEvent& e)
 /** Each parameter's range keeps it within 0 to 1. */
 void SampleEditorOverlay::dragHandleTo (float position)
 {
-    const auto trim = SampleTrim::read (processor.params, currentSlot);
+    const auto trim = SampleTrim::read (params, currentSlot);
 
     if (dragMode == SampleDragMode::trimStart)
         setSlotParam (Param::utilSampleStart, std::min (position, trim.end - shortestTrim));
@@ -259,7 +265,7 @@ double SampleEditorOverlay::getGridStep (const LoadedSample& sample) const
     if (sample.buffer == nullptr)
         return 0.0;
 
-    const auto rate = sample.rate > 0.0 ? sample.rate : processor.getSampleRateOrDefault();
+    const auto rate = sample.rate > 0.0 ? sample.rate : analysis.getSampleRateOrDefault();
     const auto frames = gridMs * rate / 1000.0;
 
     return frames >= 1.0 ? frames / sample.buffer->getNumSamples() : 0.0;
@@ -267,7 +273,7 @@ double SampleEditorOverlay::getGridStep (const LoadedSample& sample) const
 
 float SampleEditorOverlay::snapped (float position) const
 {
-    const auto step = getGridStep (processor.getSample (currentSlot));
+    const auto step = getGridStep (samples.getSample (currentSlot));
     return step > 0.0 ? (float) std::min (std::round (position / step) * step, 1.0) : position;
 }
 

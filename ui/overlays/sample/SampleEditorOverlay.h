@@ -2,6 +2,7 @@
 
 #include "model/LoadedSample.h"
 #include "model/Parameters.h"
+#include "plugin/Uses.h"
 #include "ui/common/OverlayPanel.h"
 #include "ui/common/WaveformPeaks.h"
 #include "ui/overlays/sample/SampleView.h"
@@ -9,7 +10,13 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
+class CurveStore;
+class LiveParameters;
+class PatchLayout;
+class SampleSlots;
+class ShownParameters;
+class UndoHistory;
 
 /** The editor of a Sample module: trim, fades, gain and pitch over a waveform that zooms and pans.
     Every edit is a parameter of the slot; the sample itself never changes.
@@ -32,7 +39,8 @@ public:
     };
     static constexpr int numButtons = (int) Button::pitchEnvelope + 1;
 
-    explicit SampleEditorOverlay (ThudmeshAudioProcessor&);
+    explicit SampleEditorOverlay (
+        Uses<const ShownParameters, Analysis, PatchLayout, UndoHistory, SampleSlots, CurveStore>);
 
     /** Shows the whole sample of a slot. The grid and the snap switch stay as they were. */
     void open (int slot);
@@ -90,7 +98,12 @@ private:
     void paintSample (juce::Graphics&, const LoadedSample&);
     bool isActive (Button) const;
 
-    ThudmeshAudioProcessor& processor;
+    const LiveParameters& params;
+    Analysis& analysis;
+    PatchLayout& layout;
+    UndoHistory& history;
+    SampleSlots& samples;
+    const CurveStore& curves;
     int currentSlot = -1;
     juce::Range<float> visiblePart { 0.0f, 1.0f };
     int gridMs = 0; ///< 0 is off.

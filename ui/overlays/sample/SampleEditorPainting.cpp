@@ -1,5 +1,9 @@
 #include "engine/dsp/Math.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "model/LiveParameters.h"
+#include "plugin/Analysis.h"
+#include "plugin/CurveStore.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/SampleSlots.h"
 #include "ui/common/Theme.h"
 #include "ui/common/ValueText.h"
 #include "ui/overlays/sample/SampleEditorOverlay.h"
@@ -115,11 +119,11 @@ bool SampleEditorOverlay::isActive (Button button) const
 {
     switch (button)
     {
-        case Button::reverse: return processor.params.isOn ({ currentSlot, Param::utilSampleReverse });
+        case Button::reverse: return params.isOn ({ currentSlot, Param::utilSampleReverse });
         case Button::grid: return gridMs > 0;
         case Button::snap: return snapOn;
-        case Button::ampEnvelope: return processor.getSampleAmpEnvCurve (currentSlot) != nullptr;
-        case Button::pitchEnvelope: return processor.getSamplePitchEnvCurve (currentSlot) != nullptr;
+        case Button::ampEnvelope: return curves.getSampleAmpEnvCurve (currentSlot) != nullptr;
+        case Button::pitchEnvelope: return curves.getSamplePitchEnvCurve (currentSlot) != nullptr;
         case Button::load:
         case Button::normalize:
         case Button::removeDc:
@@ -131,7 +135,7 @@ bool SampleEditorOverlay::isActive (Button button) const
 
 void SampleEditorOverlay::paintContent (juce::Graphics& g)
 {
-    const auto sample = processor.getSample (currentSlot);
+    const auto sample = samples.getSample (currentSlot);
 
     paintHeader (g, sample.buffer != nullptr);
     paintControls (g);
@@ -151,11 +155,11 @@ void SampleEditorOverlay::paintContent (juce::Graphics& g)
 
 void SampleEditorOverlay::paintHeader (juce::Graphics& g, bool hasSample) const
 {
-    const auto name = processor.getSampleName (currentSlot);
-    drawTitle (g, processor.getModuleTitle (currentSlot) + ": Sample" + (name.isEmpty() ? name : "  -  " + name));
+    const auto name = samples.getSampleName (currentSlot);
+    drawTitle (g, layout.getModuleTitle (currentSlot) + ": Sample" + (name.isEmpty() ? name : "  -  " + name));
 
     // Close under the title: any lower, the buttons would cut through it.
-    if (const auto missing = processor.getMissingSamplePath (currentSlot); ! hasSample && missing.isNotEmpty())
+    if (const auto missing = samples.getMissingSamplePath (currentSlot); ! hasSample && missing.isNotEmpty())
         drawText (g, "FILE MISSING: " + juce::File::createFileWithoutCheckingPath (missing).getFileName(),
                   getPanelBounds().withTrimmedLeft (18).withTrimmedRight (60).translated (0, 28).withHeight (14),
                   ThemeColours::errorRed, boldFont (11.0f), juce::Justification::centredLeft);
@@ -175,7 +179,7 @@ void SampleEditorOverlay::paintControls (juce::Graphics& g) const
 void SampleEditorOverlay::paintSample (juce::Graphics& g, const LoadedSample& sample)
 {
     const auto view = getView();
-    const auto trim = SampleTrim::read (processor.params, currentSlot).sorted();
+    const auto trim = SampleTrim::read (params, currentSlot).sorted();
 
     const juce::Graphics::ScopedSaveState unclipped (g);
 
@@ -191,9 +195,8 @@ void SampleEditorOverlay::paintSample (juce::Graphics& g, const LoadedSample& sa
     drawFade (g, view, trim.start, trim.fadeInEnd(), trim.fadeIn);
     drawFade (g, view, trim.end, trim.fadeOutStart(), trim.fadeOut);
 
-    const auto& playback = processor.engine.slotDisplay (currentSlot);
-    const auto loops =
-        processor.params.getChoice<SampleMode> ({ currentSlot, Param::utilSampleMode }) == SampleMode::loop;
+    const auto& playback = analysis.getSlotDisplay (currentSlot);
+    const auto loops = params.getChoice<SampleMode> ({ currentSlot, Param::utilSampleMode }) == SampleMode::loop;
     const auto marker = trim.positionAfter (playback.samplePos, sample.buffer->getNumSamples());
 
     if (marker && (loops || playback.samplePlaying) && view.visible.contains (*marker))

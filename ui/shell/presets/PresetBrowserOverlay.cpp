@@ -1,7 +1,7 @@
 #include "ui/shell/presets/PresetBrowserOverlay.h"
 
 #include "model/LayoutKeys.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
 #include "ui/common/MouseGestures.h"
 #include "ui/shell/presets/PresetWarnings.h"
 
@@ -13,9 +13,9 @@ namespace
 constexpr int rowsPerWheelStep = 3;
 } // namespace
 
-PresetBrowserOverlay::PresetBrowserOverlay (ThudmeshAudioProcessor& processorToUse, PresetStore& storeToUse)
-    : OverlayPanel ({ .maxWidth = 1040, .maxHeight = 620, .accent = ThemeColours::accentViolet }),
-      processor (processorToUse), store (storeToUse)
+PresetBrowserOverlay::PresetBrowserOverlay (PatchLayout& layoutToUse, PresetStore& storeToUse)
+    : OverlayPanel ({ .maxWidth = 1040, .maxHeight = 620, .accent = ThemeColours::accentViolet }), layout (layoutToUse),
+      store (storeToUse)
 {
     addField (searchBox, "Search name, artist, genre, tags...");
     addField (artistField, "Artist");
@@ -173,7 +173,7 @@ PresetInfo PresetBrowserOverlay::getSelectedInfo()
     auto info = store.getPresetInfo (name);
 
     if (name == store.currentPreset)
-        info.notes = processor.layoutTree[LayoutKeys::projectNotes].toString();
+        info.notes = layout.getLayout()[LayoutKeys::projectNotes].toString();
 
     return info;
 }
@@ -208,7 +208,7 @@ void PresetBrowserOverlay::saveInfoFields()
     const auto name = getSelectedPreset();
 
     if (name == store.currentPreset && typed.notes != getSelectedInfo().notes)
-        processor.layoutTree.setProperty (LayoutKeys::projectNotes, typed.notes, nullptr);
+        layout.getLayout().setProperty (LayoutKeys::projectNotes, typed.notes, nullptr);
 
     if (! store.setPresetInfo (name, typed))
         showWarning (*this, "Preset Info", "The info of \"" + name + "\" couldn't be saved.");

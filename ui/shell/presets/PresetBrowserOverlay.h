@@ -8,13 +8,15 @@
 namespace Thudmesh
 {
 
+class PatchLayout;
+
 /** Folders on the left, their presets in the middle, the selected preset's info on the right.
     The current bank and preset belong to the store.
 */
 class PresetBrowserOverlay final : public OverlayPanel
 {
 public:
-    PresetBrowserOverlay (ThudmeshAudioProcessor&, PresetStore&);
+    PresetBrowserOverlay (PatchLayout&, PresetStore&);
 
     void open();
 
@@ -67,7 +69,7 @@ private:
     void paintPresetRow (juce::Graphics&, int row) const;
     void paintSelection (juce::Graphics&, const PresetBrowserLayout&) const;
 
-    ThudmeshAudioProcessor& processor;
+    PatchLayout& layout;
     PresetStore& store;
 
     RowList folders, presets;

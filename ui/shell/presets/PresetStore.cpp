@@ -2,7 +2,7 @@
 
 #include "platform/SafeReaders.h"
 #include "platform/UserFolders.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/WholePatch.h"
 
 namespace Thudmesh
 {
@@ -28,8 +28,8 @@ juce::String firstFreeName (const juce::String& wanted, IsTaken isTaken)
 }
 } // namespace
 
-PresetStore::PresetStore (ThudmeshAudioProcessor& processorToUse)
-    : processor (processorToUse), presetsRoot (getUserFolder().getChildFile ("Presets")),
+PresetStore::PresetStore (WholePatch& patchToUse)
+    : patch (patchToUse), presetsRoot (getUserFolder().getChildFile ("Presets")),
       favourites (getUserFolder().getChildFile ("favorites.txt"))
 {
     presetsRoot.createDirectory();
@@ -39,16 +39,16 @@ PresetStore::PresetStore (ThudmeshAudioProcessor& processorToUse)
     {
         // A new editor begins at "Init" but leaves the host the name of the patch that is playing.
         const juce::ScopedValueSetter<juce::String> keepCurrent (currentPreset, currentPreset);
-        const auto playing = processor.getProgramName (0);
+        const auto playing = patch.getPresetName();
         writePresetFile ("Init", Banks::factory, {});
-        processor.setPresetName (playing);
+        patch.setPresetName (playing);
     }
 }
 
 void PresetStore::becomeCurrent (const juce::String& name)
 {
     currentPreset = name;
-    processor.setPresetName (presetLeafName (name));
+    patch.setPresetName (presetLeafName (name));
 }
 
 //==============================================================================
@@ -226,7 +226,7 @@ bool PresetStore::loadPreset (const juce::String& name)
     const auto address = addressPreset (name);
     const auto preset = PresetXml::read (presetAt (address));
 
-    if (preset == nullptr || ! processor.loadStateTree (treeFromXmlSafely (*preset), true, true))
+    if (preset == nullptr || ! patch.loadStateTree (treeFromXmlSafely (*preset), true, true))
         return false;
 
     becomeCurrent (address);

@@ -7,7 +7,7 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class WholePatch;
 
 enum class BankOutcome
 {
@@ -33,7 +33,7 @@ class PresetStore
 {
 public:
     /** Files away presets that lie loose in the root, and gives an empty library "Factory/Init". */
-    explicit PresetStore (ThudmeshAudioProcessor&);
+    explicit PresetStore (WholePatch&);
 
     juce::File getPresetFile (const juce::String& name) const;
 
@@ -111,7 +111,7 @@ private:
     void migrateLoosePresets();
     void followMove (const std::function<juce::String (const juce::String&)>& newNameOf);
 
-    ThudmeshAudioProcessor& processor;
+    WholePatch& patch;
     juce::File presetsRoot;
     FavouritePresets favourites;
     std::map<juce::String, PresetInfo> infoCache;

@@ -1,5 +1,5 @@
 #include "platform/SafeWriters.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/WholePatch.h"
 #include "ui/shell/presets/PresetStore.h"
 
 namespace Thudmesh
@@ -75,7 +75,7 @@ bool PresetStore::writePresetFile (const juce::String& name, const juce::String&
         return false;
 
     const auto file = presetAt (address);
-    const auto preset = processor.createStateTree().createXml();
+    const auto preset = patch.createStateTree().createXml();
     PresetXml::setDescription (*preset, withBlanksFilled (info, PresetXml::getInfo (PresetXml::readRoot (file).get())));
 
     if (! writeXmlSafely (file, *preset))

@@ -3,14 +3,22 @@
 #include "engine/SlotDisplay.h"
 #include "model/CurveTable.h"
 #include "model/ModuleType.h"
+#include "plugin/Uses.h"
 #include "ui/canvas/cards/CardState.h"
 #include "ui/canvas/cards/WatchedInputs.h"
 
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
+class CurveStore;
+class LiveParameters;
+class SampleSlots;
+class ShownParameters;
 struct FaceCache;
+
+/** What a face reads of the plug-in. */
+using FaceSources = Uses<const ShownParameters, const Analysis, const CurveStore, const SampleSlots>;
 
 /** Everything that a face may read about its slot.
 
@@ -20,8 +28,7 @@ struct FaceCache;
 class FaceSnapshot
 {
 public:
-    FaceSnapshot (const ThudmeshAudioProcessor&, int slot, const CardState&, std::span<const CableIn>, FaceCache&,
-                  WatchedInputs&);
+    FaceSnapshot (FaceSources, int slot, const CardState&, std::span<const CableIn>, FaceCache&, WatchedInputs&);
 
     /** The plain value without modulation. */
     float getSlotParamValue (Param) const;
@@ -56,7 +63,11 @@ public:
     /** Null while the user has drawn none. */
     CurvePtr getCurve (CurveKind) const;
 
-    const ThudmeshAudioProcessor& processor;
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    const Analysis& analysis;
+    const CurveStore& curves;
+    const SampleSlots& samples;
     const int slot;
     const SlotDisplay& display;
 

@@ -1,5 +1,5 @@
 #include "engine/dsp/Math.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/SampleSlots.h"
 #include "ui/canvas/cards/faces/FaceCache.h"
 #include "ui/canvas/cards/faces/FaceDrawing.h"
 #include "ui/canvas/cards/faces/Faces.h"
@@ -58,12 +58,12 @@ void drawMissingSample (juce::Graphics& g, const juce::String& path)
 
 void paintSampleFace (juce::Graphics& g, const FaceSnapshot& face)
 {
-    const auto& processor = face.processor;
+    const auto& samples = face.samples;
     const int slot = face.slot;
 
-    if (const auto sample = face.watch ([&processor, slot] { return processor.getSample (slot).buffer; }))
+    if (const auto sample = face.watch ([&samples, slot] { return samples.getSample (slot).buffer; }))
     {
-        const auto name = face.watch ([&processor, slot] { return processor.getSampleName (slot); });
+        const auto name = face.watch ([&samples, slot] { return samples.getSampleName (slot); });
 
         drawWaveform (g, face.cache.samplePeaks.getColumns (sample, faceArea.getWidth()));
         drawTrim (g, limit (face.getSlotParamValue (Param::utilSampleStart), 0.0f, 1.0f),
@@ -71,7 +71,7 @@ void paintSampleFace (juce::Graphics& g, const FaceSnapshot& face)
         drawFittedText (g, name.isEmpty() ? "(unnamed)" : name, faceArea.withTop (faceArea.getBottom() - 12),
                         ThemeColours::textPrimary.withAlpha (0.8f), plainFont (8.5f), juce::Justification::centredLeft);
     }
-    else if (const auto path = face.watch ([&processor, slot] { return processor.getMissingSamplePath (slot); });
+    else if (const auto path = face.watch ([&samples, slot] { return samples.getMissingSamplePath (slot); });
              path.isNotEmpty())
     {
         drawMissingSample (g, path);

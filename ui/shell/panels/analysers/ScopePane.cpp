@@ -1,6 +1,6 @@
 #include "ui/shell/panels/analysers/ScopePane.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
 #include "ui/common/MouseGestures.h"
 #include "ui/common/SignalTrace.h"
 #include "ui/shell/panels/PanelDrawing.h"
@@ -26,7 +26,7 @@ int framesPerSample (int zoom)
 }
 } // namespace
 
-ScopePane::ScopePane (ThudmeshAudioProcessor& source) : processor (source)
+ScopePane::ScopePane (Analysis& source) : analysis (source)
 {
     startFileDrag = [this] (const juce::String& path)
     { juce::DragAndDropContainer::performExternalDragDropOfFiles ({ path }, false, this); };
@@ -36,10 +36,10 @@ ScopePane::ScopePane (ThudmeshAudioProcessor& source) : processor (source)
 
 void ScopePane::refresh()
 {
-    const auto& engine = processor.engine;
+    const auto& engine = analysis.getDisplay();
 
     updateShown (*this, shown,
-                 { engine.scopeZoom, engine.capturedFrames(), engine.bpm, processor.getSampleRateOrDefault() });
+                 { engine.scopeZoom, engine.capturedFrames(), engine.bpm, analysis.getSampleRateOrDefault() });
 
     if (waveform.update (shown.zoom > 0 ? engine.zoomRing[0] : engine.outputRing[0]))
         repaint();
@@ -47,7 +47,7 @@ void ScopePane::refresh()
 
 void ScopePane::stepZoom (int direction)
 {
-    processor.engine.scopeZoom = std::clamp (processor.engine.scopeZoom + direction, minZoom, maxZoom);
+    analysis.getDisplay().scopeZoom = std::clamp (analysis.getDisplay().scopeZoom + direction, minZoom, maxZoom);
     refresh();
 }
 
@@ -103,10 +103,10 @@ void ScopePane::mouseDrag (const juce::MouseEvent& e)
 
     clipDragging = true;
 
-    if (processor.engine.capturedFrames() < shortestClip)
+    if (analysis.getDisplay().capturedFrames() < shortestClip)
         return;
 
-    if (const auto path = processor.exportCaptureToTempWav(); juce::File (path).existsAsFile())
+    if (const auto path = analysis.exportCaptureToTempWav(); juce::File (path).existsAsFile())
         startFileDrag (path);
 }
 

@@ -7,13 +7,13 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
 
 /** The waveform of the master output over a grid of beats, and the handle that drags the captured clip out. */
 class ScopePane : public juce::Component
 {
 public:
-    explicit ScopePane (ThudmeshAudioProcessor&);
+    explicit ScopePane (Analysis&);
 
     void refresh();
 
@@ -42,7 +42,7 @@ private:
     void paintBeats (juce::Graphics&, double framesAcross) const;
     void paintClipText (juce::Graphics&) const;
 
-    ThudmeshAudioProcessor& processor;
+    Analysis& analysis;
     RingSnapshot waveform;
     Shown shown;
     bool clipDragging = false;

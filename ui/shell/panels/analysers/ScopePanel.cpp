@@ -31,8 +31,8 @@ void paintButton (juce::Graphics& g, juce::Rectangle<int> area, const juce::Stri
 }
 } // namespace
 
-ScopePanel::ScopePanel (ThudmeshAudioProcessor& processor)
-    : scope (processor), spectrum (processor), tuner (processor),
+ScopePanel::ScopePanel (Analysis& analysis)
+    : scope (analysis), spectrum (analysis), tuner (analysis),
       zoomStepper ([this] { return scope.getZoomText(); }, [this] (int direction) { scope.stepZoom (direction); }),
       dbStepper ([this] { return spectrum.getDbOffsetText(); },
                  [this] (int direction)

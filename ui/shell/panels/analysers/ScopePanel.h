@@ -11,7 +11,7 @@ namespace Thudmesh
 class ScopePanel : public juce::Component, private juce::Timer
 {
 public:
-    explicit ScopePanel (ThudmeshAudioProcessor&);
+    explicit ScopePanel (Analysis&);
 
     /** A double click in the spectrum asks for the large analyser. */
     std::function<void()> onOpenSpectrum;

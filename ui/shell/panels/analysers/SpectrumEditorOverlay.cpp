@@ -3,13 +3,13 @@
 namespace Thudmesh
 {
 
-SpectrumEditorOverlay::SpectrumEditorOverlay (ThudmeshAudioProcessor& processor)
+SpectrumEditorOverlay::SpectrumEditorOverlay (Analysis& analysis)
     : OverlayPanel ({ .maxWidth = 900,
                       .maxHeight = 500,
                       .accent = ThemeColours::accentOrange,
                       .refreshHz = SpectrumView::refreshHz }),
-      spectrum (processor), dbStepper ([this] { return spectrum.getDbOffsetText(); },
-                                       [this] (int direction) { spectrum.stepDbOffset (direction); })
+      spectrum (analysis), dbStepper ([this] { return spectrum.getDbOffsetText(); },
+                                      [this] (int direction) { spectrum.stepDbOffset (direction); })
 {
     addAndMakeVisible (dbStepper);
 }

@@ -11,7 +11,7 @@ namespace Thudmesh
 class SpectrumEditorOverlay : public OverlayPanel
 {
 public:
-    explicit SpectrumEditorOverlay (ThudmeshAudioProcessor&);
+    explicit SpectrumEditorOverlay (Analysis&);
 
     void open() { show(); }
 

@@ -1,6 +1,6 @@
 #include "ui/shell/panels/analysers/SpectrumView.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
 #include "ui/common/MouseGestures.h"
 
 namespace Thudmesh
@@ -29,7 +29,7 @@ float SpectrumAxes::frequencyAt (float x) const noexcept
     return std::clamp (juce::mapToLog10 (along, lowestHz(), highestHz), lowestHz(), highestHz);
 }
 
-SpectrumView::SpectrumView (ThudmeshAudioProcessor& source) : processor (source) {}
+SpectrumView::SpectrumView (Analysis& source) : analysis (source) {}
 
 SpectrumView::~SpectrumView()
 {
@@ -38,17 +38,17 @@ SpectrumView::~SpectrumView()
 
 SpectrumAxes SpectrumView::getAxes() const noexcept
 {
-    return { plot.toFloat(), SpectrumAnalyser::binWidthHz (processor.getSampleRateOrDefault()),
+    return { plot.toFloat(), SpectrumAnalyser::binWidthHz (analysis.getSampleRateOrDefault()),
              (float) (dbSteps * dbPerStep) };
 }
 
 bool SpectrumView::update (double nowMs)
 {
     const auto wasMeasuring = hold == Hold::measuring;
-    const auto hadBand = std::exchange (hasBand, processor.engine.listenEnabled.load());
-    const auto rate = processor.getSampleRateOrDefault();
+    const auto hadBand = std::exchange (hasBand, analysis.getDisplay().listenEnabled.load());
+    const auto rate = analysis.getSampleRateOrDefault();
     const auto axisMoved = ! juce::exactlyEqual (std::exchange (shownSampleRate, rate), rate);
-    const auto analyses = output.update (processor.engine.outputRing[0]) || ! settled;
+    const auto analyses = output.update (analysis.getDisplay().outputRing[0]) || ! settled;
 
     if (analyses)
         settled = ! analyser.analyse (output.values());
@@ -110,8 +110,8 @@ bool SpectrumView::dragListen (const juce::MouseEvent& e)
 {
     if (listening)
     {
-        processor.engine.listenFreqHz = getAxes().frequencyAt ((float) e.x);
-        processor.engine.listenEnabled = true;
+        analysis.getDisplay().listenFreqHz = getAxes().frequencyAt ((float) e.x);
+        analysis.getDisplay().listenEnabled = true;
     }
 
     return listening;
@@ -120,7 +120,7 @@ bool SpectrumView::dragListen (const juce::MouseEvent& e)
 bool SpectrumView::endListen() noexcept
 {
     if (listening)
-        processor.engine.listenEnabled = false;
+        analysis.getDisplay().listenEnabled = false;
 
     return std::exchange (listening, false);
 }
@@ -130,7 +130,7 @@ bool SpectrumView::wheelListenQ (const juce::MouseEvent& e, const juce::MouseWhe
     if (! listening && ! asksToListen (e))
         return false;
 
-    auto& shape = processor.engine.listenShape;
+    auto& shape = analysis.getDisplay().listenShape;
     shape = std::clamp (shape + shapePerWheelTurn * std::clamp (wheelDeltaOf (wheel), -0.5f, 0.5f), -1.0f, 1.0f);
     return true;
 }

@@ -8,7 +8,7 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
 
 /** Where frequencies and levels lie in a spectrum plot. */
 struct SpectrumAxes
@@ -45,7 +45,7 @@ public:
         peak
     };
 
-    explicit SpectrumView (ThudmeshAudioProcessor&);
+    explicit SpectrumView (Analysis&);
 
     /** Ends listening: nothing else would be left to end it. */
     ~SpectrumView();
@@ -115,7 +115,7 @@ private:
     void paintListenBand (juce::Graphics&, const SpectrumAxes&) const;
     void paintHover (juce::Graphics&, const SpectrumAxes&, int hoverX) const;
 
-    ThudmeshAudioProcessor& processor;
+    Analysis& analysis;
     juce::Rectangle<int> plot;
     juce::Colour behindPlot;
     double shownSampleRate = 0;

@@ -1,5 +1,5 @@
 #include "engine/ListenFilter.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
 #include "ui/common/SignalTrace.h"
 #include "ui/common/ValueText.h"
 #include "ui/shell/panels/PanelDrawing.h"
@@ -80,7 +80,7 @@ void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) 
     if (hold != Hold::none)
         paintHeldCurve (g, axes);
 
-    if (processor.engine.listenEnabled)
+    if (analysis.getDisplay().listenEnabled)
         paintListenBand (g, axes);
 
     if (hoverX)
@@ -148,7 +148,7 @@ void SpectrumView::paintHeldCurve (juce::Graphics& g, const SpectrumAxes& axes) 
 
 void SpectrumView::paintListenBand (juce::Graphics& g, const SpectrumAxes& axes) const
 {
-    const float hz = processor.engine.listenFreqHz, shape = processor.engine.listenShape;
+    const float hz = analysis.getDisplay().listenFreqHz, shape = analysis.getDisplay().listenShape;
     const auto q = listenQ (shape);
     const auto isNotch = shape < 0.0f;
     const auto colour = isNotch ? ThemeColours::alertRed : ThemeColours::accentViolet;
@@ -184,7 +184,7 @@ void SpectrumView::paintHover (juce::Graphics& g, const SpectrumAxes& axes, int 
     drawText (g, formatFrequency (hz), juce::Rectangle (plot.getRight() - 74, plot.getY() + 3, 70, 13),
               ThemeColours::accentViolet, boldFont (10.0f), right);
 
-    if (! processor.engine.listenEnabled && plot.getWidth() >= narrowestPlotForHint)
+    if (! analysis.getDisplay().listenEnabled && plot.getWidth() >= narrowestPlotForHint)
         drawText (g, "Ctrl+click to listen, scroll = Q",
                   juce::Rectangle (plot.getRight() - 164, plot.getBottom() - 13, 160, 11), ThemeColours::textDim,
                   plainFont (8.5f), right);

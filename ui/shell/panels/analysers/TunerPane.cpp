@@ -1,6 +1,6 @@
 #include "ui/shell/panels/analysers/TunerPane.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
 #include "ui/common/NoteNames.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
@@ -36,9 +36,9 @@ TunerReading TunerReading::of (float hz, int target)
              centsText ((nearestTarget - exact) * 100.0f) + " to target", colourOfCents (cents) };
 }
 
-TunerPane::TunerPane (const ThudmeshAudioProcessor& source)
-    : processor (source), targetStepper ([this] { return juce::String ("Tgt ") + pitchClassName (tunerTarget); },
-                                         [this] (int direction) { stepTarget (direction); })
+TunerPane::TunerPane (Analysis& source)
+    : analysis (source), targetStepper ([this] { return juce::String ("Tgt ") + pitchClassName (tunerTarget); },
+                                        [this] (int direction) { stepTarget (direction); })
 {
     addAndMakeVisible (targetStepper);
 }
@@ -50,8 +50,8 @@ void TunerPane::stepTarget (int direction)
 
 void TunerPane::refresh()
 {
-    if (output.update (processor.engine.outputRing[0]))
-        updateShown (*this, pitch, detector.detectPitch (output.values(), processor.getSampleRateOrDefault()));
+    if (output.update (analysis.getDisplay().outputRing[0]))
+        updateShown (*this, pitch, detector.detectPitch (output.values(), analysis.getSampleRateOrDefault()));
 }
 
 void TunerPane::resized()

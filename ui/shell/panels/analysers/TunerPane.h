@@ -7,7 +7,7 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
 
 /** What the tuner says about a frequency. */
 struct TunerReading
@@ -23,7 +23,7 @@ struct TunerReading
 class TunerPane : public juce::Component
 {
 public:
-    explicit TunerPane (const ThudmeshAudioProcessor&);
+    explicit TunerPane (Analysis&);
 
     void refresh();
 
@@ -36,7 +36,7 @@ public:
 private:
     void stepTarget (int direction);
 
-    const ThudmeshAudioProcessor& processor;
+    Analysis& analysis;
     RingSnapshot output;
     PitchDetector detector;
     float pitch = 0;

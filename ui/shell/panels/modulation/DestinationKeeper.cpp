@@ -1,6 +1,7 @@
 #include "ui/shell/panels/modulation/DestinationKeeper.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/WholePatch.h"
 #include "ui/shell/panels/modulation/ModulationRoute.h"
 
 namespace Thudmesh
@@ -11,24 +12,25 @@ namespace
 constexpr std::array typeParams { Param::kind, Param::utilKind, Param::eqMode };
 } // namespace
 
-DestinationKeeper::DestinationKeeper (ThudmeshAudioProcessor& source)
-    : processor (source), restoreCount (source.getRestoreCount())
+DestinationKeeper::DestinationKeeper (Uses<const ShownParameters, WholePatch> plugin)
+    : params (plugin.get<const ShownParameters>().getLiveParameters()), patch (plugin.get<const WholePatch>()),
+      restoreCount (patch.getRestoreCount())
 {
     for (int slot = 0; slot < numSlots; ++slot)
         for (const auto param : typeParams)
-            processor.params.object ({ slot, param }).addListener (this);
+            params.object ({ slot, param }).addListener (this);
 }
 
 DestinationKeeper::~DestinationKeeper()
 {
     for (int slot = 0; slot < numSlots; ++slot)
         for (const auto param : typeParams)
-            processor.params.object ({ slot, param }).removeListener (this);
+            params.object ({ slot, param }).removeListener (this);
 }
 
 void DestinationKeeper::forgetRestoredEdits()
 {
-    const auto now = processor.getRestoreCount();
+    const auto now = patch.getRestoreCount();
 
     if (std::exchange (restoreCount, now) != now)
         editedSlots.reset();
@@ -50,7 +52,7 @@ void DestinationKeeper::handleAsyncUpdate()
 
     for (int row = 0; row < numModRows; ++row)
     {
-        const ModulationRoute route (processor.params, row);
+        const ModulationRoute route (params, row);
 
         if (const auto slot = route.slot(); slot && editedSlots[(size_t) *slot])
             route.fitDestination();

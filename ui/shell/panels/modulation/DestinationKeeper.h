@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Parameters.h"
+#include "plugin/Uses.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -9,17 +10,19 @@
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class LiveParameters;
+class ShownParameters;
+class WholePatch;
 
 /** When the user changes what a module is, moves the routes into it to a destination that it still has.
 
     Loads, undo, redo and automation change types too, but must leave the routes as they are. The first three move the
-    processor's restore count, and automation arrives on the audio thread.
+    patch's restore count, and automation arrives on the audio thread.
 */
 class DestinationKeeper : private juce::AudioProcessorParameter::Listener, private juce::AsyncUpdater
 {
 public:
-    explicit DestinationKeeper (ThudmeshAudioProcessor&);
+    explicit DestinationKeeper (Uses<const ShownParameters, WholePatch>);
     ~DestinationKeeper() override;
 
 private:
@@ -32,7 +35,8 @@ private:
     /** The count moves when a restore ends, so whatever was noted before that belongs to the restore. */
     void forgetRestoredEdits();
 
-    ThudmeshAudioProcessor& processor;
+    const LiveParameters& params;
+    const WholePatch& patch;
     const juce::Thread::ThreadID editorThread = juce::Thread::getCurrentThreadId();
     std::bitset<numSlots> editedSlots;
     juce::uint32 restoreCount = 0;

@@ -1,6 +1,6 @@
 #include "ui/shell/panels/modulation/KnobEntry.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/ValueText.h"
 #include "ui/shell/panels/PanelDrawing.h"
@@ -8,8 +8,8 @@
 namespace Thudmesh
 {
 
-PanelKnob::PanelKnob (ThudmeshAudioProcessor& source, ParamRef ref, const juce::String& label, juce::Colour accent)
-    : BoundKnob (source, accent), params (source.params)
+PanelKnob::PanelKnob (const ShownParameters& source, ParamRef ref, const juce::String& label, juce::Colour accent)
+    : BoundKnob (source, accent), params (source.getLiveParameters())
 {
     bind (ref, label);
     getEntryLabel = [this] { return getTitle(); };
@@ -23,8 +23,8 @@ void PanelKnob::mouseDown (const juce::MouseEvent& e)
         BoundKnob::mouseDown (e);
 }
 
-KnobEntry::KnobEntry (ThudmeshAudioProcessor& processor, ParamRef ref, const juce::String& label, juce::Colour accent)
-    : Component (label), knob (processor, ref, label, accent), shownValue (knob.getValue())
+KnobEntry::KnobEntry (const ShownParameters& source, ParamRef ref, const juce::String& label, juce::Colour accent)
+    : Component (label), knob (source, ref, label, accent), shownValue (knob.getValue())
 {
     addAndMakeVisible (knob);
 }

@@ -6,12 +6,13 @@ namespace Thudmesh
 {
 
 class LiveParameters;
+class ShownParameters;
 
 /** A knob of the modulation panel, where a right click too asks for a typed value. */
 class PanelKnob : public BoundKnob
 {
 public:
-    PanelKnob (ThudmeshAudioProcessor&, ParamRef, const juce::String& label, juce::Colour);
+    PanelKnob (const ShownParameters&, ParamRef, const juce::String& label, juce::Colour);
 
     void mouseDown (const juce::MouseEvent&) override;
 
@@ -25,7 +26,7 @@ class KnobEntry : public juce::Component
 public:
     static constexpr int stripHeight = 12, height = 48;
 
-    KnobEntry (ThudmeshAudioProcessor&, ParamRef, const juce::String& label, juce::Colour);
+    KnobEntry (const ShownParameters&, ParamRef, const juce::String& label, juce::Colour);
 
     void setLabel (const juce::String&);
     void refresh();

@@ -1,7 +1,8 @@
 #include "ui/shell/panels/modulation/MacroSection.h"
 
 #include "model/LayoutKeys.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/Dialogs.h"
 
 namespace Thudmesh
@@ -13,13 +14,14 @@ constexpr std::array<ModSource, numMacros> macroSources { ModSource::macro1, Mod
                                                           ModSource::macro4, ModSource::macro5, ModSource::macro6 };
 } // namespace
 
-MacroSection::MacroSection (ThudmeshAudioProcessor& source)
-    : PanelSection (source, "MACRO CONTROLS", ThemeColours::accentCyan, 160)
+MacroSection::MacroSection (Uses<const ShownParameters, PatchLayout, UndoHistory> plugin)
+    : PanelSection ("MACRO CONTROLS", ThemeColours::accentCyan, 160), shown (plugin.get<const ShownParameters>()),
+      layout (plugin.get<PatchLayout>()), history (plugin.get<UndoHistory>())
 {
     for (int macro = 0; macro < numMacros; ++macro)
     {
         auto* chip = chips.add (std::make_unique<SourceChip> (macroSources[(size_t) macro]));
-        auto* knob = knobs.add (std::make_unique<KnobEntry> (processor, macroParam (macro), chip->getName(), colour));
+        auto* knob = knobs.add (std::make_unique<KnobEntry> (shown, macroParam (macro), chip->getName(), colour));
 
         knob->setBounds (inset + 72 * (macro % 2), contentTop + 54 * (macro / 2), 64, KnobEntry::height);
         chip->setBounds (knob->getBounds().withHeight (KnobEntry::stripHeight));
@@ -34,7 +36,7 @@ void MacroSection::refresh()
 {
     for (int macro = 0; macro < numMacros; ++macro)
     {
-        if (chips[macro]->setUserName (processor.layoutTree[LayoutKeys::macroName[macro]]))
+        if (chips[macro]->setUserName (layout.getLayout()[LayoutKeys::macroName[macro]]))
             knobs[macro]->setLabel (chips[macro]->getName());
 
         knobs[macro]->refresh();
@@ -52,8 +54,8 @@ void MacroSection::showRenameMacroDialog (int macro)
     askForName (*this, "Rename macro", chips[macro]->getUserName(),
                 [this, macro] (const juce::String& name)
                 {
-                    processor.beginTransaction ("Rename macro");
-                    processor.setMacroName (macro, name);
+                    history.beginTransaction ("Rename macro");
+                    layout.setMacroName (macro, name);
                     refresh();
                 });
 }

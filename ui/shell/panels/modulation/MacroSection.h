@@ -11,7 +11,7 @@ namespace Thudmesh
 class MacroSection : public PanelSection
 {
 public:
-    explicit MacroSection (ThudmeshAudioProcessor&);
+    explicit MacroSection (Uses<const ShownParameters, PatchLayout, UndoHistory>);
 
     void refresh() override;
 
@@ -20,6 +20,9 @@ private:
     void paintOverChildren (juce::Graphics&) override;
     void showRenameMacroDialog (int macro);
 
+    const ShownParameters& shown;
+    PatchLayout& layout;
+    UndoHistory& history;
     juce::OwnedArray<KnobEntry> knobs;
     juce::OwnedArray<SourceChip> chips;
 };

@@ -1,7 +1,8 @@
 #include "ui/shell/panels/modulation/MatrixRow.h"
 
 #include "model/ModDestinations.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
@@ -28,13 +29,13 @@ juce::Rectangle<int> cellOf (const MatrixColumns::Column& column)
 }
 } // namespace
 
-MatrixRow::MatrixRow (ThudmeshAudioProcessor& source, int row)
-    : processor (source), route (source.params, row), isStriped (row % 2 == 0),
-      srcBox (source.params, route.param (Global::mod0Src)),
-      destModuleBox (source.params, route.param (Global::mod0DestModule)),
-      destParamBox (source.params, route.param (Global::mod0DestParam)),
-      amount (source, route.param (Global::mod0Amount), "Amt", ThemeColours::accentGreen),
-      mix (source, route.param (Global::mod0Mix), "Mix", ThemeColours::accentGrey)
+MatrixRow::MatrixRow (Uses<const ShownParameters, UndoHistory> plugin, int row)
+    : params (plugin.get<const ShownParameters>().getLiveParameters()), history (plugin.get<UndoHistory>()),
+      route (params, row), isStriped (row % 2 == 0), srcBox (params, route.param (Global::mod0Src)),
+      destModuleBox (params, route.param (Global::mod0DestModule)),
+      destParamBox (params, route.param (Global::mod0DestParam)),
+      amount (plugin.get<const ShownParameters>(), route.param (Global::mod0Amount), "Amt", ThemeColours::accentGreen),
+      mix (plugin.get<const ShownParameters>(), route.param (Global::mod0Mix), "Mix", ThemeColours::accentGrey)
 {
     fillSourceAndModuleBoxes();
     destParamBox.setTextWhenNoChoicesAvailable (nothingToModulate);
@@ -89,7 +90,6 @@ void MatrixRow::refresh()
         destParamBox.getTextWhenNothingSelected() != name)
         destParamBox.setTextWhenNothingSelected (name);
 
-    const auto& params = processor.params;
     updateShown (*this, shown,
                  { params.isOn (route.param (Global::mod0Bipolar)),
                    juce::roundToInt (params.get (route.param (Global::mod0Mix))), route.sweep() });
@@ -113,8 +113,8 @@ void MatrixRow::mouseDown (const juce::MouseEvent& e)
 
     if (isIn (MatrixColumns::polarity))
     {
-        processor.beginTransaction ("Toggle modulation polarity");
-        processor.params.toggle (route.param (Global::mod0Bipolar));
+        history.beginTransaction ("Toggle modulation polarity");
+        params.toggle (route.param (Global::mod0Bipolar));
         refresh();
     }
     else if (isIn (MatrixColumns::range))
@@ -148,7 +148,7 @@ void MatrixRow::showModulationRangeDialog()
                     if (typed == prefill || ! start || ! end)
                         return;
 
-                    processor.beginTransaction ("Set modulation range");
+                    history.beginTransaction ("Set modulation range");
                     route.setSweep (*start, *end);
                     refresh();
                 });

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/shell/panels/modulation/ChoiceBox.h"
 #include "ui/shell/panels/modulation/KnobEntry.h"
 #include "ui/shell/panels/modulation/ModulationRoute.h"
 
 namespace Thudmesh
 {
+
+class UndoHistory;
 
 namespace MatrixColumns
 {
@@ -28,7 +31,7 @@ class MatrixRow : public juce::Component
 public:
     static constexpr int width = 674, height = 22;
 
-    MatrixRow (ThudmeshAudioProcessor&, int row);
+    MatrixRow (Uses<const ShownParameters, UndoHistory>, int row);
 
     void refresh();
     void setModuleName (int slot, const juce::String&);
@@ -54,7 +57,8 @@ private:
     void paintPolarity (juce::Graphics&) const;
     void paintRange (juce::Graphics&) const;
 
-    ThudmeshAudioProcessor& processor;
+    const LiveParameters& params;
+    UndoHistory& history;
     const ModulationRoute route;
     const bool isStriped;
 

@@ -1,6 +1,8 @@
 #include "ui/shell/panels/modulation/MatrixSection.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
 
 namespace Thudmesh
 {
@@ -11,9 +13,11 @@ constexpr int headHeight = 15;
 constexpr auto midiFade = 0.72f, midiFloor = 0.02f;
 } // namespace
 
-MatrixSection::MatrixSection (ThudmeshAudioProcessor& source)
-    : PanelSection (source, "MOD MATRIX", ThemeColours::accentGrey, MatrixRow::width + 2 * inset),
-      midiModeSwitch (source), lastNoteOnCount (source.engine.noteOnCount), destinationKeeper (source)
+MatrixSection::MatrixSection (Uses<const ShownParameters, Analysis, PatchLayout, UndoHistory, WholePatch> plugin)
+    : PanelSection ("MOD MATRIX", ThemeColours::accentGrey, MatrixRow::width + 2 * inset),
+      params (plugin.get<const ShownParameters>().getLiveParameters()), analysis (plugin.get<Analysis>()),
+      layout (plugin.get<PatchLayout>()), midiModeSwitch (plugin.get<const ShownParameters>()),
+      lastNoteOnCount (plugin.get<Analysis>().getDisplay().noteOnCount), destinationKeeper (plugin)
 {
     midiModeSwitch.bind (Global::midiMode);
     midiModeSwitch.makePill ("On", "Bypass");
@@ -22,7 +26,7 @@ MatrixSection::MatrixSection (ThudmeshAudioProcessor& source)
 
     for (int index = 0; index < numModRows; ++index)
     {
-        auto* row = rows.add (std::make_unique<MatrixRow> (processor, index));
+        auto* row = rows.add (std::make_unique<MatrixRow> (plugin, index));
         row->setBounds (0, index * MatrixRow::height, MatrixRow::width, MatrixRow::height);
         matrixContent.addChildComponent (row);
     }
@@ -40,7 +44,7 @@ void MatrixSection::refresh()
     refreshMidiActivity();
     refreshModuleNames();
 
-    if (visibleMatrixRowCount (processor.params) != visibleRows)
+    if (visibleMatrixRowCount (params) != visibleRows)
         relayoutMatrixRows();
 
     for (int index = 0; index < visibleRows; ++index)
@@ -49,7 +53,7 @@ void MatrixSection::refresh()
 
 void MatrixSection::refreshMidiActivity()
 {
-    const int count = processor.engine.noteOnCount;
+    const int count = analysis.getDisplay().noteOnCount;
     const auto faded = midiActivity > midiFloor ? midiActivity * midiFade : 0.0f;
     const auto activity = std::exchange (lastNoteOnCount, count) != count ? 1.0f : faded;
 
@@ -61,13 +65,13 @@ void MatrixSection::refreshModuleNames()
 {
     for (int slot = 0; slot < numSlots; ++slot)
     {
-        const auto type = processor.params.moduleTypeOf (slot);
-        const NameSource now { type, type.isEmpty() ? juce::String() : processor.getModuleName (slot) };
+        const auto type = params.moduleTypeOf (slot);
+        const NameSource now { type, type.isEmpty() ? juce::String() : layout.getModuleName (slot) };
 
         if (std::exchange (moduleNameSignature[(size_t) slot], now) == now)
             continue;
 
-        const auto name = processor.getModuleDisplayName (slot);
+        const auto name = layout.getModuleDisplayName (slot);
 
         for (auto* row : rows)
             row->setModuleName (slot, name);
@@ -76,7 +80,7 @@ void MatrixSection::refreshModuleNames()
 
 void MatrixSection::relayoutMatrixRows()
 {
-    visibleRows = visibleMatrixRowCount (processor.params);
+    visibleRows = visibleMatrixRowCount (params);
 
     for (int index = 0; index < numModRows; ++index)
         rows[index]->setVisible (index < visibleRows);

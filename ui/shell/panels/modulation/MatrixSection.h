@@ -11,7 +11,7 @@ namespace Thudmesh
 class MatrixSection : public PanelSection
 {
 public:
-    explicit MatrixSection (ThudmeshAudioProcessor&);
+    explicit MatrixSection (Uses<const ShownParameters, Analysis, PatchLayout, UndoHistory, WholePatch>);
 
     void refresh() override;
 
@@ -38,6 +38,9 @@ private:
     void paintContent (juce::Graphics&) override;
     void paintMidiLight (juce::Graphics&) const;
 
+    const LiveParameters& params;
+    Analysis& analysis;
+    const PatchLayout& layout;
     BoundKnob midiModeSwitch;
     int lastNoteOnCount = 0;
     float midiActivity = 0;

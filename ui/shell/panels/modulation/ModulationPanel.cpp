@@ -8,14 +8,14 @@
 namespace Thudmesh
 {
 
-ModulationPanel::ModulationPanel (ThudmeshAudioProcessor& processor)
+ModulationPanel::ModulationPanel (Uses<const ShownParameters, Analysis, PatchLayout, UndoHistory, WholePatch> plugin)
 {
     const auto editLfoShape = [this] (int lfo) { juce::NullCheckedInvocation::invoke (onEditLfoShape, lfo); };
 
-    addSection (std::make_unique<MacroSection> (processor));
-    addSection (std::make_unique<XYPadSection> (processor));
-    addSection (std::make_unique<ModulatorSection> (processor, editLfoShape));
-    addSection (std::make_unique<MatrixSection> (processor));
+    addSection (std::make_unique<MacroSection> (plugin));
+    addSection (std::make_unique<XYPadSection> (plugin));
+    addSection (std::make_unique<ModulatorSection> (plugin, editLfoShape));
+    addSection (std::make_unique<MatrixSection> (plugin));
 
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);

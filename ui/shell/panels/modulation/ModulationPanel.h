@@ -1,12 +1,17 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 
 namespace Thudmesh
 {
 
 class PanelSection;
-class ThudmeshAudioProcessor;
+class Analysis;
+class PatchLayout;
+class ShownParameters;
+class UndoHistory;
+class WholePatch;
 
 /** The strip along the bottom of the editor, where modulation sources are played and routed. */
 class ModulationPanel : public juce::Component, private juce::Timer
@@ -14,7 +19,7 @@ class ModulationPanel : public juce::Component, private juce::Timer
 public:
     static constexpr int designWidth = 1506, height = 224;
 
-    explicit ModulationPanel (ThudmeshAudioProcessor&);
+    explicit ModulationPanel (Uses<const ShownParameters, Analysis, PatchLayout, UndoHistory, WholePatch>);
     ~ModulationPanel() override;
 
     /** The panel is never narrower than its design; its viewport scrolls instead. */

@@ -1,6 +1,7 @@
 #include "ui/shell/panels/modulation/ModulatorPages.h"
 
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/Analysis.h"
+#include "plugin/ShownParameters.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
@@ -16,7 +17,10 @@ constexpr int boxIndent = 14; // of a box that stands in a knob's cell
 constexpr std::array lfoTriggerNames { "Free", "Retrig", "1-Shot" };
 } // namespace
 
-ModulatorPage::ModulatorPage (ThudmeshAudioProcessor& source, int number) : processor (source), index (number) {}
+ModulatorPage::ModulatorPage (Uses<const ShownParameters, Analysis> plugin, int number)
+    : shown (plugin.get<const ShownParameters>()), params (shown.getLiveParameters()),
+      analysis (plugin.get<Analysis>()), index (number)
+{}
 
 juce::Rectangle<int> ModulatorPage::cell (int column, int row)
 {
@@ -26,7 +30,7 @@ juce::Rectangle<int> ModulatorPage::cell (int column, int row)
 KnobEntry& ModulatorPage::makeKnob (Global param, const juce::String& label)
 {
     const auto place = knobs.size();
-    auto& knob = *knobs.add (std::make_unique<KnobEntry> (processor, param, label, ThemeColours::accentAmber));
+    auto& knob = *knobs.add (std::make_unique<KnobEntry> (shown, param, label, ThemeColours::accentAmber));
 
     knob.setBounds (cell (place % numColumns, place / numColumns));
     addAndMakeVisible (knob);
@@ -42,8 +46,8 @@ void ModulatorPage::refresh (ModulatorPreview& preview)
         knob->refresh();
 }
 
-EnvelopePage::EnvelopePage (ThudmeshAudioProcessor& source, int envelope)
-    : ModulatorPage (source, envelope), triggerModeBox (source.params, param (Global::env1TriggerMode))
+EnvelopePage::EnvelopePage (Uses<const ShownParameters, Analysis> plugin, int envelope)
+    : ModulatorPage (plugin, envelope), triggerModeBox (params, param (Global::env1TriggerMode))
 {
     makeKnob (param (Global::env1Attack), "Attack");
     makeKnob (param (Global::env1Hold), "Hold");
@@ -59,7 +63,7 @@ EnvelopePage::EnvelopePage (ThudmeshAudioProcessor& source, int envelope)
 
 void EnvelopePage::updateModulatorVisibility()
 {
-    thresholdKnob->setVisible (processor.params.getChoice<EnvTriggerMode> (param (Global::env1TriggerMode))
+    thresholdKnob->setVisible (params.getChoice<EnvTriggerMode> (param (Global::env1TriggerMode))
                                == EnvTriggerMode::audioPeak);
 }
 
@@ -67,16 +71,16 @@ void EnvelopePage::showIn (ModulatorPreview& preview) const
 {
     using enum Global;
 
-    const auto value = [this] (Global first) { return processor.params.get (param (first)); };
+    const auto value = [this] (Global first) { return params.get (param (first)); };
 
     preview.showEnvelope (
         { value (env1Attack), value (env1Hold), value (env1Decay), value (env1Sustain), value (env1Release) });
 }
 
-LfoPage::LfoPage (ThudmeshAudioProcessor& source, int lfo, std::function<void (int)> editShape)
-    : ModulatorPage (source, lfo), onEditShape (std::move (editShape)),
-      divisionBox (source.params, param (Global::lfo1Division)), shapeBox (source.params, param (Global::lfo1Shape)),
-      triggerBox (source.params, param (Global::lfo1Trigger)), syncSwitch (source)
+LfoPage::LfoPage (Uses<const ShownParameters, Analysis> plugin, int lfo, std::function<void (int)> editShape)
+    : ModulatorPage (plugin, lfo), onEditShape (std::move (editShape)),
+      divisionBox (params, param (Global::lfo1Division)), shapeBox (params, param (Global::lfo1Shape)),
+      triggerBox (params, param (Global::lfo1Trigger)), syncSwitch (shown)
 {
     rateKnob = &makeKnob (param (Global::lfo1Rate), "Rate");
     makeKnob (param (Global::lfo1Amount), "Amount");
@@ -102,8 +106,8 @@ LfoPage::LfoPage (ThudmeshAudioProcessor& source, int lfo, std::function<void (i
 
 void LfoPage::updateModulatorVisibility()
 {
-    updateShown (*this, isSynced, processor.params.isOn (param (Global::lfo1Sync)));
-    updateShown (*this, isDrawn, processor.params.getChoice<LfoShape> (param (Global::lfo1Shape)) == LfoShape::draw);
+    updateShown (*this, isSynced, params.isOn (param (Global::lfo1Sync)));
+    updateShown (*this, isDrawn, params.getChoice<LfoShape> (param (Global::lfo1Shape)) == LfoShape::draw);
 
     rateKnob->setVisible (! isSynced);
     divisionBox.setVisible (isSynced);
@@ -111,7 +115,7 @@ void LfoPage::updateModulatorVisibility()
 
 void LfoPage::showIn (ModulatorPreview& preview) const
 {
-    preview.showLfo (processor.engine.modHistory[(size_t) index]);
+    preview.showLfo (analysis.getDisplay().modHistory[(size_t) index]);
 }
 
 juce::Rectangle<int> LfoPage::linkArea() const

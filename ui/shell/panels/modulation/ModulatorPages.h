@@ -1,11 +1,14 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/shell/panels/modulation/ChoiceBox.h"
 #include "ui/shell/panels/modulation/KnobEntry.h"
 #include "ui/shell/panels/modulation/ModulatorPreview.h"
 
 namespace Thudmesh
 {
+
+class Analysis;
 
 /** The controls of one modulator, on a grid three knobs wide. */
 class ModulatorPage : public juce::Component
@@ -15,7 +18,7 @@ public:
     void refresh (ModulatorPreview&);
 
 protected:
-    ModulatorPage (ThudmeshAudioProcessor&, int index);
+    ModulatorPage (Uses<const ShownParameters, Analysis>, int index);
 
     static juce::Rectangle<int> cell (int column, int row);
 
@@ -25,7 +28,9 @@ protected:
     virtual void updateModulatorVisibility() = 0;
     virtual void showIn (ModulatorPreview&) const = 0;
 
-    ThudmeshAudioProcessor& processor;
+    const ShownParameters& shown;
+    const LiveParameters& params;
+    Analysis& analysis;
     const int index; // among the envelopes or among the LFOs
 
 private:
@@ -35,7 +40,7 @@ private:
 class EnvelopePage : public ModulatorPage
 {
 public:
-    EnvelopePage (ThudmeshAudioProcessor&, int envelope);
+    EnvelopePage (Uses<const ShownParameters, Analysis>, int envelope);
 
 private:
     Global param (Global first) const noexcept { return envParam (first, index); }
@@ -49,7 +54,7 @@ private:
 class LfoPage : public ModulatorPage
 {
 public:
-    LfoPage (ThudmeshAudioProcessor&, int lfo, std::function<void (int lfo)> onEditShape);
+    LfoPage (Uses<const ShownParameters, Analysis>, int lfo, std::function<void (int lfo)> onEditShape);
 
     void paint (juce::Graphics&) override;
     void mouseDown (const juce::MouseEvent&) override;

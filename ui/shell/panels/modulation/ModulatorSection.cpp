@@ -3,16 +3,17 @@
 namespace Thudmesh
 {
 
-ModulatorSection::ModulatorSection (ThudmeshAudioProcessor& source, const std::function<void (int)>& onEditLfoShape)
-    : PanelSection (source, "MODULATORS", ThemeColours::accentAmber, 428)
+ModulatorSection::ModulatorSection (Uses<const ShownParameters, Analysis> plugin,
+                                    const std::function<void (int)>& onEditLfoShape)
+    : PanelSection ("MODULATORS", ThemeColours::accentAmber, 428)
 {
     preview.setBounds (inset, contentTop + 22, 190, 128);
     addAndMakeVisible (preview);
 
-    addModulator (ModSource::env1, std::make_unique<EnvelopePage> (processor, 0));
-    addModulator (ModSource::env2, std::make_unique<EnvelopePage> (processor, 1));
-    addModulator (ModSource::lfo1, std::make_unique<LfoPage> (processor, 0, onEditLfoShape));
-    addModulator (ModSource::lfo2, std::make_unique<LfoPage> (processor, 1, onEditLfoShape));
+    addModulator (ModSource::env1, std::make_unique<EnvelopePage> (plugin, 0));
+    addModulator (ModSource::env2, std::make_unique<EnvelopePage> (plugin, 1));
+    addModulator (ModSource::lfo1, std::make_unique<LfoPage> (plugin, 0, onEditLfoShape));
+    addModulator (ModSource::lfo2, std::make_unique<LfoPage> (plugin, 1, onEditLfoShape));
     selectModulator (0);
 }
 

@@ -11,7 +11,7 @@ namespace Thudmesh
 class ModulatorSection : public PanelSection
 {
 public:
-    ModulatorSection (ThudmeshAudioProcessor&, const std::function<void (int lfo)>& onEditLfoShape);
+    ModulatorSection (Uses<const ShownParameters, Analysis>, const std::function<void (int lfo)>& onEditLfoShape);
 
     void refresh() override { pages[selectedModulator]->refresh (preview); }
 

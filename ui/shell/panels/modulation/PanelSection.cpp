@@ -3,8 +3,8 @@
 namespace Thudmesh
 {
 
-PanelSection::PanelSection (ThudmeshAudioProcessor& source, const juce::String& title, juce::Colour accent, int width)
-    : Component (title), processor (source), colour (accent)
+PanelSection::PanelSection (const juce::String& title, juce::Colour accent, int width)
+    : Component (title), colour (accent)
 {
     setSize (width, 212);
 }

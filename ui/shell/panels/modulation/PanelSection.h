@@ -1,19 +1,25 @@
 #pragma once
 
+#include "plugin/Uses.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class Analysis;
+class LiveParameters;
+class PatchLayout;
+class ShownParameters;
+class UndoHistory;
+class WholePatch;
 
 /** One titled frame of the modulation panel. */
 class PanelSection : public juce::Component
 {
 public:
-    PanelSection (ThudmeshAudioProcessor&, const juce::String& title, juce::Colour, int width);
+    PanelSection (const juce::String& title, juce::Colour, int width);
 
-    /** Catches up with the processor, repainting only what has changed. */
+    /** Catches up with the plug-in, repainting only what has changed. */
     virtual void refresh() = 0;
 
     void paint (juce::Graphics&) final;
@@ -24,7 +30,6 @@ protected:
 
     virtual void paintContent (juce::Graphics&) = 0;
 
-    ThudmeshAudioProcessor& processor;
     const juce::Colour colour;
 
 private:

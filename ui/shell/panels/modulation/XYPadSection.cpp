@@ -1,7 +1,9 @@
 #include "ui/shell/panels/modulation/XYPadSection.h"
 
 #include "model/LayoutKeys.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
+#include "plugin/ShownParameters.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/KnobHelpers.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
@@ -25,8 +27,10 @@ std::array<float, numPadAxes> alongAxes (juce::Point<int> offset)
 }
 } // namespace
 
-XYPadSection::XYPadSection (ThudmeshAudioProcessor& source)
-    : PanelSection (source, "X-Y PAD", ThemeColours::accentMagenta, 144)
+XYPadSection::XYPadSection (Uses<const ShownParameters, PatchLayout, UndoHistory> plugin)
+    : PanelSection ("X-Y PAD", ThemeColours::accentMagenta, 144),
+      params (plugin.get<const ShownParameters>().getLiveParameters()), layout (plugin.get<PatchLayout>()),
+      history (plugin.get<UndoHistory>())
 {
     for (size_t axis = 0; axis < chips.size(); ++axis)
     {
@@ -45,9 +49,9 @@ void XYPadSection::refresh()
 {
     for (size_t axis = 0; axis < chips.size(); ++axis)
     {
-        updateShown (*this, shownValues[axis], processor.params.get (axisParams[axis]));
+        updateShown (*this, shownValues[axis], params.get (axisParams[axis]));
 
-        if (chips[axis].setUserName (processor.layoutTree[LayoutKeys::padAxisName[(int) axis]]))
+        if (chips[axis].setUserName (layout.getLayout()[LayoutKeys::padAxisName[(int) axis]]))
             repaint();
     }
 }
@@ -69,7 +73,7 @@ void XYPadSection::mouseDown (const juce::MouseEvent& e)
     // It moves both axes, so the step is named after neither.
     if (padDragging)
     {
-        processor.beginTransaction ("Move X-Y pad");
+        history.beginTransaction ("Move X-Y pad");
         setPadFromPoint (e.getPosition());
     }
 }
@@ -78,12 +82,12 @@ void XYPadSection::pressValue (size_t axis, int numClicks)
 {
     if (numClicks > 1)
     {
-        showValueEntryDialog (*this, processor.params, axisParams[axis], axisEntryLabels[axis]);
+        showValueEntryDialog (*this, params, axisParams[axis], axisEntryLabels[axis]);
         return;
     }
 
     padValueAxis = axis;
-    padValueAtPress = processor.params.get (axisParams[axis]);
+    padValueAtPress = params.get (axisParams[axis]);
 }
 
 void XYPadSection::mouseDrag (const juce::MouseEvent& e)
@@ -96,8 +100,8 @@ void XYPadSection::mouseDrag (const juce::MouseEvent& e)
     {
         const auto distance = alongAxes (e.getOffsetFromDragStart())[*padValueAxis];
 
-        processor.params.set (axisParams[*padValueAxis],
-                              padValueAtPress + distance * (e.mods.isShiftDown() ? fineDragFactor : 1.0f));
+        params.set (axisParams[*padValueAxis],
+                    padValueAtPress + distance * (e.mods.isShiftDown() ? fineDragFactor : 1.0f));
         refresh();
     }
 }
@@ -107,7 +111,7 @@ void XYPadSection::setPadFromPoint (juce::Point<int> point)
     const auto offset = alongAxes (point - square().getCentre());
 
     for (size_t axis = 0; axis < offset.size(); ++axis)
-        processor.params.set (axisParams[axis], offset[axis] / pixelsPerPercent);
+        params.set (axisParams[axis], offset[axis] / pixelsPerPercent);
 
     refresh();
 }
@@ -117,8 +121,8 @@ void XYPadSection::showRenameAxisDialog (size_t axis)
     askForName (*this, "Rename axis", chips[axis].getUserName(),
                 [this, axis] (const juce::String& name)
                 {
-                    processor.beginTransaction ("Rename X-Y axis");
-                    processor.setPadAxisName ((int) axis, name);
+                    history.beginTransaction ("Rename X-Y axis");
+                    layout.setPadAxisName ((int) axis, name);
                     refresh();
                 });
 }

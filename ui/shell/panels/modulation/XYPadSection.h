@@ -11,7 +11,7 @@ namespace Thudmesh
 class XYPadSection : public PanelSection
 {
 public:
-    explicit XYPadSection (ThudmeshAudioProcessor&);
+    explicit XYPadSection (Uses<const ShownParameters, PatchLayout, UndoHistory>);
 
     void refresh() override;
 
@@ -30,6 +30,9 @@ private:
     void paintXYPad (juce::Graphics&) const;
     void paintAxis (juce::Graphics&, size_t axis) const;
 
+    const LiveParameters& params;
+    PatchLayout& layout;
+    UndoHistory& history;
     std::array<SourceChip, numPadAxes> chips { SourceChip (ModSource::padX, "X"), SourceChip (ModSource::padY, "Y") };
     std::array<float, numPadAxes> shownValues {};
 

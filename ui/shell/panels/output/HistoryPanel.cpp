@@ -1,7 +1,9 @@
 #include "ui/shell/panels/output/HistoryPanel.h"
 
+#include "model/Limits.h"
 #include "model/StateIds.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PinBoard.h"
+#include "plugin/UndoHistory.h"
 #include "ui/common/Dialogs.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
@@ -16,7 +18,8 @@ constexpr int maxShownSteps = 20;
 constexpr auto left = juce::Justification::centredLeft;
 } // namespace
 
-HistoryPanel::HistoryPanel (ThudmeshAudioProcessor& source) : processor (source)
+HistoryPanel::HistoryPanel (Uses<UndoHistory, PinBoard> plugin)
+    : history (plugin.get<UndoHistory>()), pins (plugin.get<PinBoard>())
 {
     setOpaque (true);
     refresh();
@@ -25,15 +28,15 @@ HistoryPanel::HistoryPanel (ThudmeshAudioProcessor& source) : processor (source)
 
 void HistoryPanel::timerCallback()
 {
-    processor.finishUndoTransaction();
+    history.finishUndoTransaction();
     refresh();
 }
 
 void HistoryPanel::refresh()
 {
-    Content now { {}, processor.getHistoryDescriptions(), processor.getHistoryPosition() };
+    Content now { {}, history.getHistoryDescriptions(), history.getHistoryPosition() };
 
-    for (const auto& pin : processor.pinsTree)
+    for (const auto& pin : pins.getPins())
         now.pins.add (pin[StateIds::pinName]);
 
     if (updateShown (*this, content, now))
@@ -106,11 +109,11 @@ void HistoryPanel::mouseDown (const juce::MouseEvent& e)
     else if (const auto row = rowAt (e.y))
     {
         if (row->kind == Row::Kind::step)
-            processor.jumpToHistoryPosition (row->index + 1);
+            history.jumpToHistoryPosition (row->index + 1);
         else if (row->kind == Row::Kind::pin && e.mods.isPopupMenu())
             showPinMenu (row->index);
         else if (row->kind == Row::Kind::pin)
-            processor.restorePin (row->index);
+            pins.restorePin (row->index);
 
         refresh();
     }
@@ -133,11 +136,11 @@ void HistoryPanel::showPinMenu (int pin)
     const auto act = [this, pin] (int item)
     {
         if (item == restore)
-            processor.restorePin (pin);
+            pins.restorePin (pin);
         else if (item == rename)
             showPinDialog (pin);
         else if (item == remove)
-            processor.removePin (pin);
+            pins.removePin (pin);
 
         refresh();
     };
@@ -147,16 +150,16 @@ void HistoryPanel::showPinMenu (int pin)
 
 void HistoryPanel::showPinDialog (std::optional<int> pinToRename)
 {
-    if (! pinToRename && processor.pinsTree.getNumChildren() >= maxPins)
+    if (! pinToRename && pins.getPins().getNumChildren() >= maxPins)
         return showMessage (*this, juce::MessageBoxIconType::InfoIcon, "Pin current state",
                             "A patch keeps at most " + juce::String (maxPins) + " pins. Delete one to pin another.");
 
     const auto act = [this, pinToRename] (const juce::String& name)
     {
         if (pinToRename)
-            processor.renamePin (*pinToRename, name);
+            pins.renamePin (*pinToRename, name);
         else
-            processor.addPin (name);
+            pins.addPin (name);
 
         refresh();
     };

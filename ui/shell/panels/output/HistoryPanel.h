@@ -1,11 +1,14 @@
 #pragma once
 
+#include "plugin/Uses.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace Thudmesh
 {
 
-class ThudmeshAudioProcessor;
+class PinBoard;
+class UndoHistory;
 
 /** Lists the pinned snapshots and the newest undo steps. A click on either goes there. */
 class HistoryPanel : public juce::Component, private juce::Timer
@@ -26,7 +29,7 @@ public:
         juce::Range<int> y;
     };
 
-    explicit HistoryPanel (ThudmeshAudioProcessor&);
+    explicit HistoryPanel (Uses<UndoHistory, PinBoard>);
 
     /** The preferred height may have changed. */
     std::function<void()> onChanged;
@@ -59,7 +62,8 @@ private:
     void paintRow (juce::Graphics&, const Row&) const;
     void paintStep (juce::Graphics&, int step, juce::Rectangle<int> area) const;
 
-    ThudmeshAudioProcessor& processor;
+    UndoHistory& history;
+    PinBoard& pins;
     Content content;
     int hoverY = -1;
     bool collapsed = false;

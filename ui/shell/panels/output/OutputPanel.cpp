@@ -1,7 +1,7 @@
 #include "ui/shell/panels/output/OutputPanel.h"
 
 #include "model/LayoutKeys.h"
-#include "plugin/ThudmeshAudioProcessor.h"
+#include "plugin/PatchLayout.h"
 #include "ui/shell/panels/PanelDrawing.h"
 
 namespace Thudmesh
@@ -13,9 +13,9 @@ constexpr int panelWidth = 190, margin = 10;
 constexpr int headerHeight = 20, sectionGap = 12;
 } // namespace
 
-OutputPanel::OutputPanel (ThudmeshAudioProcessor& source)
-    : processor (source),
-      historyPanel (source), sections { Section { "NOTE -> FREQUENCY", ThemeColours::accentViolet, noteTable },
+OutputPanel::OutputPanel (Uses<PatchLayout, UndoHistory, PinBoard> plugin)
+    : layout (plugin.get<PatchLayout>()),
+      historyPanel (plugin), sections { Section { "NOTE -> FREQUENCY", ThemeColours::accentViolet, noteTable },
                                         Section { "NOTES", ThemeColours::accentAmber, notesEditor } }
 {
     setOpaque (true);
@@ -52,7 +52,7 @@ void OutputPanel::setUpNotesEditor()
 
 juce::String OutputPanel::getProjectNotes() const
 {
-    return processor.layoutTree[LayoutKeys::projectNotes].toString();
+    return layout.getLayout()[LayoutKeys::projectNotes].toString();
 }
 
 // Compares with the notes last seen, not with the editor's text: that runs ahead while a keystroke is on its way.
@@ -75,7 +75,7 @@ void OutputPanel::storeTypedNotes()
         return;
 
     knownNotes = notesEditor.getText();
-    processor.layoutTree.setProperty (LayoutKeys::projectNotes, knownNotes, nullptr);
+    layout.getLayout().setProperty (LayoutKeys::projectNotes, knownNotes, nullptr);
 }
 
 void OutputPanel::layoutSections()

@@ -6,13 +6,15 @@
 namespace Thudmesh
 {
 
+class PatchLayout;
+
 /** The right-hand column: note frequencies, the project's notes and the history. It sets its own size, and fills the
     height of the viewport that shows it.
 */
 class OutputPanel : public juce::Component, private juce::Timer
 {
 public:
-    explicit OutputPanel (ThudmeshAudioProcessor&);
+    explicit OutputPanel (Uses<PatchLayout, UndoHistory, PinBoard>);
 
     void timerCallback() override { followStoredNotes(); }
     void paint (juce::Graphics&) override;
@@ -39,7 +41,7 @@ private:
     void layoutSections();
     void drawSectionHeader (juce::Graphics&, const Section&) const;
 
-    ThudmeshAudioProcessor& processor;
+    PatchLayout& layout;
     NoteTable noteTable;
     juce::TextEditor notesEditor;
     HistoryPanel historyPanel;
