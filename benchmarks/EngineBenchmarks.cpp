@@ -201,6 +201,33 @@ void silenceResetAgainstOrdinaryBlock (benchmark::State& state)
     reportFigure (state, withReset / ordinary, 5);
 }
 
+/** Silence in after the reset that three silent seconds bring, against noise, through the default patch. */
+void idleInstanceAgainstBusy (benchmark::State& state)
+{
+    auto& processor = prepared (Patch::standard());
+    Player sound, quiet;
+    quiet.input = silence (blockSize);
+
+    const auto timeBlocks = [&] (Player& player)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        player.play (processor);
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    };
+
+    double busy = noBar, idle = noBar;
+
+    for (auto _ : state)
+    {
+        busy = std::min (busy, timeBlocks (sound));
+        quiet.play (processor, 3 * (int) testRate / blockSize + 1);
+        idle = std::min (idle, timeBlocks (quiet));
+    }
+
+    state.counters["seconds"] = idle;
+    reportFigure (state, idle / busy, 0.1);
+}
+
 #if JUCE_LINUX
 void residentMegabytesOfAPlayingInstance (benchmark::State& state)
 {
@@ -222,6 +249,7 @@ BENCHMARK (defaultPatchAgainstBareLoop)->Iterations (500);
 BENCHMARK (combOf96AgainstBareLoop)->Iterations (100);
 BENCHMARK (chainOf64FiltersAgainst8)->Iterations (100);
 BENCHMARK (silenceResetAgainstOrdinaryBlock)->Iterations (20);
+BENCHMARK (idleInstanceAgainstBusy)->Iterations (20);
 BENCHMARK (emptyPatchAgainstDefaultBareLoop)->Iterations (500);
 BENCHMARK (eqOf16BellsAgainstCombOf96)->Iterations (1);
 BENCHMARK (sweptEqOf16BellsAgainstUnmodulated)->Iterations (1);

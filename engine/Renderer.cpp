@@ -64,15 +64,18 @@ void Renderer::updateModulation (std::span<const Stereo> input) noexcept
 
 void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept
 {
-    if (silence.elapsesWithin (input))
+    // The input has been made finite. Sound seldom ends a run with an exact zero.
+    const auto isSilent = input.back() == Stereo {} && ! (loudestOf (input) > 0.0f);
+
+    if (isSilent ? silence.elapsesWithinSilence (input.size()) : silence.elapsesWithin (input))
         rack->reset();
 
     updateModulation (input);
-    rack->process (output);
-    master.process (input, output);
+    const auto isRackSilent = rack->process (output, isSilent);
+    const auto isOutputSilent = master.process (input, output, isSilent && isRackSilent);
 
     // Only the host hears the listen filter.
-    monitor.write (output);
+    monitor.write (output, isOutputSilent);
     capture.write (output);
     listen.applyListenFilter (output);
 

@@ -122,6 +122,12 @@ public:
     /** Forgets every tail after a long silence. `process` may follow at once, with no `update` in between. */
     virtual void reset() noexcept = 0;
 
+    /** Whether, while its state is as `reset` left it, a run of exact silence gives exact silence and leaves that
+        state as it is, with the settings of the latest `update` and whatever the matrix does to its moved values; and
+        a `noteOn` leaves it so too. The slot then passes over such runs, so a module with a clock of its own is not.
+    */
+    virtual bool restsInSilence() const noexcept { return false; }
+
     /** Comes while the slot holds this module, bypassed or not, straight after an `update`. */
     virtual void noteOn() noexcept {}
 
