@@ -114,8 +114,27 @@ void ModuleSlotState::silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow)
     isSplitting = isSplittingNow;
 }
 
+/** Worked out again only when the module or the rows that the matrix moves have changed. */
+std::uint32_t ModuleSlotState::designsReadingMoved() noexcept
+{
+    const auto isSame = module == movedFor.module && modulation.size() == movedFor.numRows
+                        && std::ranges::equal (modulation, std::span (movedFor.rows).first (movedFor.numRows), {},
+                                               [this] (const ModTarget& target) { return context.rowOf (target); });
+
+    if (! isSame)
+    {
+        movedFor.module = module;
+        movedFor.numRows = modulation.size();
+        std::ranges::transform (modulation, movedFor.rows.begin(),
+                                [this] (const ModTarget& target) { return context.rowOf (target); });
+        movedFor.designs = findDesignsReadingMoved();
+    }
+
+    return movedFor.designs;
+}
+
 /** From the module's table: design 0 reads whatever no other design names. The slot reads the wet mix itself. */
-std::uint32_t ModuleSlotState::designsReadingMoved() const noexcept
+std::uint32_t ModuleSlotState::findDesignsReadingMoved() const noexcept
 {
     const auto designs = module->designs();
     jassert (designs.size() <= 32);

@@ -48,7 +48,8 @@ private:
     bool rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
     void updateMovingDesigns() noexcept;
-    std::uint32_t designsReadingMoved() const noexcept;
+    std::uint32_t designsReadingMoved() noexcept;
+    std::uint32_t findDesignsReadingMoved() const noexcept;
     void clampToCeiling (std::span<Stereo> frames) const noexcept;
     void silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
@@ -70,6 +71,14 @@ private:
     bool isStale = false;                 // a parameter may have moved since the module's `update`
     std::uint32_t movingDesigns = 0;      // of the module's, those that read a value that the matrix moves
     std::optional<bool> restsInThisBlock; // what the module said of silence, once asked
+
+    struct MovedDesigns
+    {
+        const Module* module = nullptr;
+        std::size_t numRows = 0;
+        std::array<std::size_t, numModRows> rows {}; // the destination rows, in the matrix's order
+        std::uint32_t designs = 0;
+    } movedFor;
 
     ModuleType type;
     std::size_t row = 0;

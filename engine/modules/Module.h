@@ -97,7 +97,8 @@ public:
 
     /** A module whose designs read moved values of their own gives here, design by design, what each reads; within
         a run only those whose reads move are made again. Design 0 reads every parameter that no other design names,
-        so a module without a table has one design, which reads them all.
+        so a module without a table has one design, which reads them all. The table stays the same for the module's
+        whole life, so the slot looks at it only when the rows that the matrix moves change.
     */
     virtual std::span<const DesignReads> designs() const noexcept { return {}; }
 
