@@ -56,9 +56,9 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
     master.beginBlock (matrix.targetsOf (destModuleMaster));
 }
 
-void Renderer::updateModulation (std::span<const Stereo> input) noexcept
+void Renderer::updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept
 {
-    sources.advance (input);
+    sources.advance (input, isReadOnlyAtTheEnd);
     matrix.apply (sources, input.size());
 }
 
@@ -70,7 +70,9 @@ void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> outp
     if (isSilent ? silence.elapsesWithinSilence (input.size()) : silence.elapsesWithin (input))
         rack->reset();
 
-    updateModulation (input);
+    // With every slot at rest, only the sums that the editor is shown are read, and the master's gain is applied
+    // to silence.
+    updateModulation (input, rack->restsWith (isSilent));
     const auto isRackSilent = rack->process (output, isSilent);
     const auto isOutputSilent = master.process (input, output, isSilent && isRackSilent);
 

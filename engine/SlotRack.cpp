@@ -57,7 +57,7 @@ bool SlotRack::process (std::span<Stereo> output, bool isInputSilent) noexcept
     const auto numFrames = output.size();
 
     // Each slot's output already holds silence, up to the frame that a feedback cable reads next.
-    if (isResting && isInputSilent)
+    if (restsWith (isInputSilent))
     {
         std::ranges::fill (output, Stereo {});
         return true;

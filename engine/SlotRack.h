@@ -27,6 +27,9 @@ public:
     */
     bool process (std::span<Stereo> output, bool isInputSilent) noexcept;
 
+    /** Whether `process` would pass over every slot, and read nothing of the matrix. */
+    bool restsWith (bool isInputSilent) const noexcept { return isResting && isInputSilent; }
+
     void noteOn() noexcept;
     void stopPlayback() noexcept;
     void reset() noexcept;
