@@ -45,7 +45,7 @@ public:
     float get (ParamRef ref) const noexcept { return copies[ref.index()]; }
 
     /** What `get` gives of a slot's kind, which the engine asks for every slot in every block. */
-    float kindOf (int slot) const noexcept { return get ({ slot, Param::kind }); }
+    float kindOf (int slot) const noexcept { return copies.kindOf (slot); }
     int getInt (ParamRef ref) const noexcept { return (int) get (ref); }
     bool isOn (ParamRef ref) const noexcept { return get (ref) > 0.5f; }
 

@@ -20,11 +20,10 @@ void ValueCopies::update (int index) noexcept
 
     // Two threads may copy at once: whichever stores last sees that the framework has moved on, and copies again.
     const auto& source = *sources[(std::size_t) index];
-    auto& copy = values[(std::size_t) index];
 
     for (auto value = source.load (std::memory_order_relaxed);;)
     {
-        copy.store (value, std::memory_order_relaxed);
+        copy (index, value);
 
         // Bit for bit, or a NaN would never agree with itself.
         if (const auto now = source.load (std::memory_order_relaxed);
@@ -33,5 +32,13 @@ void ValueCopies::update (int index) noexcept
         else
             value = now;
     }
+}
+
+void ValueCopies::copy (int index, float value) noexcept
+{
+    values[(std::size_t) index].store (value, std::memory_order_relaxed);
+
+    if (const ParamRef ref = ParamRef::fromIndex (index); ! ref.isGlobal() && ref.param() == Param::kind)
+        kinds[(std::size_t) ref.slot()].store (value, std::memory_order_relaxed);
 }
 } // namespace Thudmesh

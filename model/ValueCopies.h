@@ -24,6 +24,9 @@ public:
 
     float operator[] (int index) const noexcept { return values[(std::size_t) index].load (std::memory_order_relaxed); }
 
+    /** The same for a slot's kind, which the engine asks of every slot in every block: these lie side by side. */
+    float kindOf (int slot) const noexcept { return kinds[(std::size_t) slot].load (std::memory_order_relaxed); }
+
     /** Copies one value again. Any thread. */
     void update (int index) noexcept;
 
@@ -31,7 +34,10 @@ private:
     void parameterValueChanged (int index, float) override { update (index); }
     void parameterGestureChanged (int, bool) override {}
 
+    void copy (int index, float value) noexcept;
+
     std::vector<std::atomic<float>> values;
+    std::array<std::atomic<float>, numSlots> kinds {};
     std::span<std::atomic<float>* const> sources;
 
     JUCE_DECLARE_NON_COPYABLE (ValueCopies)

@@ -70,6 +70,9 @@ TEST_F (State, EveryRoadOfAValueReachesWhatTheEngineReads)
                          : 0;
         }
 
+        for (int slot = 0; slot < numSlots; ++slot)
+            count += params.kindOf (slot) != params.raw ({ slot, Param::kind }).load() ? 1 : 0;
+
         return count;
     };
 
