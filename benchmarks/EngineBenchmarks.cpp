@@ -201,6 +201,79 @@ void silenceResetAgainstOrdinaryBlock (benchmark::State& state)
     reportFigure (state, withReset / ordinary, 5);
 }
 
+/** Silence in after the reset that three silent seconds bring, against noise, through the default patch. */
+void idleInstanceAgainstBusy (benchmark::State& state)
+{
+    auto& processor = prepared (Patch::standard());
+    Player sound, quiet;
+    quiet.input = silence (blockSize);
+
+    const auto timeBlocks = [&] (Player& player)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        player.play (processor);
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    };
+
+    double busy = noBar, idle = noBar;
+
+    for (auto _ : state)
+    {
+        busy = std::min (busy, timeBlocks (sound));
+        quiet.play (processor, 3 * (int) testRate / blockSize + 1);
+        idle = std::min (idle, timeBlocks (quiet));
+    }
+
+    state.counters["seconds"] = idle;
+    reportFigure (state, idle / busy, 0.1);
+}
+
+/** Sixteen instances of the default patch take turns in blocks of 64 on one thread, as a host's would: each costs
+    this much more than a lone one, whose parameters and state stay in the caches.
+*/
+void eachOfSixteenInstancesAgainstALoneOne (benchmark::State& state)
+{
+    constexpr int numInstances = 16, smallBlock = 64, numRounds = 400, numTurns = 5;
+    std::vector<std::unique_ptr<ThudmeshAudioProcessor>> instances;
+    juce::AudioBuffer<float> buffer (2, smallBlock);
+    juce::MidiBuffer midi;
+    const Audio input { noise (0.3f, smallBlock, 1), noise (0.3f, smallBlock, 2) };
+
+    for (int i = 0; i < numInstances; ++i)
+    {
+        instances.push_back (std::make_unique<ThudmeshAudioProcessor>());
+        instances.back()->prepareToPlay (testRate, smallBlock);
+    }
+
+    const auto timeRounds = [&] (std::span<const std::unique_ptr<ThudmeshAudioProcessor>> turns)
+    {
+        const auto start = std::chrono::steady_clock::now();
+
+        for (int round = 0; round < numRounds; ++round)
+            for (const auto& instance : turns)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    buffer.copyFrom (channel, 0, input.channels[(size_t) channel].data(), smallBlock);
+
+                instance->processBlock (buffer, midi);
+            }
+
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count() / (double) turns.size();
+    };
+
+    double lone = noBar, each = noBar;
+
+    for (auto _ : state)
+        for (int turn = 0; turn < numTurns; ++turn)
+        {
+            lone = std::min (lone, timeRounds (std::span (instances).first (1)));
+            each = std::min (each, timeRounds (instances));
+        }
+
+    state.counters["seconds"] = each;
+    reportFigure (state, each / lone, 1.15);
+}
+
 #if JUCE_LINUX
 void residentMegabytesOfAPlayingInstance (benchmark::State& state)
 {
@@ -222,6 +295,8 @@ BENCHMARK (defaultPatchAgainstBareLoop)->Iterations (500);
 BENCHMARK (combOf96AgainstBareLoop)->Iterations (100);
 BENCHMARK (chainOf64FiltersAgainst8)->Iterations (100);
 BENCHMARK (silenceResetAgainstOrdinaryBlock)->Iterations (20);
+BENCHMARK (idleInstanceAgainstBusy)->Iterations (20);
+BENCHMARK (eachOfSixteenInstancesAgainstALoneOne)->Iterations (1);
 BENCHMARK (emptyPatchAgainstDefaultBareLoop)->Iterations (500);
 BENCHMARK (eqOf16BellsAgainstCombOf96)->Iterations (1);
 BENCHMARK (sweptEqOf16BellsAgainstUnmodulated)->Iterations (1);

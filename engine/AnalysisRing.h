@@ -47,6 +47,9 @@ struct AnalysisRing
         writeIndex = (int) index;
     }
 
+    /** What pushing this many zeros does to a ring that holds nothing else. */
+    void skip (std::size_t numValues) noexcept { writeIndex = (int) (((std::size_t) writeIndex + numValues) % size); }
+
     /** Fills `destination` with the newest values, the oldest of them first. */
     void copyLatest (std::span<float> destination) const noexcept
     {

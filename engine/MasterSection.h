@@ -31,9 +31,13 @@ public:
         isMono = engine.params->isOn (Global::masterMono);
     }
 
-    /** One run, in place. */
-    void process (std::span<const Stereo> dry, std::span<Stereo> frames) noexcept
+    /** One run, in place. True if it gives silence, which it also does at once for silence in both. */
+    bool process (std::span<const Stereo> dry, std::span<Stereo> frames, bool isSilent) noexcept
     {
+        // Every stage keeps silence, and a limiter whose gain is back at 1 stays there.
+        if (isSilent && (mode != MasterMode::limiter || masterLimiterGain == Stereo::both (1.0f)))
+            return true;
+
         applyGain (frames);
 
         if (mode == MasterMode::limiter)
@@ -48,6 +52,8 @@ public:
         if (isMono)
             for (auto& y : frames)
                 y = Stereo::both (y.mid());
+
+        return false;
     }
 
 private:

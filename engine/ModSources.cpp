@@ -193,7 +193,7 @@ float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyF
     return history;
 }
 
-void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
+void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept
 {
     constexpr std::size_t interval = EngineDisplay::modHistoryInterval;
     static_assert (maxRunLength <= interval);
@@ -210,15 +210,19 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
     {
         wave.fill (0.0f);
     }
-    else if (lfo.isInUse || endMatters)
+    else if ((lfo.isInUse && ! onlyLastFrame) || endMatters)
     {
         history = stepLfo (lfo, numFrames, historyFrame, wave, endMatters);
     }
     else
     {
-        // Nothing reads it in this run, and the end of a cycle changes nothing: the phase can jump.
+        // Nothing reads it in this run, or only its last frame, and the end of a cycle changes nothing: the phase
+        // can jump.
         if (isWatched)
             history = lfo.wave (lfo.state.phase.phaseAt ((std::int64_t) historyFrame));
+
+        if (lfo.isInUse)
+            lfo.waves (numFrames - 1, numFrames, wave);
 
         lfo.state.phase.advance ((std::int64_t) numFrames);
     }
@@ -227,7 +231,7 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames) noexcept
         display.modHistory[index].push (history);
 }
 
-void ModSources::advance (std::span<const Stereo> input) noexcept
+void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noexcept
 {
     static_assert (numEnvelopes == 2);
     auto& [first, second] = envelopes;
@@ -248,7 +252,7 @@ void ModSources::advance (std::span<const Stereo> input) noexcept
     }
 
     for (std::size_t i = 0; i < lfos.size(); ++i)
-        advanceLfo (i, input.size());
+        advanceLfo (i, input.size(), onlyLastFrame);
 
     modFrameCounter = (modFrameCounter + input.size()) % EngineDisplay::modHistoryInterval;
 }

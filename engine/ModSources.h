@@ -26,8 +26,10 @@ public:
     /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it. */
     void beginBlock (ModSourceSet inUse) noexcept;
 
-    /** One run, from the plug-in's input. */
-    void advance (std::span<const Stereo> input) noexcept;
+    /** One run, from the plug-in's input. With `onlyLastFrame`, nothing reads an LFO's value before the run's last
+        frame, which alone it then works out.
+    */
+    void advance (std::span<const Stereo> input, bool onlyLastFrame) noexcept;
     void noteOn() noexcept;
 
     /** Macros and envelopes run 0..1; the pad and the LFOs, before their Amount, -1..1. */
@@ -76,7 +78,7 @@ private:
     };
 
     void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept;
-    void advanceLfo (std::size_t index, std::size_t numFrames) noexcept;
+    void advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
                    bool endMatters) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;

@@ -89,6 +89,7 @@ bool ModuleSlotState::beginBlock (std::span<const Route> routesIn, std::span<con
     context.follow (targets);
     movingDesigns = runsModule ? designsReadingMoved() : 0;
     isStale = true;
+    restsInThisBlock.reset();
 
     if (module != nullptr)
     {
@@ -113,8 +114,27 @@ void ModuleSlotState::silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow)
     isSplitting = isSplittingNow;
 }
 
+/** Worked out again only when the module or the rows that the matrix moves have changed. */
+std::uint32_t ModuleSlotState::designsReadingMoved() noexcept
+{
+    const auto isSame = module == movedFor.module && modulation.size() == movedFor.numRows
+                        && std::ranges::equal (modulation, std::span (movedFor.rows).first (movedFor.numRows), {},
+                                               [this] (const ModTarget& target) { return context.rowOf (target); });
+
+    if (! isSame)
+    {
+        movedFor.module = module;
+        movedFor.numRows = modulation.size();
+        std::ranges::transform (modulation, movedFor.rows.begin(),
+                                [this] (const ModTarget& target) { return context.rowOf (target); });
+        movedFor.designs = findDesignsReadingMoved();
+    }
+
+    return movedFor.designs;
+}
+
 /** From the module's table: design 0 reads whatever no other design names. The slot reads the wet mix itself. */
-std::uint32_t ModuleSlotState::designsReadingMoved() const noexcept
+std::uint32_t ModuleSlotState::findDesignsReadingMoved() const noexcept
 {
     const auto designs = module->designs();
     jassert (designs.size() <= 32);
@@ -272,15 +292,48 @@ void ModuleSlotState::runModule (std::span<Stereo> frames, std::size_t firstFram
             frames[i] = mixWet (dry[i], frames[i], isMoving ? stepper.wets[i] : wet);
 }
 
-void ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) noexcept
+/** Whether the module would give this run of silence back as it is, and stay as it is: then it need not run. */
+bool ModuleSlotState::rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept
+{
+    if (! resting[row])
+        return false;
+
+    // A value that is not finite would reach the module as 0 too.
+    const auto isSilent = ! takesModulator && ! (loudestOf (frames) > 0.0f);
+
+    // The answer follows the settings, which may change between blocks.
+    if (isSilent && ! restsInThisBlock)
+    {
+        if (isStale)
+            modulation.empty() ? update() : step (firstFrame);
+
+        restsInThisBlock = module->restsInSilence();
+    }
+
+    resting[row] = isSilent && *restsInThisBlock;
+
+    // It missed the steps of these frames, so the next that it takes makes every design afresh.
+    isStale = isStale || resting[row];
+    return resting[row];
+}
+
+bool ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) noexcept
 {
     const auto frames = std::span (out).subspan (firstFrame, numFrames);
     sumRoutes (routes, signals, firstFrame, frames);
 
     if (runsModule)
+    {
+        if (rests (frames, firstFrame))
+            return true;
+
         runModule (frames, firstFrame);
+        clampToCeiling (frames);
+        return false;
+    }
 
     clampToCeiling (frames);
+    return ! (loudestOf (frames) > 0.0f);
 }
 
 /** Looks at the whole run before it touches a frame, so that the look need not branch. */
@@ -301,6 +354,7 @@ void ModuleSlotState::noteOn() noexcept
 
     update();
     module->noteOn();
+    resting[row] = resting[row] && module->restsInSilence();
 }
 
 void ModuleSlotState::stopPlayback() noexcept
@@ -319,6 +373,7 @@ void ModuleSlotState::resetModuleSlot() noexcept
         if (needsReset[i])
             modules[i]->reset();
 
+    resting |= needsReset;
     needsReset.reset();
     context.display.resetMeters(); // a bypassed module would go on showing what it has forgotten
 

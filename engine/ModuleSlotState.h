@@ -28,8 +28,10 @@ public:
     /** Looks at what the slot holds and what feeds and moves it. False if it is not live in this block. */
     bool beginBlock (std::span<const Route>, std::span<const ModTarget>) noexcept;
 
-    /** Reads these frames of the slot's inputs from the signals and leaves its outputs there. */
-    void process (std::size_t firstFrame, std::size_t numFrames) noexcept;
+    /** Reads these frames of the slot's inputs from the signals and leaves its outputs there. True if they are
+        silence that silence in would give again, with nothing run.
+    */
+    bool process (std::size_t firstFrame, std::size_t numFrames) noexcept;
 
     void noteOn() noexcept;
     void stopPlayback() noexcept;
@@ -43,9 +45,11 @@ private:
     void step (std::size_t frame) noexcept;
     void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
     void runModule (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
+    bool rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept;
     void update() noexcept;
     void updateMovingDesigns() noexcept;
-    std::uint32_t designsReadingMoved() const noexcept;
+    std::uint32_t designsReadingMoved() noexcept;
+    std::uint32_t findDesignsReadingMoved() const noexcept;
     void clampToCeiling (std::span<Stereo> frames) const noexcept;
     void silenceUnusedOutputs (bool isLiveNow, bool isSplittingNow) noexcept;
     void select (ModuleType) noexcept;
@@ -64,8 +68,17 @@ private:
     bool runsModule = false; // holds a module and is not bypassed
     bool isSplitting = false;
     bool takesModulator = false;
-    bool isStale = false;            // a parameter may have moved since the module's `update`
-    std::uint32_t movingDesigns = 0; // of the module's, those that read a value that the matrix moves
+    bool isStale = false;                 // a parameter may have moved since the module's `update`
+    std::uint32_t movingDesigns = 0;      // of the module's, those that read a value that the matrix moves
+    std::optional<bool> restsInThisBlock; // what the module said of silence, once asked
+
+    struct MovedDesigns
+    {
+        const Module* module = nullptr;
+        std::size_t numRows = 0;
+        std::array<std::size_t, numModRows> rows {}; // the destination rows, in the matrix's order
+        std::uint32_t designs = 0;
+    } movedFor;
 
     ModuleType type;
     std::size_t row = 0;
@@ -74,6 +87,7 @@ private:
     Arena& arena;
     std::array<Module*, maxModuleRows> modules {}; // by row, living in the arena
     std::bitset<maxModuleRows> needsReset;
+    std::bitset<maxModuleRows> resting; // as the last reset left them, and given only silence since
     bool hasRun = false;
 
     JUCE_DECLARE_NON_COPYABLE (ModuleSlotState)

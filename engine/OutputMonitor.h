@@ -17,6 +17,7 @@ public:
         constexpr float meterFallMs = 300.0f;
         const auto peakDecay = (double) timeCoefficient (meterFallMs, sampleRate);
         zoomCounter = 0;
+        silentFrames = 0;
 
         for (std::size_t i = 0; i < fallen.size(); ++i)
             fallen[i] = Stereo::both ((float) std::pow (peakDecay, (double) (maxRunLength - i)));
@@ -29,13 +30,26 @@ public:
         }
     }
 
-    void write (std::span<const Stereo> frames) noexcept
+    /** `isSilent` if the frames are known to be silence. */
+    void write (std::span<const Stereo> frames, bool isSilent) noexcept
     {
-        const auto peak = peakAfter (frames);
-        pushAll (display.outputRing, frames);
+        // Once the rings hold nothing but silence, more of it only moves them on.
+        if (isSilent && silentFrames >= (std::size_t) AnalysisRing::size && display.outputPeak[0] == 0.0f
+            && display.outputPeak[1] == 0.0f)
+        {
+            for (auto& ring : display.outputRing)
+                ring.skip (frames.size());
+        }
+        else
+        {
+            const auto peak = peakAfter (frames);
+            pushAll (display.outputRing, frames);
 
-        display.outputPeak[0] = peak.left;
-        display.outputPeak[1] = peak.right;
+            display.outputPeak[0] = peak.left;
+            display.outputPeak[1] = peak.right;
+        }
+
+        silentFrames = isSilent ? silentFrames + frames.size() : 0;
 
         if (const int zoom = display.scopeZoom; zoom > 0)
             writeZoomed (frames, zoom);
@@ -71,6 +85,7 @@ private:
     EngineDisplay& display;
     std::array<Stereo, maxRunLength + 1> fallen {}; // the ith of both channels fallen by maxRunLength - i frames
     int zoomCounter = 0;
+    std::size_t silentFrames = 0; // written last, in a row
 };
 
 } // namespace Thudmesh

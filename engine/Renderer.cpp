@@ -56,23 +56,28 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
     master.beginBlock (matrix.targetsOf (destModuleMaster));
 }
 
-void Renderer::updateModulation (std::span<const Stereo> input) noexcept
+void Renderer::updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept
 {
-    sources.advance (input);
+    sources.advance (input, isReadOnlyAtTheEnd);
     matrix.apply (sources, input.size());
 }
 
 void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept
 {
-    if (silence.elapsesWithin (input))
+    // The input has been made finite. Sound seldom ends a run with an exact zero.
+    const auto isSilent = input.back() == Stereo {} && ! (loudestOf (input) > 0.0f);
+
+    if (isSilent ? silence.elapsesWithinSilence (input.size()) : silence.elapsesWithin (input))
         rack->reset();
 
-    updateModulation (input);
-    rack->process (output);
-    master.process (input, output);
+    // With every slot at rest, only the sums that the editor is shown are read, and the master's gain is applied
+    // to silence.
+    updateModulation (input, rack->restsWith (isSilent));
+    const auto isRackSilent = rack->process (output, isSilent);
+    const auto isOutputSilent = master.process (input, output, isSilent && isRackSilent);
 
     // Only the host hears the listen filter.
-    monitor.write (output);
+    monitor.write (output, isOutputSilent);
     capture.write (output);
     listen.applyListenFilter (output);
 

@@ -35,7 +35,7 @@ public:
     void releaseAllNotes() noexcept;
 
 private:
-    void updateModulation (std::span<const Stereo> input) noexcept;
+    void updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept;
     void processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept;
 
     EngineDisplay& display;

@@ -39,6 +39,9 @@ public:
         return countSilent ((std::size_t) (lastLoud - run.rbegin())) || elapsed;
     }
 
+    /** The same for a run that holds only silence. */
+    bool elapsesWithinSilence (std::size_t numFrames) noexcept { return countSilent (numFrames); }
+
     bool operator== (const SilenceDetector&) const = default;
 
 private:

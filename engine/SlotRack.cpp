@@ -29,6 +29,7 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     static_assert (numSlots <= 64);
     routes = &routeTable;
     numLive = 0;
+    isResting = false; // the settings may have changed
 
     // Asked here, of the slots that were not live and that no cable feeds, a slot's own state need not be fetched at
     // all, and the kinds that are asked for are read side by side.
@@ -51,14 +52,23 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     }
 }
 
-void SlotRack::process (std::span<Stereo> output) noexcept
+bool SlotRack::process (std::span<Stereo> output, bool isInputSilent) noexcept
 {
     const auto numFrames = output.size();
+
+    // Each slot's output already holds silence, up to the frame that a feedback cable reads next.
+    if (restsWith (isInputSilent))
+    {
+        std::ranges::fill (output, Stereo {});
+        return true;
+    }
+
+    auto allSilent = true;
 
     if (routes->feedbackSources().empty())
     {
         for (auto* slot : liveSlots())
-            slot->process (0, numFrames);
+            allSilent &= slot->process (0, numFrames);
     }
     else
     {
@@ -68,27 +78,35 @@ void SlotRack::process (std::span<Stereo> output) noexcept
 
         for (std::size_t frame = 0; frame < numFrames; ++frame)
             for (auto* slot : liveSlots())
-                slot->process (frame, 1);
+                allSilent &= slot->process (frame, 1);
     }
 
     sumRoutes (routes->into (outputNode), signals, 0, output);
     lastFrame = numFrames - 1;
+    isResting = allSilent && isInputSilent;
+    return isResting;
 }
 
 void SlotRack::noteOn() noexcept
 {
+    isResting = false; // a note may start a sound
+
     for (auto* slot : liveSlots())
         slot->noteOn();
 }
 
 void SlotRack::stopPlayback() noexcept
 {
+    isResting = false;
+
     for (auto& slot : slots)
         slot->stopPlayback();
 }
 
 void SlotRack::reset() noexcept
 {
+    isResting = false;
+
     for (auto& slot : slots)
         slot->resetModuleSlot();
 

@@ -23,9 +23,12 @@ public:
     std::span<Stereo> input() noexcept { return signals[Signals::input]; }
 
     /** Runs the slots in order over as many frames of `input` as `output` holds, and gives there the sum of the
-        cables into the output.
+        cables into the output. True if that is silence, which the same input would give again with nothing run.
     */
-    void process (std::span<Stereo> output) noexcept;
+    bool process (std::span<Stereo> output, bool isInputSilent) noexcept;
+
+    /** Whether `process` would pass over every slot, and read nothing of the matrix. */
+    bool restsWith (bool isInputSilent) const noexcept { return isResting && isInputSilent; }
 
     void noteOn() noexcept;
     void stopPlayback() noexcept;
@@ -38,6 +41,7 @@ private:
     const RouteTable* routes = nullptr;
     std::size_t lastFrame = 0; // of the run before
     std::size_t numLive = 0;
+    bool isResting = false; // every live slot gave silence in the run before, which had silence in, in this block
     std::array<ModuleSlotState*, numSlots> live {}; // in this block
     std::bitset<numSlots> wasLive;
     Signals signals;

@@ -2,17 +2,30 @@
 
 namespace Thudmesh
 {
-LiveParameters::LiveParameters (juce::AudioProcessorValueTreeState& apvts)
+LiveParameters::LiveParameters (juce::AudioProcessorValueTreeState& apvts, ValueCopies& valueCopies)
+    : copies (valueCopies)
 {
     for (auto* parameter : apvts.processor.getParameters())
     {
         auto* ranged = static_cast<juce::RangedAudioParameter*> (parameter);
         objects.push_back (ranged);
-        values.push_back (apvts.getRawParameterValue (ranged->paramID));
+        framework.push_back (apvts.getRawParameterValue (ranged->paramID));
     }
 
-    for (int slot = 0; slot < numSlots; ++slot)
-        kinds[(size_t) slot] = &raw ({ slot, Param::kind });
+    copies.follow (framework);
+}
+
+void LiveParameters::storeRaw (ParamRef ref, float value) const noexcept
+{
+    framework[(size_t) ref.index()]->store (value);
+    copies.update (ref.index());
+}
+
+bool LiveParameters::exchangeRaw (ParamRef ref, float& expected, float desired) const noexcept
+{
+    const auto exchanged = framework[(size_t) ref.index()]->compare_exchange_strong (expected, desired);
+    copies.update (ref.index());
+    return exchanged;
 }
 
 ModuleType LiveParameters::moduleTypeOf (int slot) const noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModuleType.h"
+#include "model/ValueCopies.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -29,17 +30,22 @@ public:
         JUCE_DECLARE_NON_COPYABLE (Edit)
     };
 
-    explicit LiveParameters (juce::AudioProcessorValueTreeState&);
+    /** `copies` listens to every parameter of the tree from before the tree took it. */
+    LiveParameters (juce::AudioProcessorValueTreeState&, ValueCopies& copies);
 
     juce::RangedAudioParameter& object (ParamRef ref) const noexcept { return *objects[(size_t) ref.index()]; }
-    std::atomic<float>& raw (ParamRef ref) const noexcept { return *values[(size_t) ref.index()]; }
 
-    float get (ParamRef ref) const noexcept { return raw (ref).load (std::memory_order_relaxed); }
+    /** The framework's own value, which its tree saves. */
+    const std::atomic<float>& raw (ParamRef ref) const noexcept { return *framework[(size_t) ref.index()]; }
 
-    /** What `get` gives of a slot's kind. The engine asks for every slot's in every block, so these are found side by
-        side rather than one slot's parameters apart.
-    */
-    float kindOf (int slot) const noexcept { return kinds[(size_t) slot]->load (std::memory_order_relaxed); }
+    /** Changes the framework's own value without telling the host, as a parameter that took it would. */
+    void storeRaw (ParamRef, float value) const noexcept;
+    bool exchangeRaw (ParamRef, float& expected, float desired) const noexcept;
+
+    float get (ParamRef ref) const noexcept { return copies[ref.index()]; }
+
+    /** What `get` gives of a slot's kind, which the engine asks for every slot in every block. */
+    float kindOf (int slot) const noexcept { return copies.kindOf (slot); }
     int getInt (ParamRef ref) const noexcept { return (int) get (ref); }
     bool isOn (ParamRef ref) const noexcept { return get (ref) > 0.5f; }
 
@@ -69,7 +75,7 @@ public:
 
 private:
     std::vector<juce::RangedAudioParameter*> objects;
-    std::vector<std::atomic<float>*> values;
-    std::array<std::atomic<float>*, numSlots> kinds {};
+    std::vector<std::atomic<float>*> framework;
+    ValueCopies& copies;
 };
 } // namespace Thudmesh

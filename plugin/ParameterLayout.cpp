@@ -75,14 +75,19 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (ParamRef ref, ItemLis
 }
 } // namespace
 
-juce::AudioProcessorValueTreeState::ParameterLayout ThudmeshAudioProcessor::createParameterLayout()
+juce::AudioProcessorValueTreeState::ParameterLayout ThudmeshAudioProcessor::createParameterLayout (ValueCopies* copies)
 {
     // Added one by one, the layout would move its whole list for each of them.
     std::vector<std::unique_ptr<juce::RangedAudioParameter>> parameters;
     ItemLists itemLists;
 
     for (int index = 0; index < numParameters; ++index)
+    {
         parameters.push_back (makeParameter (ParamRef::fromIndex (index), itemLists));
+
+        if (copies != nullptr)
+            copies->listenTo (*parameters.back());
+    }
 
     return { parameters.begin(), parameters.end() };
 }

@@ -74,7 +74,7 @@ void ParameterTree::load (const ParameterValues& values)
         if (! juce::exactlyEqual (params.get (ref), value))
             params.restore (ref, value);
 
-        params.raw (ref).store (value);
+        params.storeRaw (ref, value);
     }
 }
 
@@ -132,12 +132,12 @@ void ParameterTree::recordChanges()
             // otherwise the saved state and a redo would differ by the rounding of a normalised value.
             if (juce::approximatelyEqual (value, stored))
             {
-                params.raw (ref).compare_exchange_strong (live, stored);
+                params.exchangeRaw (ref, live, stored);
             }
             else
             {
                 node.setProperty (StateIds::value, value, isEdit ? apvts.undoManager : nullptr);
-                params.raw (ref).compare_exchange_strong (live, value);
+                params.exchangeRaw (ref, live, value);
             }
         });
 }
@@ -154,7 +154,7 @@ void ParameterTree::absorbRounding()
             auto live = params.get (ref);
 
             if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) > largestRounding
-                || ! params.raw (ref).compare_exchange_strong (live, stored))
+                || ! params.exchangeRaw (ref, live, stored))
                 mark (ref.index(), moved); // The host has moved it meanwhile.
         });
 }

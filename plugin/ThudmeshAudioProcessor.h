@@ -41,7 +41,8 @@ public:
     ThudmeshAudioProcessor();
     ~ThudmeshAudioProcessor() override;
 
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+    /** With `copies`, each parameter is made known to them before the tree takes it. */
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (ValueCopies* copies = nullptr);
 
     const juce::String getName() const override { return "Thudmesh"; }
     double getTailLengthSeconds() const override { return 0.0; }
@@ -152,8 +153,13 @@ public:
 
     //==================================================================================================================
     juce::UndoManager undoManager { 30000, 30 };
+
+private:
+    ValueCopies valueCopies; // before the tree, which listens to the parameters after it
+
+public:
     juce::AudioProcessorValueTreeState apvts;
-    const LiveParameters params { apvts };
+    const LiveParameters params { apvts, valueCopies };
     AudioEngine engine;
 
     /** Loads change the contents of these two trees, never their identity. */

@@ -28,6 +28,7 @@ public:
 
         voices.setPasses (slot.passes());
         showsInput = curve == DistCurveType::waveshape;
+        hasClock = curve == DistCurveType::decimator || curve == DistCurveType::warble;
     }
 
     Stereo process (Stereo x) noexcept override
@@ -54,8 +55,12 @@ public:
 
     void reset() noexcept override { voices.reset(); }
 
+    // A drawn curve need not pass through 0, and its input is shown.
+    bool restsInSilence() const noexcept override { return ! hasClock && ! showsInput; }
+
 private:
     bool showsInput = false;
+    bool hasClock = false; // moves on in silence
     DistortionDesign design;
     PassStack<DistortionVoice> voices;
 };

@@ -27,6 +27,7 @@ public:
                          .chorusOffset = rightChannelLead });
 
         voices.setPasses (type == FilterType::chorus ? 1 : slot.passes());
+        hasClock = type == FilterType::am || type == FilterType::chorus || type == FilterType::sampleHold;
     }
 
     Stereo process (Stereo x) noexcept override
@@ -48,6 +49,7 @@ public:
     }
 
     void reset() noexcept override { voices.reset(); }
+    bool restsInSilence() const noexcept override { return ! hasClock; }
 
     void noteOn() noexcept override
     {
@@ -56,6 +58,7 @@ public:
     }
 
 private:
+    bool hasClock = false; // a sweep or a hold that moves on in silence
     FilterDesign design;
     PassStack<FilterVoice> voices;
 };

@@ -98,7 +98,8 @@ public:
 
     /** A module whose designs read moved values of their own gives here, design by design, what each reads; within
         a run only those whose reads move are made again. Design 0 reads every parameter that no other design names,
-        so a module without a table has one design, which reads them all.
+        so a module without a table has one design, which reads them all. The table stays the same for the module's
+        whole life, so the slot looks at it only when the rows that the matrix moves change.
     */
     virtual std::span<const DesignReads> designs() const noexcept { return {}; }
 
@@ -122,6 +123,12 @@ public:
 
     /** Forgets every tail after a long silence. `process` may follow at once, with no `update` in between. */
     virtual void reset() noexcept = 0;
+
+    /** Whether, while its state is as `reset` left it, a run of exact silence gives exact silence and leaves that
+        state as it is, with the settings of the latest `update` and whatever the matrix does to its moved values; and
+        a `noteOn` leaves it so too. The slot then passes over such runs, so a module with a clock of its own is not.
+    */
+    virtual bool restsInSilence() const noexcept { return false; }
 
     /** Comes while the slot holds this module, bypassed or not, straight after an `update`. */
     virtual void noteOn() noexcept {}

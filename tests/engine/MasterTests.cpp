@@ -64,6 +64,24 @@ TEST (Master, MetersAndRingsFollowTheOutputUntilTheNextPrepare)
     EXPECT_EQ (engine.scopeZoom, 2);
 }
 
+/** Through a silence long enough for the meters to fall to 0, after which the rings are only moved on. */
+TEST (Master, RingsMoveOnThroughALongSilenceAsThroughSound)
+{
+    Patch patch = wire().rate (1000);
+    auto& engine = patch.processor.engine;
+    const auto sound = noise (1.0f, 500);
+    auto input = sound;
+    input.resize (40000);
+    input.insert (input.end(), sound.begin(), sound.begin() + 100);
+    patch.render (input);
+
+    std::vector<float> ring (4096);
+    engine.outputRing[0].copyLatest (ring);
+    EXPECT_TRUE (std::equal (ring.begin(), ring.end(), input.end() - 4096));
+    EXPECT_EQ (engine.outputRing[0].writeIndex, (int) (input.size() % 4096));
+    EXPECT_EQ (engine.outputRing[1].writeIndex, (int) (input.size() % 4096));
+}
+
 TEST (Listen, ShapeRunsFromBandToNotch)
 {
     // At 1.1 times the centre, a band-pass of this Q lets 1 / sqrt (1 + (Q (1.1 - 1 / 1.1))^2) through.

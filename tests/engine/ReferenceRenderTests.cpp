@@ -27,6 +27,25 @@ Audio referenceInput()
     return { std::move (left), std::move (right) };
 }
 
+// Long enough for the reset after three silent seconds, a note in the silence after it, and sound again.
+constexpr int idleLength = 240000;
+constexpr int idleSoundAgain = 201600;
+constexpr int idleNote = 170000;
+
+/** Noise, then silence through the reset and beyond, then noise again. */
+Audio idleInput()
+{
+    auto left = silence (idleLength), right = silence (idleLength);
+
+    for (const auto start : { 0, idleSoundAgain })
+    {
+        std::ranges::copy (noise (0.5f, 9600, 13 + start), left.begin() + start);
+        std::ranges::copy (noise (0.5f, 9600, 14 + start), right.begin() + start);
+    }
+
+    return { std::move (left), std::move (right) };
+}
+
 /** The start in full, then every 251st frame (which lands everywhere within a block), then the tail in full. */
 std::vector<int> storedFrames (int numFrames)
 {
@@ -120,6 +139,7 @@ struct Case
     std::string name;
     std::function<void (Patch&)> build; ///< Of a transparent patch with sample and curves in place.
     bool asNewInstance = false;         ///< Starts from what a new instance has instead.
+    bool idles = false;                 ///< Takes `idleInput`.
 
     friend void PrintTo (const Case& row, std::ostream* stream) { *stream << row.name; }
 };
@@ -465,6 +485,74 @@ void addEngineCases (std::vector<Case>& cases)
                            } });
 }
 
+/** Through the reset after a silence and on: every filter and distortion, tails, notes and sources that keep time. */
+void addIdleCases (std::vector<Case>& cases)
+{
+    const auto idle = [&] (std::string name, std::function<void (Patch&)> build, bool asNewInstance = false) {
+        cases.push_back ({ "Idle_" + std::move (name), std::move (build), asNewInstance, true });
+    };
+    const auto noteInSilence = [] (Patch& patch) -> Patch&
+    { return patch.noteOn (idleNote, 50).noteOff (idleNote + 12000, 50); };
+
+    idle ("Patch_Default", noteInSilence, true);
+
+    for (int type = 0; type < numChoices<FilterType>; ++type)
+        idle (
+            identifierOf ({ ModuleKind::filter, type }),
+            [=] (Patch& patch) {
+                noteInSilence (alone (patch, { ModuleKind::filter, type }).set (Param::stack, 2).set (Param::wet, 80));
+            });
+
+    for (int curve = 0; curve < numChoices<DistCurveType>; ++curve)
+        idle (identifierOf ({ ModuleKind::distortion, curve }),
+              [=] (Patch& patch)
+              {
+                  alone (patch, { ModuleKind::distortion, curve })
+                      .set (Param::distBias, 0.3f)
+                      .set (Param::distTone, 40)
+                      .set (Param::stack, 2);
+              });
+
+    for (const auto type : everyModuleType())
+        if (type.kind != ModuleKind::filter && type.kind != ModuleKind::distortion)
+            idle (identifierOf (type), [=] (Patch& patch) { noteInSilence (alone (patch, type)); });
+
+    idle ("FilterFollowsAnLfo",
+          [] (Patch& patch)
+          {
+              alone (patch, FilterType::lowpass)
+                  .set (Global::lfo1Rate, 0.7f)
+                  .modulate (ModSource::lfo1, { 0, Param::filterCutoff }, 80);
+          });
+    idle ("FilterFollowsANoteEnvelope",
+          [=] (Patch& patch)
+          {
+              patch.set (Global::env1TriggerMode, EnvTriggerMode::noteTrigger).set (Global::env1Release, 100);
+              noteInSilence (
+                  alone (patch, FilterType::bandpass).modulate (ModSource::env1, { 0, Param::filterCutoff }, 70));
+          });
+    idle ("OutputGainFollowsAnLfo",
+          [] (Patch& patch)
+          {
+              patch.cable (inputNode, outputNode)
+                  .set (Global::lfo1Shape, LfoShape::triangle)
+                  .set (Global::lfo1Rate, 1.3f)
+                  .modulate (ModSource::lfo1, Global::outputGain, 40);
+          });
+    idle ("LimiterAfterADistortion",
+          [] (Patch& patch)
+          {
+              alone (patch, DistCurveType::hardClip)
+                  .set (Global::masterMode, MasterMode::limiter)
+                  .set (Global::outputGain, 2)
+                  .set (Global::masterCeiling, -6);
+          });
+    idle ("DryAndMono", [] (Patch& patch)
+          { alone (patch, FilterType::highpass).set (Global::mix, 40).set (Global::masterMono, true); });
+    idle ("FeedbackThroughAFilter", [] (Patch& patch)
+          { alone (patch, FilterType::resonator).module (1, FilterType::lowpass).cable (0, 1).cable (1, 0, 0.6f); });
+}
+
 void addWholePatchCases (std::vector<Case>& cases)
 {
     cases.push_back ({ "Patch_Default", [] (Patch&) {}, true });
@@ -500,6 +588,7 @@ std::vector<Case> everyCase()
     addSweptEffectCases (cases);
     addEngineCases (cases);
     addWholePatchCases (cases);
+    addIdleCases (cases);
     return cases;
 }
 
@@ -510,7 +599,7 @@ Audio render (const Case& row)
 {
     Patch patch = row.asNewInstance ? Patch::standard() : Patch::transparent();
     row.build (equip (patch));
-    return patch.render (referenceInput());
+    return patch.render (row.idles ? idleInput() : referenceInput());
 }
 
 TEST_P (ReferenceRender, SoundsAsItDidBeforeTheEngineWasMadeCheaper)

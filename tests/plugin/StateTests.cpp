@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 namespace Thudmesh
 {
 using testing::ElementsAre;
@@ -48,6 +50,64 @@ TEST_F (State, ANewInstanceHasTheDefaultPatchAndTakesASavedOneExactly)
     EXPECT_EQ (other->params.get ({ 7, Param::dynRatio }), params.get ({ 7, Param::dynRatio }));
     EXPECT_EQ ((*other->getLfoCurve (1))[3], 0.5f);
     EXPECT_FALSE (other->undo());
+}
+
+/** The engine reads its own copy of every value: whatever road a value takes, the copy is the framework's, bit for
+    bit, also where the framework rounds or keeps a value that the host sent between its steps.
+*/
+TEST_F (State, EveryRoadOfAValueReachesWhatTheEngineReads)
+{
+    const auto numDiffering = [&]
+    {
+        int count = 0;
+
+        for (int index = 0; index < numParameters; ++index)
+        {
+            const auto ref = ParamRef::fromIndex (index);
+            count += std::bit_cast<std::uint32_t> (params.get (ref))
+                             != std::bit_cast<std::uint32_t> (params.raw (ref).load())
+                         ? 1
+                         : 0;
+        }
+
+        for (int slot = 0; slot < numSlots; ++slot)
+            count += params.kindOf (slot) != params.raw ({ slot, Param::kind }).load() ? 1 : 0;
+
+        return count;
+    };
+
+    const auto saved = savedState (processor);
+    const std::pair<const char*, std::function<void()>> roads[] {
+        { "edits", [&] { editEverything(); } },
+        { "a host",
+          [&]
+          {
+              for (auto* parameter : processor.getParameters())
+                  if (parameter->getParameterIndex() % 89 == 0)
+                      parameter->setValueNotifyingHost (0.37f);
+          } },
+        { "recording", [&] { processor.finishUndoTransaction(); } },
+        { "an EQ's Q that rounds",
+          [&]
+          {
+              params.set ({ 0, Param::eqQ1 }, 1);
+              processor.finishUndoTransaction();
+          } },
+        { "undo", [&] { processor.undo(); } },
+        { "a tree",
+          [&] {
+              loadParameters ({ { "m0_filterCutoff", "nan" }, { "mix", "40" }, { "m3_kind", "2.7" } });
+          } },
+        { "a saved state", [&] { loadState (processor, saved); } },
+    };
+
+    for (const auto& [road, change] : roads)
+    {
+        change();
+        EXPECT_EQ (numDiffering(), 0) << "after " << road;
+    }
+
+    EXPECT_EQ (params.get (Global::mix), 100);
 }
 
 TEST_F (State, EmptyCutOffAndForeignDataLeaveThePatchAsItWas)
