@@ -97,59 +97,41 @@ void runInTurn (std::span<Wide> run, SectionGroup& group, std::size_t first, Wid
 
 /** Sections `first` to `first + count` of the group, two side by side in each vector and skewed: section k takes
     frame n - k in step n, so that no section of a step waits on another, and each step is one frame's work for every
-    section. `x1` and `x2` are the last inputs of the first of them.
+    section. A section past the last has no coefficients and no state, and nothing reads what it gives.
 */
 template <std::size_t count, typename D>
-void runSkewed (D d, std::span<Wide> run, SectionGroup& group, std::size_t first, Wide& x1, Wide& x2,
-                const BiquadCoefficients* coefficients) noexcept
+class SkewedSections
 {
+public:
     using V = hn::Vec<D>;
-    constexpr std::size_t numVectors = (count + 1) / 2;
+    static constexpr std::size_t numVectors = (count + 1) / 2;
 
-    // A section past the last has no coefficients and no state, and nothing reads what it gives.
-    const auto pack = [&] (auto valueOf)
+    /** `x1` and `x2` are the last inputs of the first section; a section's others are the last outputs of the one
+        before it.
+    */
+    HWY_INLINE SkewedSections (const SectionGroup& group, std::size_t first, const Wide& x1, const Wide& x2,
+                               const BiquadCoefficients* coefficients) noexcept
     {
-        std::array<V, numVectors> vectors;
+        const auto at = [&] (auto member)
+        { return pack ([&] (std::size_t k) { return coefficients[first + k].*member; }); };
+        const auto b0 = at (&BiquadCoefficients::b0), b1 = at (&BiquadCoefficients::b1),
+                   b2 = at (&BiquadCoefficients::b2), a1 = at (&BiquadCoefficients::a1),
+                   a2 = at (&BiquadCoefficients::a2);
+        sections = pack ([] (std::size_t k) { return (double) k; });
 
         for (std::size_t j = 0; j < numVectors; ++j)
         {
-            const auto high = 2 * j + 1 < count ? valueOf (2 * j + 1) : 0.0;
-            HWY_ALIGN const double lanes[] { valueOf (2 * j), valueOf (2 * j), high, high };
-            vectors[j] = hn::Load (d, lanes);
+            c[j] = { b0[j], b1[j], b2[j], a1[j], a2[j] };
+            out1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y1[first + k]; });
+            out2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y2[first + k]; });
+            in1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x1 : group.y1[first + k - 1]; });
+            in2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x2 : group.y2[first + k - 1]; });
         }
-
-        return vectors;
-    };
-
-    const auto sections = pack ([] (std::size_t k) { return (double) k; });
-    const auto b0 = pack ([&] (std::size_t k) { return coefficients[first + k].b0; });
-    const auto b1 = pack ([&] (std::size_t k) { return coefficients[first + k].b1; });
-    const auto b2 = pack ([&] (std::size_t k) { return coefficients[first + k].b2; });
-    const auto a1 = pack ([&] (std::size_t k) { return coefficients[first + k].a1; });
-    const auto a2 = pack ([&] (std::size_t k) { return coefficients[first + k].a2; });
-    std::array<LaneCoefficients<V>, numVectors> c;
-
-    for (std::size_t j = 0; j < numVectors; ++j)
-        c[j] = { b0[j], b1[j], b2[j], a1[j], a2[j] };
-
-    // A section's last inputs are the last outputs of the one before it.
-    std::array<V, numVectors> in1, in2, out1, out2;
-    const auto pairsOf = [&] (std::size_t j, auto pairOf)
-    {
-        const auto high = 2 * j + 1 < count ? load (pairOf (2 * j + 1)) : hn::Zero (Pairs());
-        return hn::Combine (d, high, load (pairOf (2 * j)));
-    };
-
-    for (std::size_t j = 0; j < numVectors; ++j)
-    {
-        out1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y1[first + k]; });
-        out2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y2[first + k]; });
-        in1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x1 : group.y1[first + k - 1]; });
-        in2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x2 : group.y2[first + k - 1]; });
     }
 
-    const auto length = hn::Set (d, (double) run.size());
-    const auto step = [&]<bool isWhole> (std::size_t n)
+    /** Step `n`: `isWhole` where every section's frame is in the run. */
+    template <bool isWhole>
+    HWY_INLINE void step (std::span<Wide> run, std::size_t n) noexcept
     {
         const auto input = isWhole || n < run.size() ? load (run[n]) : hn::Zero (Pairs());
 
@@ -157,22 +139,19 @@ void runSkewed (D d, std::span<Wide> run, SectionGroup& group, std::size_t first
         // the outputs that it reads are still those.
         for (auto j = numVectors; j-- > 0;)
         {
-            const auto x = j == 0 ? hn::Combine (d, hn::LowerHalf (out1[0]), input)
-                                  : hn::ConcatLowerUpper (d, out1[j], out1[j - 1]);
+            const auto x = j == 0 ? hn::Combine (D(), hn::LowerHalf (out1[0]), input)
+                                  : hn::ConcatLowerUpper (D(), out1[j], out1[j - 1]);
             const auto y = respond (x, in1[j], in2[j], out1[j], out2[j], c[j]);
 
             if constexpr (isWhole)
             {
-                in2[j] = in1[j];
-                in1[j] = x;
-                out2[j] = out1[j];
-                out1[j] = y;
+                in2[j] = in1[j], in1[j] = x, out2[j] = out1[j], out1[j] = y;
             }
             else
             {
                 // Only the sections whose frame is in the run move on.
-                const auto frame = hn::Sub (hn::Set (d, (double) n), sections[j]);
-                const auto isInRun = hn::And (frame >= hn::Zero (d), frame < length);
+                const auto frame = hn::Sub (hn::Set (D(), (double) n), sections[j]);
+                const auto isInRun = hn::And (frame >= hn::Zero (D()), frame < hn::Set (D(), (double) run.size()));
                 in2[j] = hn::IfThenElse (isInRun, in1[j], in2[j]);
                 in1[j] = hn::IfThenElse (isInRun, x, in1[j]);
                 out2[j] = hn::IfThenElse (isInRun, out1[j], out2[j]);
@@ -180,37 +159,73 @@ void runSkewed (D d, std::span<Wide> run, SectionGroup& group, std::size_t first
             }
         }
 
-        constexpr auto last = count - 1;
+        if (constexpr auto last = count - 1; isWhole || n >= last)
+            store (pick (out1[last / 2], last), run[n - last]);
+    }
 
-        if (isWhole || n >= last)
+    HWY_INLINE void storeInto (SectionGroup& group, std::size_t first, Wide& x1, Wide& x2) const noexcept
+    {
+        for (std::size_t k = 0; k < count; ++k)
         {
-            const auto& lastPairs = out1[last / 2];
-            store (last % 2 == 0 ? hn::LowerHalf (lastPairs) : hn::UpperHalf (Pairs(), lastPairs), run[n - last]);
+            store (pick (out1[k / 2], k), group.y1[first + k]);
+            store (pick (out2[k / 2], k), group.y2[first + k]);
         }
-    };
 
-    const auto numSteps = run.size() + count - 1;
+        store (hn::LowerHalf (in1[0]), x1);
+        store (hn::LowerHalf (in2[0]), x2);
+    }
+
+private:
+    template <typename ValueOf>
+    static std::array<V, numVectors> pack (ValueOf valueOf) noexcept
+    {
+        std::array<V, numVectors> vectors;
+
+        for (std::size_t j = 0; j < numVectors; ++j)
+        {
+            const auto high = 2 * j + 1 < count ? valueOf (2 * j + 1) : 0.0;
+            HWY_ALIGN const double lanes[] { valueOf (2 * j), valueOf (2 * j), high, high };
+            vectors[j] = hn::Load (D(), lanes);
+        }
+
+        return vectors;
+    }
+
+    template <typename PairOf>
+    static V pairsOf (std::size_t j, PairOf pairOf) noexcept
+    {
+        const auto high = 2 * j + 1 < count ? load (pairOf (2 * j + 1)) : hn::Zero (Pairs());
+        return hn::Combine (D(), high, load (pairOf (2 * j)));
+    }
+
+    /** Section `k`'s pair of lanes. */
+    static hn::Vec<Pairs> pick (V pairs, std::size_t k) noexcept
+    {
+        return k % 2 == 0 ? hn::LowerHalf (pairs) : hn::UpperHalf (Pairs(), pairs);
+    }
+
+    std::array<V, numVectors> sections;
+    std::array<LaneCoefficients<V>, numVectors> c;
+    std::array<V, numVectors> in1, in2, out1, out2;
+};
+
+template <std::size_t count, typename D>
+void runSkewed (D, std::span<Wide> run, SectionGroup& group, std::size_t first, Wide& x1, Wide& x2,
+                const BiquadCoefficients* coefficients) noexcept
+{
+    SkewedSections<count, D> sections (group, first, x1, x2, coefficients);
     std::size_t n = 0;
 
     for (; n + 1 < count; ++n)
-        step.template operator()<false> (n);
+        sections.template step<false> (run, n);
 
     for (; n < run.size(); ++n)
-        step.template operator()<true> (n);
+        sections.template step<true> (run, n);
 
-    for (; n < numSteps; ++n)
-        step.template operator()<false> (n);
+    for (; n < run.size() + count - 1; ++n)
+        sections.template step<false> (run, n);
 
-    for (std::size_t k = 0; k < count; ++k)
-    {
-        const auto pick = [&] (const V& pairs)
-        { return k % 2 == 0 ? hn::LowerHalf (pairs) : hn::UpperHalf (Pairs(), pairs); };
-        store (pick (out1[k / 2]), group.y1[first + k]);
-        store (pick (out2[k / 2]), group.y2[first + k]);
-    }
-
-    store (hn::LowerHalf (in1[0]), x1);
-    store (hn::LowerHalf (in2[0]), x2);
+    sections.storeInto (group, first, x1, x2);
 }
 
 /** Calls `run` with `count`, 1 to `most`, as its template argument. */
