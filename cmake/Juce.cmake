@@ -9,6 +9,19 @@ if(NOT JUCE_FOUND)
     FetchContent_MakeAvailable(JUCE)
 endif()
 
+# Written only when it changes, or every configuration would rebuild the framework's copied sources.
+function(thudmesh_write_changed path content)
+    set(built "")
+
+    if(EXISTS "${path}")
+        file(READ "${path}" built)
+    endif()
+
+    if(NOT built STREQUAL content)
+        file(WRITE "${path}" "${content}")
+    endif()
+endfunction()
+
 # Four mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
 # of one is built as it is there.
 #
@@ -131,22 +144,70 @@ function(thudmesh_patch_vst3_wrapper)
     endif()
 
     set(copy "${PROJECT_BINARY_DIR}/framework/juce_audio_plugin_client_VST3.cpp")
-    set(built "")
-
-    if(EXISTS "${copy}")
-        file(READ "${copy}" built)
-    endif()
-
-    # Written only when it changes, or every configuration would rebuild it.
-    if(NOT built STREQUAL wrapper)
-        file(WRITE "${copy}" "${wrapper}")
-    endif()
-
+    thudmesh_write_changed("${copy}" "${wrapper}")
     list(TRANSFORM all REPLACE ".*juce_audio_plugin_client_VST3\\.cpp$" "${copy}")
     set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${all}")
 endfunction()
 
 thudmesh_patch_vst3_wrapper()
+
+# One mend to the framework's X11 window system, built from a copy of its source.
+#
+# A window's image in shared memory is removed just after its detach is sent. When the window lived only a moment the
+# server may not yet have read the attach, finds the memory gone and answers with an error, on which Xlib's default
+# handler ends the process. The copy waits for the server before removing the memory.
+function(thudmesh_patch_x_window_system)
+    if(NOT TARGET juce_gui_basics OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        return()
+    endif()
+
+    get_target_property(all juce_gui_basics INTERFACE_SOURCES)
+    set(module ${all})
+    list(FILTER module INCLUDE REGEX "juce_gui_basics\\.cpp$")
+
+    if(NOT module)
+        return()
+    endif()
+
+    get_filename_component(folder "${module}" DIRECTORY)
+    set(source "${folder}/native/juce_XWindowSystem_linux.cpp")
+    file(READ "${module}" unit)
+    file(READ "${source}" system)
+    string(REPLACE "\r\n" "\n" system "${system}")
+
+    set(removal [=[
+            X11Symbols::getInstance()->xShmDetach (display, &segmentInfo);
+
+            X11Symbols::getInstance()->xFlush (display);
+]=])
+    set(include "#include \"native/juce_XWindowSystem_linux.cpp\"")
+    string(FIND "${system}" "${removal}" removalAt)
+    string(FIND "${unit}" "${include}" includeAt)
+
+    if(removalAt EQUAL -1 OR includeAt EQUAL -1)
+        message(STATUS "The framework removes a window's shared image without waiting for the X server")
+        return()
+    endif()
+
+    string(REPLACE "${removal}" [=[
+            X11Symbols::getInstance()->xShmDetach (display, &segmentInfo);
+
+            X11Symbols::getInstance()->xSync (display, False);
+]=] system "${system}")
+
+    # The copy of the unit lives elsewhere, so its own includes name the module's folder.
+    set(copies "${PROJECT_BINARY_DIR}/framework")
+    string(REPLACE "${include}" "#include \"${copies}/juce_XWindowSystem_linux.cpp\"" unit "${unit}")
+    string(REGEX REPLACE "#include \"([^\"/][^\"]*)\"" "#include \"${folder}/\\1\"" unit "${unit}")
+
+    thudmesh_write_changed("${copies}/juce_gui_basics.cpp" "${unit}")
+    thudmesh_write_changed("${copies}/juce_XWindowSystem_linux.cpp" "${system}")
+
+    list(TRANSFORM all REPLACE ".*juce_gui_basics\\.cpp$" "${copies}/juce_gui_basics.cpp")
+    set_target_properties(juce_gui_basics PROPERTIES INTERFACE_SOURCES "${all}")
+endfunction()
+
+thudmesh_patch_x_window_system()
 
 set(THUDMESH_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>

@@ -175,6 +175,23 @@ TEST_F (Dialogs, GiveTheKeysBackToTheComponentThatHadThem)
     EXPECT_TRUE (owner->hasKeyboardFocus (false));
 }
 
+// A window's picture lives in memory shared with the X server, which reads its requests when it likes. A window closed
+// before then must leave the server nothing to find missing: Xlib ends the process on the error.
+TEST_F (Dialogs, MayCloseTheMomentTheyHavePainted)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        juce::Component brief;
+        brief.setBounds (0, 0, 300 + i, 200);
+        brief.addToDesktop (0);
+        brief.setVisible (true);
+        brief.getPeer()->performAnyPendingRepaintsNow();
+    }
+
+    TestWindow window (*owner);
+    EXPECT_TRUE (owner->isShowing());
+}
+
 TEST_F (Dialogs, AMenuReportsTheChosenItem)
 {
     TestWindow window (*owner);
