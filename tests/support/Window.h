@@ -11,6 +11,10 @@ void pumpMessages (int milliseconds = 20);
 /** Runs the message loop until the condition holds. Returns false if it still does not after the timeout. */
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 30000);
 
+/** Runs the message loop until every timer that is due within the time has had its turn, however late a busy
+    machine makes them. */
+void pumpPastTimersDueWithin (int milliseconds);
+
 /** Every descendant of a type, parents before their children, hidden ones included. */
 template <typename Type>
 std::vector<Type*> findAll (juce::Component& root)

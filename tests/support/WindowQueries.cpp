@@ -53,6 +53,15 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+void pumpPastTimersDueWithin (int milliseconds)
+{
+    // The framework calls timers in the order they fall due, so one that falls due later comes after them all.
+    bool hasTicked = false;
+    juce::TimedCallback later { [&hasTicked] { hasTicked = true; } };
+    later.startTimer (milliseconds);
+    pumpUntil ([&hasTicked] { return hasTicked; });
+}
+
 juce::String textOf (const juce::Component& component)
 {
     if (const auto* button = dynamic_cast<const juce::Button*> (&component))

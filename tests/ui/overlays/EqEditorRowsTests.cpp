@@ -205,15 +205,13 @@ TEST_F (EqEditor, WithoutBandsItSaysHowToAddOne)
     };
 
     patch.set (Param::eqBandCount, 0);
-    pumpMessages (100);
-    ASSERT_NE (hint(), nullptr);
+    ASSERT_TRUE (pumpUntil ([&] { return hint() != nullptr; }));
     EXPECT_TRUE (editor.getLocalArea (hint(), hint()->getLocalBounds()).intersects (editor.getPanelBounds()));
     saveScreenshot (editor, "eq-without-bands");
 
     window.doubleClick (at (1000, 6));
-    pumpMessages (100);
+    EXPECT_TRUE (pumpUntil ([&] { return hint() == nullptr; }));
     EXPECT_EQ (valueOf (Param::eqBandCount), 1);
-    EXPECT_EQ (hint(), nullptr);
 }
 
 } // namespace Thudmesh

@@ -185,7 +185,7 @@ TEST_P (EveryKnobEditor, OpeningRebindingAndClosingChangeNothing)
     }
 
     processor.finishUndoTransaction();
-    pumpMessages (100); // the host hears where the values snapped to
+    pumpPastTimersDueWithin (100); // the host hears where the values snapped to on the next tick
     const auto history = processor.getHistoryDescriptions();
     const HostEar host (processor);
 
