@@ -63,38 +63,56 @@ float fuzz (float x) noexcept
     return clip (6.0f * (x - clip (x, deadZone)));
 }
 
-/** A curve that is a tangent: of the input as `before` makes it, then as `after` makes it of the input and that.
-    Either may be nullptr, for the value as it is.
+/** The curves that are a tangent: of the input as `before` makes it, then as `after` makes it of the input and that.
+    Each is a type of its own, so that a loop over many values is made for each curve with its steps inlined.
 */
-struct TanhCurve
+struct SoftClipCurve
 {
-    float (*before) (float x) noexcept;
-    float (*after) (float x, float tangent) noexcept;
-
-    float operator() (float x) const noexcept
-    {
-        const auto tangent = std::tanh (before != nullptr ? before (x) : x);
-        return after != nullptr ? after (x, tangent) : tangent;
-    }
+    static float before (float x) noexcept { return x; }
+    static float after (float, float tangent) noexcept { return tangent; }
+    static constexpr bool hasBefore = false, hasAfter = false;
 };
 
-/** nullptr for a curve with no tangent in it. */
-const TanhCurve* tanhCurveOf (DistCurveType curve) noexcept
+struct TubeAmpCurve : SoftClipCurve
 {
-    static constexpr TanhCurve softClip { nullptr, nullptr };
-    static constexpr TanhCurve tubeAmp { [] (float x) noexcept { return x >= 0.0f ? x : 0.75f * x; }, nullptr };
-    static constexpr TanhCurve presence { nullptr, [] (float x, float tangent) noexcept
-                                          { return tangent * (0.3f / (0.25f * x * x + 1.0f) + 0.7f); } };
-    static constexpr TanhCurve rectify { [] (float x) noexcept { return (x > 0.0f ? 1.5f : 0.225f) * x; }, nullptr };
-    static constexpr TanhCurve diode { [] (float x) noexcept { return 1.2f * x; }, [] (float x, float tangent) noexcept
-                                       { return x < 0.0f ? 0.85f * clip (2.2f * x) : tangent; } };
-    static constexpr TanhCurve zeroSquare { [] (float x) noexcept
-                                            {
-                                                constexpr float deadZone = 0.1f;
-                                                return 8.0f * (x - clip (x, deadZone)) / (1.0f - deadZone);
-                                            },
-                                            nullptr };
+    static float before (float x) noexcept { return x >= 0.0f ? x : 0.75f * x; }
+    static constexpr bool hasBefore = true;
+};
 
+struct PresenceCurve : SoftClipCurve
+{
+    static float after (float x, float tangent) noexcept { return tangent * (0.3f / (0.25f * x * x + 1.0f) + 0.7f); }
+    static constexpr bool hasAfter = true;
+};
+
+struct RectifyCurve : SoftClipCurve
+{
+    static float before (float x) noexcept { return (x > 0.0f ? 1.5f : 0.225f) * x; }
+    static constexpr bool hasBefore = true;
+};
+
+struct DiodeCurve
+{
+    static float before (float x) noexcept { return 1.2f * x; }
+    static float after (float x, float tangent) noexcept { return x < 0.0f ? 0.85f * clip (2.2f * x) : tangent; }
+    static constexpr bool hasBefore = true, hasAfter = true;
+};
+
+struct ZeroSquareCurve : SoftClipCurve
+{
+    static float before (float x) noexcept
+    {
+        constexpr float deadZone = 0.1f;
+        return 8.0f * (x - clip (x, deadZone)) / (1.0f - deadZone);
+    }
+
+    static constexpr bool hasBefore = true;
+};
+
+/** `withTangent (curve)` with the type of a curve that is a tangent, or `without()` for one that has none. */
+template <typename WithTangent, typename Without>
+decltype (auto) visitTanhCurve (DistCurveType curve, WithTangent&& withTangent, Without&& without)
+{
     switch (curve)
     {
         case DistCurveType::hardClip:
@@ -104,22 +122,18 @@ const TanhCurve* tanhCurveOf (DistCurveType curve) noexcept
         case DistCurveType::cubic:
         case DistCurveType::bitcrush:
         case DistCurveType::waveshape:
-        case DistCurveType::fuzz: return nullptr;
-        case DistCurveType::tubeAmp: return &tubeAmp;
-        case DistCurveType::presence: return &presence;
-        case DistCurveType::rectify: return &rectify;
-        case DistCurveType::diode: return &diode;
-        case DistCurveType::zeroSquare: return &zeroSquare;
-        default: return &softClip;
+        case DistCurveType::fuzz: return without();
+        case DistCurveType::tubeAmp: return withTangent (TubeAmpCurve {});
+        case DistCurveType::presence: return withTangent (PresenceCurve {});
+        case DistCurveType::rectify: return withTangent (RectifyCurve {});
+        case DistCurveType::diode: return withTangent (DiodeCurve {});
+        case DistCurveType::zeroSquare: return withTangent (ZeroSquareCurve {});
+        default: return withTangent (SoftClipCurve {});
     }
 }
-} // namespace
 
-float applyDistortionCurve (float x, DistCurveType curve) noexcept
+float plainCurve (float x, DistCurveType curve) noexcept
 {
-    if (const auto* tangent = tanhCurveOf (curve))
-        return (*tangent) (x);
-
     switch (curve)
     {
         case DistCurveType::hardClip: return clip (x);
@@ -133,42 +147,55 @@ float applyDistortionCurve (float x, DistCurveType curve) noexcept
     }
 }
 
+/** The tangents of a stretch in one vector pass, between what each curve does before and after. */
+template <typename Curve>
+void applyTanhCurve (std::span<float> values) noexcept
+{
+    const auto beforeEach = [] (std::span<float> part)
+    {
+        if constexpr (Curve::hasBefore)
+            std::ranges::transform (part, part.begin(), Curve::before);
+    };
+
+    if constexpr (! Curve::hasAfter)
+    {
+        beforeEach (values);
+        VectorMath::tanhEach (values);
+    }
+    else
+    {
+        std::array<float, 2 * maxRunLength> inputs;
+
+        for (std::size_t start = 0; start < values.size(); start += inputs.size())
+        {
+            const auto part = values.subspan (start, std::min (inputs.size(), values.size() - start));
+            std::ranges::copy (part, inputs.begin());
+            beforeEach (part);
+            VectorMath::tanhEach (part);
+
+            for (std::size_t i = 0; i < part.size(); ++i)
+                part[i] = Curve::after (inputs[i], part[i]);
+        }
+    }
+}
+} // namespace
+
+float applyDistortionCurve (float x, DistCurveType curve) noexcept
+{
+    return visitTanhCurve (
+        curve, [x]<typename Curve> (Curve) { return Curve::after (x, std::tanh (Curve::before (x))); },
+        [=] { return plainCurve (x, curve); });
+}
+
 void applyDistortionCurve (std::span<float> values, DistCurveType curve) noexcept
 {
-    const auto* tangent = tanhCurveOf (curve);
-
-    if (tangent == nullptr)
-    {
-        for (auto& x : values)
-            x = applyDistortionCurve (x, curve);
-
-        return;
-    }
-
-    // The tangents of a stretch go in one vector pass.
-    if (tangent->after == nullptr)
-    {
-        if (tangent->before != nullptr)
-            std::ranges::transform (values, values.begin(), tangent->before);
-
-        return VectorMath::tanhEach (values);
-    }
-
-    std::array<float, 2 * maxRunLength> inputs;
-
-    for (std::size_t start = 0; start < values.size(); start += inputs.size())
-    {
-        const auto part = values.subspan (start, std::min (inputs.size(), values.size() - start));
-        std::ranges::copy (part, inputs.begin());
-
-        if (tangent->before != nullptr)
-            std::ranges::transform (part, part.begin(), tangent->before);
-
-        VectorMath::tanhEach (part);
-
-        for (std::size_t i = 0; i < part.size(); ++i)
-            part[i] = tangent->after (inputs[i], part[i]);
-    }
+    visitTanhCurve (
+        curve, [values]<typename Curve> (Curve) { applyTanhCurve<Curve> (values); },
+        [=]
+        {
+            for (auto& x : values)
+                x = plainCurve (x, curve);
+        });
 }
 
 void applyClipperCurve (std::span<Stereo> frames, float ceiling, ClipperType type) noexcept

@@ -21,13 +21,21 @@ inline Stereo nextSweep (LfoPhase& phase, const LfoTiming& timing, double ppq) n
 }
 
 /** The angles of both channels' sweep over a run, in radians. `retime (i, timing)` comes before each frame after the
-    first, where a moved rate may change the timing. The run begins at frame `first` of the block.
+    first, where a moved rate may change a free timing. The run begins at frame `first` of the block. Gives 1 where
+    every frame's angles are the first's, as a synced sweep's are while the song stands still, else the run's length.
 */
 template <typename Retime>
-void sweepOverRun (std::span<Stereo> sweep, LfoPhase& phase, LfoTiming& timing, const SlotContext& slot,
-                   std::size_t first, Retime&& retime) noexcept
+std::size_t sweepOverRun (std::span<Stereo> sweep, LfoPhase& phase, LfoTiming& timing, const SlotContext& slot,
+                          std::size_t first, Retime&& retime) noexcept
 {
-    for (std::size_t i = 0; i < sweep.size(); ++i)
+    if (sweep.empty())
+        return 0;
+
+    // Each frame's lock would set the phase to the same again.
+    const auto standsStill = timing.isSynced && slot.ppqAt (first) == slot.ppqAt (first + sweep.size() - 1);
+    const auto numMoving = standsStill ? std::size_t { 1 } : sweep.size();
+
+    for (std::size_t i = 0; i < numMoving; ++i)
     {
         if (i > 0)
             retime (i, timing);
@@ -36,6 +44,9 @@ void sweepOverRun (std::span<Stereo> sweep, LfoPhase& phase, LfoTiming& timing, 
         sweep[i] = { twoPi * phase.at(), twoPi * phase.at (rightChannelLead) };
         phase.advance (timing.cyclesPerFrame);
     }
+
+    std::fill (sweep.begin() + (std::ptrdiff_t) numMoving, sweep.end(), sweep[0]);
+    return numMoving;
 }
 
 class PhaserModule final : public Module
@@ -73,19 +84,20 @@ public:
         const auto rates = slot.overRun (Param::utilPhaserRate), depths = slot.overRun (Param::utilPhaserDepth);
         const auto feedbacks = slot.overRun (Param::utilPhaserFeedback), mixes = slot.overRun (Param::utilPhaserMix);
         const auto standsStill = ! isSynced && timing.cyclesPerFrame == 0.0 && ! rates.moves() && ! depths.moves();
-        const auto numDesigns = standsStill ? std::size_t { 1 } : frames.size();
         PerFrame<Stereo> sweep;
-        sweepOverRun (std::span (sweep).first (numDesigns), phase, timing, slot, first,
-                      [&] (std::size_t i, LfoTiming& moved)
-                      {
-                          if (! isSynced && rates.movesAt (i))
-                              moved = sweepTiming (rates.at (i));
-                      });
+        const auto numMoving =
+            sweepOverRun (std::span (sweep).first (standsStill ? 1 : frames.size()), phase, timing, slot, first,
+                          [&] (std::size_t i, LfoTiming& moved)
+                          {
+                              if (! isSynced && rates.movesAt (i))
+                                  moved = sweepTiming (rates.at (i));
+                          });
+        const auto numDesigns = numMoving == 1 && ! depths.moves() ? std::size_t { 1 } : frames.size();
         designSweep (std::span (sweep).first (numDesigns), [&] (std::size_t i) { return fromPercent (depths.at (i)); });
 
         for (std::size_t i = 0; i < frames.size(); ++i)
         {
-            const auto& allpass = sweepDesigns[standsStill ? 0 : i];
+            const auto& allpass = sweepDesigns[numDesigns == 1 ? 0 : i];
             const auto x = frames[i];
             frames[i] = crossfade (x, processPhaserStage (phaserState, x, allpass, fromPercent (feedbacks.at (i))),
                                    fromPercent (mixes.at (i)));
@@ -244,15 +256,16 @@ public:
         const auto rates = slot.overRun (Param::utilFlangerRate), depths = slot.overRun (Param::utilFlangerDepth);
         const auto feedbacks = slot.overRun (Param::utilFlangerFeedback), mixes = slot.overRun (Param::utilFlangerMix);
         PerFrame<Stereo> sweep;
-        sweepOverRun (std::span (sweep).first (frames.size()), phase, timing, slot, first,
-                      [&] (std::size_t i, LfoTiming& moved)
-                      {
-                          if (! moved.isSynced && rates.movesAt (i))
-                              moved = lfoTimingAt (slot, syncParams, rates.at (i), sampleRate);
-                      });
+        const auto numMoving = sweepOverRun (std::span (sweep).first (frames.size()), phase, timing, slot, first,
+                                             [&] (std::size_t i, LfoTiming& moved)
+                                             {
+                                                 if (! moved.isSynced && rates.movesAt (i))
+                                                     moved = lfoTimingAt (slot, syncParams, rates.at (i), sampleRate);
+                                             });
 
-        // The library's own sines: a delay follows them so closely that a rounding of theirs is heard.
-        for (auto& angle : valuesOf (std::span (sweep).first (frames.size())))
+        // The library's own sines: a delay follows them so closely that a rounding of theirs is heard. Where the sweep
+        // stands still, only the first frame's.
+        for (auto& angle : valuesOf (std::span (sweep).first (numMoving)))
             angle = std::sin (angle);
 
         for (std::size_t i = 0; i < frames.size(); ++i)
@@ -262,7 +275,7 @@ public:
 
             feedback = fromPercent (feedbacks.at (i));
             mix = fromPercent (mixes.at (i));
-            frames[i] = processFlangerLine (frames[i], sweep[i], span, feedback, mix);
+            frames[i] = processFlangerLine (frames[i], sweep[numMoving == 1 ? 0 : i], span, feedback, mix);
         }
     }
 

@@ -177,6 +177,26 @@ TEST (RealTime, ModuleSoundsTheSameByRunsAsFrameByFrameAlsoThroughAnOverflow)
     }
 }
 
+TEST (RealTime, SweepSyncedToAStoppedSongSoundsTheSameByRunsAsFrameByFrame)
+{
+    // A stopped song holds the sweep, which a run then works out once, while the route moves the depth.
+    const std::pair<UtilityType, Param> cases[] {
+        { UtilityType::phaser, Param::utilPhaserDepth },
+        { UtilityType::flanger, Param::utilFlangerDepth },
+    };
+
+    for (const auto& [type, depth] : cases)
+    {
+        Patch patch = Patch::single (type).modulate (ModSource::lfo1, { 0, depth }, 60).set (Global::lfo1Rate, 40);
+        const auto renderIn = [&] (int frames)
+        { return patch.rate (testRate).transport (120, 2.3).blockSize (frames).render (noise (0.4f, 3000)).left(); };
+        const auto expected = renderIn (1);
+
+        EXPECT_GT (rmsOf (expected), 0.01f);
+        EXPECT_EQ (renderIn (512), expected) << (int) type;
+    }
+}
+
 TEST (RealTime, SilentFeedbackCableDoesNotChangeTheOutput)
 {
     // With feedback the slots go frame by frame, without it run by run.
