@@ -1,3 +1,4 @@
+#include "tests/engine/EveryTarget.h"
 #include "tests/engine/Responses.h"
 
 namespace Thudmesh
@@ -238,7 +239,8 @@ TEST (Eq, MovingBandsSoundAsFrameByFrame)
 
         const auto byRuns = play (false);
         EXPECT_GT (rmsOf (std::span (byRuns[0]).last (500)), 0.01f) << name;
-        EXPECT_EQ (byRuns, play (true)) << name;
+        SCOPED_TRACE (name);
+        expectSameSound (byRuns, play (true));
     }
 }
 
