@@ -115,6 +115,14 @@ public:
     using V = hn::Vec<D>;
     static constexpr std::size_t numVectors = (count + 1) / 2;
 
+    /** The steps before every section has a frame of the run, those while all have, and those after. */
+    enum class Phase
+    {
+        head,
+        whole,
+        tail
+    };
+
     /** `x1` and `x2` are the last inputs of the first section; a section's others are the last outputs of the one
         before it.
     */
@@ -127,7 +135,6 @@ public:
         const auto b0 = at (&BiquadCoefficients::b0), b1 = at (&BiquadCoefficients::b1),
                    b2 = at (&BiquadCoefficients::b2), a1 = at (&BiquadCoefficients::a1),
                    a2 = at (&BiquadCoefficients::a2);
-        sections = pack ([] (std::size_t k) { return (double) k; });
         const auto y1 = [&] (std::size_t k) -> const Wide& { return group.y1[first + k]; };
         const auto y2 = [&] (std::size_t k) -> const Wide& { return group.y2[first + k]; };
 
@@ -142,11 +149,13 @@ public:
         }
     }
 
-    /** Step `n`: `isWhole` where every section's frame is in the run. */
-    template <bool isWhole>
+    /** Step `n`: in the `head`, the sections from `t` + 1 on wait for their first frame; in the `tail`, those up to
+        `t` are done with the run, and `n` is the run's length + `t`.
+    */
+    template <Phase phase, std::size_t t>
     HWY_INLINE void step (std::span<Wide> run, std::size_t n) noexcept
     {
-        const auto input = hn::ZeroExtendVector (D(), isWhole || n < run.size() ? load (run[n]) : hn::Zero (Pairs()));
+        const auto input = hn::ZeroExtendVector (D(), phase == Phase::tail ? hn::Zero (Pairs()) : load (run[n]));
 
         // Each section's input is what the one before it gave in the step before, and its last input what that one
         // gave in the step before that: the first vector's from the last, read before it moves on.
@@ -154,13 +163,24 @@ public:
         const auto in0 = hn::Combine (D(), hn::LowerHalf (out2[numVectors - 1]), hn::LowerHalf (input1));
 
         // The last vector first, so that the outputs that the next reads are still those of the step before.
-        stepDown<isWhole, numVectors - 1> (n, run.size(), x0, in0);
+        stepDown<phase, t, numVectors - 1> (x0, in0);
 
-        if (isWhole || n < run.size())
+        if constexpr (phase != Phase::tail)
             input2 = input1, input1 = input;
 
-        if (constexpr auto last = count - 1; isWhole || n >= last)
+        if constexpr (constexpr auto last = count - 1; phase != Phase::head)
             store (pick (out1[vectorOf (last)], last), run[n - last]);
+    }
+
+    /** The steps of the head or the tail, from `t` on. */
+    template <Phase phase, std::size_t t = 0>
+    HWY_INLINE void edge (std::span<Wide> run) noexcept
+    {
+        if constexpr (t + 1 < count)
+        {
+            step<phase, t> (run, phase == Phase::head ? t : run.size() + t);
+            edge<phase, t + 1> (run);
+        }
     }
 
     HWY_INLINE void storeInto (SectionGroup& group, std::size_t first, Wide& x1, Wide& x2) const noexcept
@@ -176,40 +196,52 @@ public:
     }
 
 private:
-    template <bool isWhole, std::size_t j>
-    HWY_INLINE void stepDown (std::size_t n, std::size_t runLength, V x0, V in0) noexcept
+    template <Phase phase, std::size_t t, std::size_t j>
+    HWY_INLINE void stepDown (V x0, V in0) noexcept
     {
-        stepVector<isWhole, j> (n, runLength, x0, in0);
+        stepVector<phase, t, j> (x0, in0);
 
         if constexpr (j > 0)
-            stepDown<isWhole, j - 1> (n, runLength, x0, in0);
+            stepDown<phase, t, j - 1> (x0, in0);
     }
 
-    template <bool isWhole, std::size_t j>
-    HWY_INLINE void stepVector (std::size_t n, std::size_t runLength, V x0, V in0) noexcept
+    /** Whether section `k` takes a frame in step `t` of the phase. */
+    template <Phase phase, std::size_t t>
+    static constexpr bool takesFrame (std::size_t k) noexcept
     {
-        const auto [x, in1] = [&]
-        {
-            if constexpr (j == 0)
-                return std::pair { x0, in0 };
-            else
-                return std::pair { out1[j - 1], out2[j - 1] };
-        }();
-        const auto y = hn::MulAdd (c[j].b0, x, hn::NegMulAdd (c[j].a1, out1[j], older[j]));
-        const auto nextOlder = olderTerms (x, in1, out1[j], c[j]);
+        return phase == Phase::whole || (phase == Phase::head ? k <= t : k > t);
+    }
 
-        if constexpr (isWhole)
+    template <Phase phase, std::size_t t, std::size_t j>
+    HWY_INLINE void stepVector (V x0, V in0) noexcept
+    {
+        // A vector without a section above moves as the one below does.
+        constexpr auto isLowMoving = takesFrame<phase, t> (j);
+        constexpr auto isHighMoving = j + numVectors < count ? takesFrame<phase, t> (j + numVectors) : isLowMoving;
+
+        if constexpr (isLowMoving || isHighMoving)
         {
-            older[j] = nextOlder, out2[j] = out1[j], out1[j] = y;
-        }
-        else
-        {
-            // Only the sections whose frame is in the run move on.
-            const auto frame = hn::Sub (hn::Set (D(), (double) n), sections[j]);
-            const auto isInRun = hn::And (frame >= hn::Zero (D()), frame < hn::Set (D(), (double) runLength));
-            older[j] = hn::IfThenElse (isInRun, nextOlder, older[j]);
-            out2[j] = hn::IfThenElse (isInRun, out1[j], out2[j]);
-            out1[j] = hn::IfThenElse (isInRun, y, out1[j]);
+            const auto [x, in1] = [&]
+            {
+                if constexpr (j == 0)
+                    return std::pair { x0, in0 };
+                else
+                    return std::pair { out1[j - 1], out2[j - 1] };
+            }();
+            const auto y = hn::MulAdd (c[j].b0, x, hn::NegMulAdd (c[j].a1, out1[j], older[j]));
+            const auto nextOlder = olderTerms (x, in1, out1[j], c[j]);
+
+            if constexpr (isLowMoving && isHighMoving)
+            {
+                older[j] = nextOlder, out2[j] = out1[j], out1[j] = y;
+            }
+            else
+            {
+                const auto moves = isLowMoving ? hn::FirstN (D(), 2) : hn::Not (hn::FirstN (D(), 2));
+                older[j] = hn::IfThenElse (moves, nextOlder, older[j]);
+                out2[j] = hn::IfThenElse (moves, out1[j], out2[j]);
+                out1[j] = hn::IfThenElse (moves, y, out1[j]);
+            }
         }
     }
 
@@ -251,7 +283,6 @@ private:
         return k < numVectors ? hn::LowerHalf (pairs) : hn::UpperHalf (Pairs(), pairs);
     }
 
-    std::array<V, numVectors> sections;
     std::array<LaneCoefficients<V>, numVectors> c;
     std::array<V, numVectors> older, out1, out2;
     V input1, input2; // the first section's last two inputs, below
@@ -262,16 +293,14 @@ void runSkewed (D, std::span<Wide> run, SectionGroup& group, std::size_t first, 
                 const BiquadCoefficients* coefficients) noexcept
 {
     SkewedSections<count, D> sections (group, first, x1, x2, coefficients);
-    std::size_t n = 0;
+    using Phase = typename SkewedSections<count, D>::Phase;
 
-    for (; n + 1 < count; ++n)
-        sections.template step<false> (run, n);
+    sections.template edge<Phase::head> (run);
 
-    for (; n < run.size(); ++n)
-        sections.template step<true> (run, n);
+    for (auto n = count - 1; n < run.size(); ++n)
+        sections.template step<Phase::whole, 0> (run, n);
 
-    for (; n < run.size() + count - 1; ++n)
-        sections.template step<false> (run, n);
+    sections.template edge<Phase::tail> (run);
 
     sections.storeInto (group, first, x1, x2);
 }
