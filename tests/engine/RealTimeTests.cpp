@@ -92,9 +92,11 @@ TEST (RealTime, EveryInstructionSetGivesTheSameSamples)
         onEveryTarget ([&] { outputs.push_back (makePatch().rate (testRate).blockSize (100).render (input)); });
         ASSERT_GT (rmsOf (outputs.back().left()), 0.01f);
 
+        const auto targets = Simd::availableTargets();
+
         for (std::size_t i = 0; i < outputs.size(); ++i)
         {
-            Simd::useOnly (Simd::availableTargets()[i]);
+            Simd::useOnly (targets[i]);
             expectSameSound (outputs[i].left(), outputs.back().left());
             expectSameSound (outputs[i].right(), outputs.back().right());
         }
