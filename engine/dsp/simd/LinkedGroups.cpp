@@ -32,15 +32,19 @@ LaneCoefficients<V> allLanes (const BiquadCoefficients& c) noexcept
     return { hn::Set (d, c.b0), hn::Set (d, c.b1), hn::Set (d, c.b2), hn::Set (d, c.a1), hn::Set (d, c.a2) };
 }
 
-/** In the order of `BiquadState::respond`. Where the processor fuses a product into its sum, each sum is rounded
-    once instead of twice; elsewhere the sums are the same. The last output and the input, which the step before
-    gave, enter last, so that only two operations wait on them.
+/** In the order of `BiquadState::respond`, where the processor does not fuse a product into its sum. Where it does,
+    each product is rounded with its sum, and the last output enters last: a frame then waits on the one before for
+    one operation alone.
 */
 template <typename V>
 V respond (V x, V x1, V x2, V y1, V y2, const LaneCoefficients<V>& c) noexcept
 {
     const auto older = hn::NegMulAdd (c.a2, y2, hn::MulAdd (c.b2, x2, hn::Mul (c.b1, x1)));
+#if HWY_NATIVE_FMA
+    return hn::NegMulAdd (c.a1, y1, hn::MulAdd (c.b0, x, older));
+#else
     return hn::MulAdd (c.b0, x, hn::NegMulAdd (c.a1, y1, older));
+#endif
 }
 
 inline auto load (const Wide& pair) noexcept
