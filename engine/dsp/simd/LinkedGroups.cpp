@@ -316,7 +316,7 @@ void withCount (std::size_t count, Run run) noexcept
     [&]<std::size_t... less> (std::index_sequence<less...>)
     {
         // The first size that is not below the count; `most` for any larger.
-        (void) ((count <= less + 1 ? (run.template operator()<less + 1>(), true) : false) || ...);
+        (void) ((count <= less + 1 || less + 1 == most ? (run.template operator()<less + 1>(), true) : false) || ...);
     }
     (std::make_index_sequence<most>());
 }
