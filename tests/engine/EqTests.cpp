@@ -254,7 +254,7 @@ TEST (Eq, HearsEveryValueThatChangesBetweenBlocks)
         { { 0, Param::eqFreqOffset }, -7 },
         { { 0, Param::eqGainOut }, -3 },
         { { 0, Param::stack }, 2 },
-        { { 0, eqParam (Param::eqType1, 15) }, (float) EqBandType::mResonator },
+        { { 0, eqParam (Param::eqType1, 15) }, (float) EqBandType::highShelf },
         { { 0, eqParam (Param::eqResMode1, 15) }, 2 },
         { { 0, eqParam (Param::eqFreq1, 15) }, 3000 },
         { { 0, eqParam (Param::eqGain1, 15) }, 12 },
@@ -272,7 +272,8 @@ TEST (Eq, HearsEveryValueThatChangesBetweenBlocks)
         const auto play = [&] (bool isRouted)
         {
             Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
-            patch.set (eqParam (Param::eqType1, 15), EqBandType::mResonator);
+            // Low enough for partials above it.
+            patch.set (eqParam (Param::eqType1, 15), EqBandType::mResonator).set (eqParam (Param::eqFreq1, 15), 1000);
 
             for (int band = 0; band < numEqBands; ++band)
                 patch.set (eqParam (Param::eqGain1, band), band % 2 ? -6 : 6);
