@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Thudmesh
 {
@@ -17,6 +18,20 @@ constexpr auto bandReads = []
     for (int band = 0; band < numEqBands; ++band)
         reads[(std::size_t) band] = { eqParam (Param::eqFreq1, band), eqParam (Param::eqGain1, band),
                                       eqParam (Param::eqQ1, band) };
+
+    return reads;
+}();
+
+constexpr auto allReads = []
+{
+    std::array<Param, EqModule::numReads> reads { Param::eqMode,       Param::eqBandCount, Param::eqOffset,
+                                                  Param::eqFreqOffset, Param::eqGainOut,   Param::stack };
+    std::size_t i = 6;
+
+    for (int band = 0; band < numEqBands; ++band)
+        for (const auto first : { Param::eqType1, Param::eqResMode1, Param::eqFreq1, Param::eqGain1, Param::eqQ1,
+                                  Param::eqSlope1, Param::eqLowGain1, Param::eqHighGain1, Param::eqBypass1 })
+            reads[i++] = eqParam (first, band);
 
     return reads;
 }();
@@ -39,8 +54,34 @@ std::span<const DesignReads> EqModule::designs() const noexcept
 
 void EqModule::update() noexcept
 {
+    if (readsStay())
+        return;
+
     for (int design = 0; design < numDesigns; ++design)
         updateDesign (design);
+}
+
+/** Whether no route moves the slot and every value read is as the last block that no route moved found it: the
+    designs and the sections then stand as they are.
+*/
+bool EqModule::readsStay() noexcept
+{
+    if (slot.isAnyMoved())
+    {
+        areReadsKept = false;
+        return false;
+    }
+
+    auto isSame = std::exchange (areReadsKept, true) && isPlaced;
+
+    for (std::size_t i = 0; i < numReads; ++i)
+    {
+        const auto value = slot.stored (allReads[i]);
+        isSame &= std::bit_cast<std::uint32_t> (value) == std::bit_cast<std::uint32_t> (lastReads[i]);
+        lastReads[i] = value;
+    }
+
+    return isSame;
 }
 
 void EqModule::updateDesign (int design) noexcept

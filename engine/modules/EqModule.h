@@ -24,6 +24,9 @@ public:
     static constexpr int bandOf (int design) noexcept { return design - 1; }
     static constexpr std::uint32_t bandsOf (std::uint32_t designs) noexcept { return designs >> designOf (0); }
 
+    /** Every value that the EQ reads, but the wet mix, which the slot reads. */
+    static constexpr std::size_t numReads = 6 + numEqBands * 9;
+
     std::span<const DesignReads> designs() const noexcept override;
     void update() noexcept override;
     void updateDesign (int design) noexcept override;
@@ -72,6 +75,7 @@ private:
         SlotContext::OverRun hz, gainDb, q;
     };
 
+    bool readsStay() noexcept;
     void readWhole() noexcept;
     void designBand (std::size_t band) noexcept;
     void designBand (std::size_t band, const EqBandSettings&) noexcept;
@@ -84,6 +88,10 @@ private:
     void runPeakSweeps (std::span<Stereo> frames, std::span<const Sweep>, std::uint32_t bands) noexcept;
     void designPeakSweep (const Sweep&, std::size_t numFrames, std::size_t k, std::size_t numMoving) noexcept;
     void runStages (std::span<Stereo> frames, const MovingSections&) noexcept;
+
+    // As the last block that no route moved found them.
+    std::array<float, numReads> lastReads {};
+    bool areReadsKept = false;
 
     EqWhole whole;
     Memo<&dbToGain> outputGain;

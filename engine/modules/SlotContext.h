@@ -63,6 +63,13 @@ public:
         return { plain (param), moving != nullptr ? moving->valuesAhead.data() : nullptr };
     }
 
+    /** The value as it is stored, not yet held within its range: what a module compares to know that it is unchanged.
+     */
+    float stored (Param param) const noexcept { return engine.params->get ({ slot, param }); }
+
+    /** Whether the matrix moves any of the slot's parameters in this block. */
+    bool isAnyMoved() const noexcept { return numMovedRows != 0; }
+
     /** Whether the matrix moves the parameter in this block: if not, `modulated` gives what `plain` does. */
     bool isMoved (Param param) const noexcept { return movedRowAt (modRowOf (param)) != nullptr; }
 

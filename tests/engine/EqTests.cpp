@@ -1,3 +1,4 @@
+#include "tests/engine/EveryTarget.h"
 #include "tests/engine/Responses.h"
 
 namespace Thudmesh
@@ -238,7 +239,63 @@ TEST (Eq, MovingBandsSoundAsFrameByFrame)
 
         const auto byRuns = play (false);
         EXPECT_GT (rmsOf (std::span (byRuns[0]).last (500)), 0.01f) << name;
-        EXPECT_EQ (byRuns, play (true)) << name;
+        SCOPED_TRACE (name);
+        expectSameSound (byRuns, play (true));
+    }
+}
+
+TEST (Eq, HearsEveryValueThatChangesBetweenBlocks)
+{
+    // Between two blocks, as a host's automation does, one value of the whole or of the last band changes.
+    const std::pair<ParamRef, float> changes[] {
+        { { 0, Param::eqMode }, 1 },
+        { { 0, Param::eqBandCount }, 5 },
+        { { 0, Param::eqOffset }, 4 },
+        { { 0, Param::eqFreqOffset }, -7 },
+        { { 0, Param::eqGainOut }, -3 },
+        { { 0, Param::stack }, 2 },
+        { { 0, eqParam (Param::eqType1, 15) }, (float) EqBandType::highShelf },
+        { { 0, eqParam (Param::eqResMode1, 15) }, 2 },
+        { { 0, eqParam (Param::eqFreq1, 15) }, 3000 },
+        { { 0, eqParam (Param::eqGain1, 15) }, 12 },
+        { { 0, eqParam (Param::eqQ1, 15) }, 4 },
+        { { 0, eqParam (Param::eqSlope1, 15) }, 5 },
+        { { 0, eqParam (Param::eqLowGain1, 15) }, 20 },
+        { { 0, eqParam (Param::eqHighGain1, 15) }, 25 },
+        { { 0, eqParam (Param::eqBypass1, 15) }, 1 },
+    };
+    const auto input = noise (0.5f, 2000);
+
+    for (const auto& [ref, value] : changes)
+    {
+        // A route of amount 0 moves the whole EQ, which then reads every value in every block.
+        const auto play = [&] (bool isRouted)
+        {
+            Patch patch = Patch::single (EqMode::full).set (Param::eqBandCount, numEqBands);
+            // Low enough for partials above it.
+            patch.set (eqParam (Param::eqType1, 15), EqBandType::mResonator).set (eqParam (Param::eqFreq1, 15), 1000);
+
+            for (int band = 0; band < numEqBands; ++band)
+                patch.set (eqParam (Param::eqGain1, band), band % 2 ? -6 : 6);
+
+            if (isRouted)
+                patch.modulate (ModSource::lfo1, { 0, Param::eqGainOut }, 0);
+
+            auto heard = patch
+                             .render ({ std::vector (input.begin(), input.begin() + 1000),
+                                        std::vector (input.begin(), input.begin() + 1000) })
+                             .left();
+            const auto after = patch.set (ref, value)
+                                   .render ({ std::vector (input.begin() + 1000, input.end()),
+                                              std::vector (input.begin() + 1000, input.end()) });
+            heard.insert (heard.end(), after.left().begin(), after.left().end());
+            return heard;
+        };
+
+        SCOPED_TRACE (ref.index());
+        const auto unrouted = play (false);
+        EXPECT_GT (rmsOf (std::span (unrouted).last (500)), 0.01f);
+        expectSameSound (unrouted, play (true));
     }
 }
 

@@ -92,11 +92,16 @@ TEST (RealTime, EveryInstructionSetGivesTheSameSamples)
         onEveryTarget ([&] { outputs.push_back (makePatch().rate (testRate).blockSize (100).render (input)); });
         ASSERT_GT (rmsOf (outputs.back().left()), 0.01f);
 
-        for (const auto& output : outputs)
+        const auto targets = Simd::availableTargets();
+
+        for (std::size_t i = 0; i < outputs.size(); ++i)
         {
-            EXPECT_EQ (output.left(), outputs.back().left());
-            EXPECT_EQ (output.right(), outputs.back().right());
+            Simd::useOnly (targets[i]);
+            expectSameSound (outputs[i].left(), outputs.back().left());
+            expectSameSound (outputs[i].right(), outputs.back().right());
         }
+
+        Simd::useOnly (0);
     }
 }
 
@@ -173,7 +178,8 @@ TEST (RealTime, ModuleSoundsTheSameByRunsAsFrameByFrameAlsoThroughAnOverflow)
         const auto byRuns = render (false);
         EXPECT_THAT (byRuns, testing::Each (testing::Truly ([] (float y) { return std::isfinite (y); }))) << name;
         EXPECT_GT (rmsOf (std::span (byRuns).last (500)), 0.01f) << name;
-        EXPECT_EQ (byRuns, render (true)) << name;
+        SCOPED_TRACE (name);
+        expectSameSound (byRuns, render (true));
     }
 }
 

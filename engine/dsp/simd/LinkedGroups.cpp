@@ -1,6 +1,7 @@
 #include "engine/dsp/simd/LinkedGroups.h"
 
 #include <algorithm>
+#include <utility>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/dsp/simd/LinkedGroups.cpp"
@@ -31,13 +32,19 @@ LaneCoefficients<V> allLanes (const BiquadCoefficients& c) noexcept
     return { hn::Set (d, c.b0), hn::Set (d, c.b1), hn::Set (d, c.b2), hn::Set (d, c.a1), hn::Set (d, c.a2) };
 }
 
-/** In the order of `BiquadState::respond`, so that the sums are the same. */
+/** In the order of `BiquadState::respond`, where the processor does not fuse a product into its sum. Where it does,
+    each product is rounded with its sum, and the last output enters last: a frame then waits on the one before for
+    one operation alone.
+*/
 template <typename V>
 V respond (V x, V x1, V x2, V y1, V y2, const LaneCoefficients<V>& c) noexcept
 {
-    return hn::Add (
-        hn::Sub (hn::Sub (hn::Add (hn::Mul (c.b1, x1), hn::Mul (c.b2, x2)), hn::Mul (c.a2, y2)), hn::Mul (c.a1, y1)),
-        hn::Mul (c.b0, x));
+    const auto older = hn::NegMulAdd (c.a2, y2, hn::MulAdd (c.b2, x2, hn::Mul (c.b1, x1)));
+#if HWY_NATIVE_FMA
+    return hn::NegMulAdd (c.a1, y1, hn::MulAdd (c.b0, x, older));
+#else
+    return hn::MulAdd (c.b0, x, hn::NegMulAdd (c.a1, y1, older));
+#endif
 }
 
 inline auto load (const Wide& pair) noexcept
@@ -97,7 +104,13 @@ void runInTurn (std::span<Wide> run, SectionGroup& group, std::size_t first, Wid
 
 /** Sections `first` to `first + count` of the group, two side by side in each vector and skewed: section k takes
     frame n - k in step n, so that no section of a step waits on another, and each step is one frame's work for every
-    section. A section past the last has no coefficients and no state, and nothing reads what it gives.
+    section. Vector j holds section j below and section j + numVectors above, so that each but the first takes its
+    input from the vector before it, lane for lane.
+
+    A section's last input is the last but one output of the section before, so only the outputs are held, and the
+    terms of the older values (`older`) are added up a step ahead: a step then waits on the step before for two fused
+    operations alone, and the states fit in the registers. The sums are in another order than `respond`'s, and
+    rounded once each.
 */
 template <std::size_t count, typename D>
 class SkewedSections
@@ -106,76 +119,143 @@ public:
     using V = hn::Vec<D>;
     static constexpr std::size_t numVectors = (count + 1) / 2;
 
+    /** The steps before every section has a frame of the run, those while all have, and those after. */
+    enum class Phase
+    {
+        head,
+        whole,
+        tail
+    };
+
     /** `x1` and `x2` are the last inputs of the first section; a section's others are the last outputs of the one
         before it.
     */
     HWY_INLINE SkewedSections (const SectionGroup& group, std::size_t first, const Wide& x1, const Wide& x2,
                                const BiquadCoefficients* coefficients) noexcept
+        : input1 (hn::ZeroExtendVector (D(), load (x1))), input2 (hn::ZeroExtendVector (D(), load (x2)))
     {
         const auto at = [&] (auto member)
         { return pack ([&] (std::size_t k) { return coefficients[first + k].*member; }); };
         const auto b0 = at (&BiquadCoefficients::b0), b1 = at (&BiquadCoefficients::b1),
                    b2 = at (&BiquadCoefficients::b2), a1 = at (&BiquadCoefficients::a1),
                    a2 = at (&BiquadCoefficients::a2);
-        sections = pack ([] (std::size_t k) { return (double) k; });
+        const auto y1 = [&] (std::size_t k) -> const Wide& { return group.y1[first + k]; };
+        const auto y2 = [&] (std::size_t k) -> const Wide& { return group.y2[first + k]; };
 
         for (std::size_t j = 0; j < numVectors; ++j)
         {
             c[j] = { b0[j], b1[j], b2[j], a1[j], a2[j] };
-            out1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y1[first + k]; });
-            out2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return group.y2[first + k]; });
-            in1[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x1 : group.y1[first + k - 1]; });
-            in2[j] = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x2 : group.y2[first + k - 1]; });
+            out1[j] = pairsOf (j, y1);
+            out2[j] = pairsOf (j, y2);
+            const auto in1 = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x1 : y1 (k - 1); });
+            const auto in2 = pairsOf (j, [&] (std::size_t k) -> const Wide& { return k == 0 ? x2 : y2 (k - 1); });
+            older[j] = olderTerms (in1, in2, out2[j], c[j]);
         }
     }
 
-    /** Step `n`: `isWhole` where every section's frame is in the run. */
-    template <bool isWhole>
+    /** Step `n`: in the `head`, the sections from `t` + 1 on wait for their first frame; in the `tail`, those up to
+        `t` are done with the run, and `n` is the run's length + `t`.
+    */
+    template <Phase phase, std::size_t t>
     HWY_INLINE void step (std::span<Wide> run, std::size_t n) noexcept
     {
-        const auto input = isWhole || n < run.size() ? load (run[n]) : hn::Zero (Pairs());
+        const auto input = hn::ZeroExtendVector (D(), phase == Phase::tail ? hn::Zero (Pairs()) : load (run[n]));
 
-        // Each section's input is what the one before it gave in the step before: the last vector first, so that
-        // the outputs that it reads are still those.
-        for (auto j = numVectors; j-- > 0;)
+        // Each section's input is what the one before it gave in the step before, and its last input what that one
+        // gave in the step before that: the first vector's from the last, read before it moves on.
+        const auto x0 = hn::Combine (D(), hn::LowerHalf (out1[numVectors - 1]), hn::LowerHalf (input));
+        const auto in0 = hn::Combine (D(), hn::LowerHalf (out2[numVectors - 1]), hn::LowerHalf (input1));
+
+        // The last vector first, so that the outputs that the next reads are still those of the step before.
+        stepDown<phase, t, numVectors - 1> (x0, in0);
+
+        if constexpr (phase != Phase::tail)
+            input2 = input1, input1 = input;
+
+        if constexpr (constexpr auto last = count - 1; phase != Phase::head)
+            store (pick (out1[vectorOf (last)], last), run[n - last]);
+    }
+
+    /** The steps of the head or the tail, from `t` on. */
+    template <Phase phase, std::size_t t = 0>
+    HWY_INLINE void edge (std::span<Wide> run) noexcept
+    {
+        if constexpr (t + 1 < count)
         {
-            const auto x = j == 0 ? hn::Combine (D(), hn::LowerHalf (out1[0]), input)
-                                  : hn::ConcatLowerUpper (D(), out1[j], out1[j - 1]);
-            const auto y = respond (x, in1[j], in2[j], out1[j], out2[j], c[j]);
-
-            if constexpr (isWhole)
-            {
-                in2[j] = in1[j], in1[j] = x, out2[j] = out1[j], out1[j] = y;
-            }
-            else
-            {
-                // Only the sections whose frame is in the run move on.
-                const auto frame = hn::Sub (hn::Set (D(), (double) n), sections[j]);
-                const auto isInRun = hn::And (frame >= hn::Zero (D()), frame < hn::Set (D(), (double) run.size()));
-                in2[j] = hn::IfThenElse (isInRun, in1[j], in2[j]);
-                in1[j] = hn::IfThenElse (isInRun, x, in1[j]);
-                out2[j] = hn::IfThenElse (isInRun, out1[j], out2[j]);
-                out1[j] = hn::IfThenElse (isInRun, y, out1[j]);
-            }
+            step<phase, t> (run, phase == Phase::head ? t : run.size() + t);
+            edge<phase, t + 1> (run);
         }
-
-        if (constexpr auto last = count - 1; isWhole || n >= last)
-            store (pick (out1[last / 2], last), run[n - last]);
     }
 
     HWY_INLINE void storeInto (SectionGroup& group, std::size_t first, Wide& x1, Wide& x2) const noexcept
     {
         for (std::size_t k = 0; k < count; ++k)
         {
-            store (pick (out1[k / 2], k), group.y1[first + k]);
-            store (pick (out2[k / 2], k), group.y2[first + k]);
+            store (pick (out1[vectorOf (k)], k), group.y1[first + k]);
+            store (pick (out2[vectorOf (k)], k), group.y2[first + k]);
         }
 
-        store (hn::LowerHalf (in1[0]), x1);
-        store (hn::LowerHalf (in2[0]), x2);
+        store (hn::LowerHalf (input1), x1);
+        store (hn::LowerHalf (input2), x2);
     }
 
 private:
+    template <Phase phase, std::size_t t, std::size_t j>
+    HWY_INLINE void stepDown (V x0, V in0) noexcept
+    {
+        stepVector<phase, t, j> (x0, in0);
+
+        if constexpr (j > 0)
+            stepDown<phase, t, j - 1> (x0, in0);
+    }
+
+    /** Whether section `k` takes a frame in step `t` of the phase. */
+    template <Phase phase, std::size_t t>
+    static constexpr bool takesFrame (std::size_t k) noexcept
+    {
+        return phase == Phase::whole || (phase == Phase::head ? k <= t : k > t);
+    }
+
+    template <Phase phase, std::size_t t, std::size_t j>
+    HWY_INLINE void stepVector (V x0, V in0) noexcept
+    {
+        // A vector without a section above moves as the one below does.
+        constexpr auto isLowMoving = takesFrame<phase, t> (j);
+        constexpr auto isHighMoving = j + numVectors < count ? takesFrame<phase, t> (j + numVectors) : isLowMoving;
+
+        if constexpr (isLowMoving || isHighMoving)
+        {
+            const auto [x, in1] = [&]
+            {
+                if constexpr (j == 0)
+                    return std::pair { x0, in0 };
+                else
+                    return std::pair { out1[j - 1], out2[j - 1] };
+            }();
+            const auto y = hn::MulAdd (c[j].b0, x, hn::NegMulAdd (c[j].a1, out1[j], older[j]));
+            const auto nextOlder = olderTerms (x, in1, out1[j], c[j]);
+
+            if constexpr (isLowMoving && isHighMoving)
+            {
+                older[j] = nextOlder, out2[j] = out1[j], out1[j] = y;
+            }
+            else
+            {
+                const auto moves = isLowMoving ? hn::FirstN (D(), 2) : hn::Not (hn::FirstN (D(), 2));
+                older[j] = hn::IfThenElse (moves, nextOlder, older[j]);
+                out2[j] = hn::IfThenElse (moves, out1[j], out2[j]);
+                out1[j] = hn::IfThenElse (moves, y, out1[j]);
+            }
+        }
+    }
+
+    /** The terms of `respond` but the last output's and the input's, the newest last. */
+    static V olderTerms (V x1, V x2, V y2, const LaneCoefficients<V>& c) noexcept
+    {
+        return hn::MulAdd (c.b1, x1, hn::NegMulAdd (c.a2, y2, hn::Mul (c.b2, x2)));
+    }
+
+    /** The two sections of vector j: j, and j + numVectors if there is one. */
     template <typename ValueOf>
     static std::array<V, numVectors> pack (ValueOf valueOf) noexcept
     {
@@ -183,8 +263,8 @@ private:
 
         for (std::size_t j = 0; j < numVectors; ++j)
         {
-            const auto high = 2 * j + 1 < count ? valueOf (2 * j + 1) : 0.0;
-            HWY_ALIGN const double lanes[] { valueOf (2 * j), valueOf (2 * j), high, high };
+            const auto high = j + numVectors < count ? valueOf (j + numVectors) : 0.0;
+            HWY_ALIGN const double lanes[] { valueOf (j), valueOf (j), high, high };
             vectors[j] = hn::Load (D(), lanes);
         }
 
@@ -194,19 +274,22 @@ private:
     template <typename PairOf>
     static V pairsOf (std::size_t j, PairOf pairOf) noexcept
     {
-        const auto high = 2 * j + 1 < count ? load (pairOf (2 * j + 1)) : hn::Zero (Pairs());
-        return hn::Combine (D(), high, load (pairOf (2 * j)));
+        const auto high = j + numVectors < count ? load (pairOf (j + numVectors)) : hn::Zero (Pairs());
+        return hn::Combine (D(), high, load (pairOf (j)));
     }
 
-    /** Section `k`'s pair of lanes. */
+    /** The vector that holds section `k`. */
+    static constexpr std::size_t vectorOf (std::size_t k) noexcept { return k < numVectors ? k : k - numVectors; }
+
+    /** Section `k`'s pair of lanes of its vector. */
     static hn::Vec<Pairs> pick (V pairs, std::size_t k) noexcept
     {
-        return k % 2 == 0 ? hn::LowerHalf (pairs) : hn::UpperHalf (Pairs(), pairs);
+        return k < numVectors ? hn::LowerHalf (pairs) : hn::UpperHalf (Pairs(), pairs);
     }
 
-    std::array<V, numVectors> sections;
     std::array<LaneCoefficients<V>, numVectors> c;
-    std::array<V, numVectors> in1, in2, out1, out2;
+    std::array<V, numVectors> older, out1, out2;
+    V input1, input2; // the first section's last two inputs, below
 };
 
 template <std::size_t count, typename D>
@@ -214,16 +297,14 @@ void runSkewed (D, std::span<Wide> run, SectionGroup& group, std::size_t first, 
                 const BiquadCoefficients* coefficients) noexcept
 {
     SkewedSections<count, D> sections (group, first, x1, x2, coefficients);
-    std::size_t n = 0;
+    using Phase = typename SkewedSections<count, D>::Phase;
 
-    for (; n + 1 < count; ++n)
-        sections.template step<false> (run, n);
+    sections.template edge<Phase::head> (run);
 
-    for (; n < run.size(); ++n)
-        sections.template step<true> (run, n);
+    for (auto n = count - 1; n < run.size(); ++n)
+        sections.template step<Phase::whole, 0> (run, n);
 
-    for (; n < run.size() + count - 1; ++n)
-        sections.template step<false> (run, n);
+    sections.template edge<Phase::tail> (run);
 
     sections.storeInto (group, first, x1, x2);
 }
@@ -232,26 +313,12 @@ void runSkewed (D, std::span<Wide> run, SectionGroup& group, std::size_t first, 
 template <std::size_t most, typename Run>
 void withCount (std::size_t count, Run run) noexcept
 {
-    static_assert (most == 4 || most == 6);
-
-    switch (count)
+    [&]<std::size_t... less> (std::index_sequence<less...>)
     {
-        case 1: return run.template operator()<1>();
-        case 2: return run.template operator()<2>();
-        case 3: return run.template operator()<3>();
-        default: break;
+        // The first size that is not below the count; `most` for any larger.
+        (void) ((count <= less + 1 || less + 1 == most ? (run.template operator()<less + 1>(), true) : false) || ...);
     }
-
-    if constexpr (most == 6)
-    {
-        if (count == 4)
-            return run.template operator()<4>();
-
-        if (count == 5)
-            return run.template operator()<5>();
-    }
-
-    run.template operator()<most>();
+    (std::make_index_sequence<most>());
 }
 
 /** The group's sections `atOnce` at a time, each part through the whole run before the next: `part.template
@@ -326,6 +393,11 @@ void RunFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficient
         run, group, [&](std::size_t, std::size_t k) -> const auto& { return c[k]; });
 }
 
+bool FusesProducts()
+{
+    return HWY_NATIVE_FMA != 0;
+}
+
 void RunMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame, std::size_t stride)
 {
     runAllInTurn (run, group,
@@ -341,6 +413,7 @@ namespace Thudmesh::Simd
 {
 HWY_EXPORT (RunFixed);
 HWY_EXPORT (RunMoving);
+HWY_EXPORT (FusesProducts);
 
 void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients) noexcept
 {
@@ -351,6 +424,11 @@ void runMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficien
                 std::size_t stride) noexcept
 {
     HWY_DYNAMIC_DISPATCH (RunMoving) (run, group, perFrame, stride);
+}
+
+bool fusesProducts() noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (FusesProducts)();
 }
 } // namespace Thudmesh::Simd
 #endif

@@ -6,7 +6,8 @@
 #include <span>
 
 // A few stereo biquads in series through a whole run, with the processor's widest instructions. Each section's sums
-// are those of `BiquadState::respond`, in the same order, so every processor gives the same samples.
+// are those of `BiquadState::respond`, in the same order; where the processor fuses a multiply into an add, each
+// product is rounded with its sum, and two sections side by side add theirs up in another order.
 
 namespace Thudmesh::Simd
 {
@@ -32,5 +33,10 @@ void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficient
 /** The same while section k takes `perFrame[i * stride + k]` in frame i; at most 4 sections. */
 void runMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame,
                 std::size_t stride) noexcept;
+
+/** Whether the chosen instruction set fuses products into sums, so that its samples differ from the plain path's
+    within rounding.
+*/
+bool fusesProducts() noexcept;
 
 } // namespace Thudmesh::Simd
