@@ -105,7 +105,8 @@ void ModSources::Lfo::waves (std::size_t first, std::size_t end, PerFrame<float>
         into[frame] = wave (state.phase.phaseAt ((std::int64_t) frame));
 }
 
-void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept
+void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent,
+                                  bool needsLevels) noexcept
 {
     static_assert (maxRunLength <= ModEnvelope::Coefficients::longestPass);
 
@@ -114,8 +115,10 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     const auto& coefficients = *envelope.coefficients;
     const auto numFrames = input.size();
     const auto allOpen = ModEnvelope::allOpen (numFrames);
-    const auto gates =
-        envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0) : framesAbove (input, *envelope.threshold);
+    // No gain, which the threshold is, lies below silence.
+    const auto gates = envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0)
+                       : isSilent            ? 0
+                                             : framesAbove (input, *envelope.threshold);
 
     // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
     const auto holdsGate = gates == 0 || gates == allOpen;
@@ -202,8 +205,8 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool only
     auto& wave = value (lfoSources[index]);
     const auto historyFrame = interval - 1 - modFrameCounter;
     const auto isWatched = historyFrame < numFrames;
-    const auto ending = lfo.state.phase.endsCycleWithin ((std::int64_t) numFrames);
-    const auto endMatters = ending && (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot);
+    const auto endMatters = (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot)
+                            && lfo.state.phase.endsCycleWithin ((std::int64_t) numFrames);
     auto history = 0.0f;
 
     if (lfo.isFrozen())
@@ -231,7 +234,7 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool only
         display.modHistory[index].push (history);
 }
 
-void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noexcept
+void ModSources::advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept
 {
     static_assert (numEnvelopes == 2);
     auto& [first, second] = envelopes;
@@ -239,7 +242,7 @@ void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noe
     // Left at their defaults the two are twins, and the second need not do the first's work again.
     if (second.isTwinOf (first))
     {
-        advanceEnvelope (0, input, first.isInUse || second.isInUse);
+        advanceEnvelope (0, input, isSilent, first.isInUse || second.isInUse);
         second.state = first.state;
 
         if (second.isInUse)
@@ -247,8 +250,8 @@ void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noe
     }
     else
     {
-        advanceEnvelope (0, input, first.isInUse);
-        advanceEnvelope (1, input, second.isInUse);
+        advanceEnvelope (0, input, isSilent, first.isInUse);
+        advanceEnvelope (1, input, isSilent, second.isInUse);
     }
 
     for (std::size_t i = 0; i < lfos.size(); ++i)

@@ -26,10 +26,10 @@ public:
     /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it. */
     void beginBlock (ModSourceSet inUse) noexcept;
 
-    /** One run, from the plug-in's input. With `onlyLastFrame`, nothing reads an LFO's value before the run's last
-        frame, which alone it then works out.
+    /** One run, from the plug-in's input, `isSilent` if that holds only zeros. With `onlyLastFrame`, nothing reads an
+        LFO's value before the run's last frame, which alone it then works out.
     */
-    void advance (std::span<const Stereo> input, bool onlyLastFrame) noexcept;
+    void advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept;
     void noteOn() noexcept;
 
     /** Macros and envelopes run 0..1; the pad and the LFOs, before their Amount, -1..1. */
@@ -77,7 +77,7 @@ private:
         bool isInUse = false;
     };
 
-    void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept;
+    void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent, bool needsLevels) noexcept;
     void advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
                    bool endMatters) noexcept;

@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include "engine/dsp/simd/RunArithmetic.h"
+
 namespace Thudmesh
 {
 
@@ -56,23 +58,20 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
     master.beginBlock (matrix.targetsOf (destModuleMaster));
 }
 
-void Renderer::updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept
+void Renderer::updateModulation (std::span<const Stereo> input, bool isSilent, bool isReadOnlyAtTheEnd) noexcept
 {
-    sources.advance (input, isReadOnlyAtTheEnd);
+    sources.advance (input, isSilent, isReadOnlyAtTheEnd);
     matrix.apply (sources, input.size());
 }
 
-void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept
+void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept
 {
-    // The input has been made finite. Sound seldom ends a run with an exact zero.
-    const auto isSilent = input.back() == Stereo {} && ! (loudestOf (input) > 0.0f);
-
     if (isSilent ? silence.elapsesWithinSilence (input.size()) : silence.elapsesWithin (input))
         rack->reset();
 
     // With every slot at rest, only the sums that the editor is shown are read, and the master's gain is applied
     // to silence.
-    updateModulation (input, rack->restsWith (isSilent));
+    updateModulation (input, isSilent, rack->restsWith (isSilent));
     const auto isRackSilent = rack->process (output, isSilent);
     const auto isOutputSilent = master.process (input, output, isSilent && isRackSilent);
 
@@ -100,16 +99,10 @@ void Renderer::render (float* left, float* right, int startFrame, int endFrame) 
     {
         const auto numFrames = std::min ({ end - start, maxRunLength, (std::size_t) silence.safeRunLength() });
 
-        for (std::size_t i = 0; i < numFrames; ++i)
-            input[i] = { finiteOrZero (left[start + i]), finiteOrZero (right[start + i]) };
-
-        processRun (input.first (numFrames), std::span (output).first (numFrames));
-
-        for (const auto frame : std::span (output).first (numFrames))
-        {
-            left[start] = frame.left;
-            right[start++] = frame.right;
-        }
+        const auto loudest = gatherFinite (left + start, right + start, input.first (numFrames));
+        processRun (input.first (numFrames), std::span (output).first (numFrames), loudest == 0.0f);
+        scatter (std::span (output).first (numFrames), left + start, right + start);
+        start += numFrames;
     }
 }
 

@@ -35,8 +35,10 @@ public:
     void releaseAllNotes() noexcept;
 
 private:
-    void updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept;
-    void processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept;
+    void updateModulation (std::span<const Stereo> input, bool isSilent, bool isReadOnlyAtTheEnd) noexcept;
+
+    /** `isSilent` if the input, which has been made finite, holds nothing but zeros. */
+    void processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept;
 
     EngineDisplay& display;
     const std::span<SlotDisplay> slotDisplays;

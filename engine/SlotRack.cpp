@@ -35,9 +35,10 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     // all, and the kinds that are asked for are read side by side.
     auto skipped = std::bitset<numSlots> {};
 
+    // Only whether a kind lies below 1 matters here, which holding it within its range does not change.
     for (auto unfed = (~wasLive & ~routes->fedSlots()).to_ullong(); unfed != 0; unfed &= unfed - 1)
         if (const auto i = std::countr_zero (unfed);
-            ModuleSlotState::hasNothingToDo (false, false, engine.readKind (i)))
+            ModuleSlotState::hasNothingToDo (false, false, engine.params->kindOf (i)))
             skipped[(std::size_t) i] = true;
 
     for (auto others = (~skipped).to_ullong(); others != 0; others &= others - 1)

@@ -53,6 +53,51 @@ void KeepFinite (std::span<Stereo> frames)
         frames[i] = finiteOrZero (frames[i]);
 }
 
+float GatherFinite (const float* left, const float* right, std::span<Stereo> frames)
+{
+    const D d;
+    auto loudest = hn::Zero (d);
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (d) <= frames.size(); i += hn::Lanes (d))
+    {
+        const auto lefts = finiteOrZeroEach (d, hn::LoadU (d, left + i));
+        const auto rights = finiteOrZeroEach (d, hn::LoadU (d, right + i));
+        loudest = hn::Max (loudest, hn::Max (hn::Abs (lefts), hn::Abs (rights)));
+        hn::StoreInterleaved2 (lefts, rights, d, &frames[i].left);
+    }
+
+    auto most = hn::GetLane (hn::MaxOfLanes (d, loudest));
+
+    for (; i < frames.size(); ++i)
+    {
+        frames[i] = { finiteOrZero (left[i]), finiteOrZero (right[i]) };
+        most = std::max ({ most, std::abs (frames[i].left), std::abs (frames[i].right) });
+    }
+
+    return most;
+}
+
+void Scatter (std::span<const Stereo> frames, float* left, float* right)
+{
+    const D d;
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (d) <= frames.size(); i += hn::Lanes (d))
+    {
+        hn::Vec<D> lefts, rights;
+        hn::LoadInterleaved2 (d, &frames[i].left, lefts, rights);
+        hn::StoreU (lefts, d, left + i);
+        hn::StoreU (rights, d, right + i);
+    }
+
+    for (; i < frames.size(); ++i)
+    {
+        left[i] = frames[i].left;
+        right[i] = frames[i].right;
+    }
+}
+
 void ScaleFinite (std::span<Stereo> frames, float gain)
 {
     const D d;
@@ -172,6 +217,8 @@ HWY_AFTER_NAMESPACE();
 namespace Thudmesh
 {
 HWY_EXPORT (KeepFinite);
+HWY_EXPORT (GatherFinite);
+HWY_EXPORT (Scatter);
 HWY_EXPORT (ScaleFinite);
 HWY_EXPORT (AddScaled);
 HWY_EXPORT (IsWithin);
@@ -182,6 +229,16 @@ HWY_EXPORT (HighestScaled);
 void keepFinite (std::span<Stereo> frames) noexcept
 {
     HWY_DYNAMIC_DISPATCH (KeepFinite) (frames);
+}
+
+float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (GatherFinite) (left, right, frames);
+}
+
+void scatter (std::span<const Stereo> frames, float* left, float* right) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (Scatter) (frames, left, right);
 }
 
 void scaleFinite (std::span<Stereo> frames, float gain) noexcept
