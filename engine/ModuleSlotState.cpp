@@ -293,7 +293,7 @@ void ModuleSlotState::runModule (std::span<Stereo> frames, std::size_t firstFram
 }
 
 /** Whether the module would give this run of silence back as it is, and stay as it is: then it need not run. */
-bool ModuleSlotState::rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept
+bool ModuleSlotState::rests (std::span<const Stereo> frames) noexcept
 {
     if (! resting[row])
         return false;
@@ -303,12 +303,7 @@ bool ModuleSlotState::rests (std::span<const Stereo> frames, std::size_t firstFr
 
     // The answer follows the settings, which may change between blocks.
     if (isSilent && ! restsInThisBlock)
-    {
-        if (isStale)
-            modulation.empty() ? update() : step (firstFrame);
-
         restsInThisBlock = module->restsInSilence();
-    }
 
     resting[row] = isSilent && *restsInThisBlock;
 
@@ -324,7 +319,7 @@ bool ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
 
     if (runsModule)
     {
-        if (rests (frames, firstFrame))
+        if (rests (frames))
             return true;
 
         runModule (frames, firstFrame);

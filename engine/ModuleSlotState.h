@@ -45,7 +45,7 @@ private:
     void step (std::size_t frame) noexcept;
     void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
     void runModule (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
-    bool rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept;
+    bool rests (std::span<const Stereo> frames) noexcept;
     void update() noexcept;
     void updateMovingDesigns() noexcept;
     std::uint32_t designsReadingMoved() noexcept;
