@@ -196,7 +196,8 @@ float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyF
     return history;
 }
 
-void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept
+/** Gives the value for the history, in a run that has one. */
+std::optional<float> ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept
 {
     constexpr std::size_t interval = EngineDisplay::modHistoryInterval;
     static_assert (maxRunLength <= interval);
@@ -230,8 +231,34 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool only
         lfo.state.phase.advance ((std::int64_t) numFrames);
     }
 
-    if (isWatched)
-        display.modHistory[index].push (history);
+    return isWatched ? std::optional (history) : std::nullopt;
+}
+
+void ModSources::advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcept
+{
+    static_assert (numLfos == 2);
+    auto& [first, second] = lfos;
+
+    // Left at their defaults the two are twins, as the envelopes are.
+    if (second.isTwinOf (first))
+    {
+        const auto history = advanceLfo (0, numFrames, onlyLastFrame);
+        second.state.phase = first.state.phase;
+        second.state.oneShotDone = first.state.oneShotDone;
+
+        if (second.isInUse)
+            value (lfoSources[1]) = value (lfoSources[0]);
+
+        if (history)
+            for (auto& ring : display.modHistory)
+                ring.push (*history);
+
+        return;
+    }
+
+    for (std::size_t i = 0; i < lfos.size(); ++i)
+        if (const auto history = advanceLfo (i, numFrames, onlyLastFrame))
+            display.modHistory[i].push (*history);
 }
 
 void ModSources::advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept
@@ -254,9 +281,7 @@ void ModSources::advance (std::span<const Stereo> input, bool isSilent, bool onl
         advanceEnvelope (1, input, isSilent, second.isInUse);
     }
 
-    for (std::size_t i = 0; i < lfos.size(); ++i)
-        advanceLfo (i, input.size(), onlyLastFrame);
-
+    advanceLfos (input.size(), onlyLastFrame);
     modFrameCounter = (modFrameCounter + input.size()) % EngineDisplay::modHistoryInterval;
 }
 

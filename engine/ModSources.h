@@ -9,6 +9,7 @@
 #include "engine/dsp/Random.h"
 
 #include <bitset>
+#include <optional>
 
 namespace Thudmesh
 {
@@ -69,6 +70,14 @@ private:
 
         bool isFrozen() const noexcept { return trigger == LfoTrigger::oneShot && state.oneShotDone; }
 
+        /** Alike in settings and in time, so alike after any run: a random one draws from a sequence of its own. */
+        bool isTwinOf (const Lfo& other) const noexcept
+        {
+            return shape != LfoShape::random && shape == other.shape && trigger == other.trigger
+                   && phaseOffset == other.phaseOffset && drawnCurve == other.drawnCurve && isInUse == other.isInUse
+                   && state.phase == other.state.phase && state.oneShotDone == other.state.oneShotDone;
+        }
+
         ModLfoState state;
         LfoShape shape {};
         LfoTrigger trigger {};
@@ -78,7 +87,8 @@ private:
     };
 
     void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent, bool needsLevels) noexcept;
-    void advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
+    void advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcept;
+    std::optional<float> advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
                    bool endMatters) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;

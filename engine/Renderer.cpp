@@ -64,7 +64,7 @@ void Renderer::updateModulation (std::span<const Stereo> input, bool isSilent, b
     matrix.apply (sources, input.size());
 }
 
-void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept
+bool Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept
 {
     if (isSilent ? silence.elapsesWithinSilence (input.size()) : silence.elapsesWithin (input))
         rack->reset();
@@ -78,10 +78,11 @@ void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> outp
     // Only the host hears the listen filter.
     monitor.write (output, isOutputSilent);
     capture.write (output);
-    listen.applyListenFilter (output);
+    const auto isHeardSilent = listen.applyListenFilter (output) && isOutputSilent;
 
     matrix.show (input.size() - 1);
     context.runStart += input.size();
+    return isHeardSilent;
 }
 
 void Renderer::endBlock() noexcept
@@ -90,18 +91,68 @@ void Renderer::endBlock() noexcept
     context.blockPpq = context.songPosition (context.runStart);
 }
 
+/** While the instance rests, silence gives silence, and only the sources, the matrix and the displays move on. Gives
+    the frames of the silent runs passed over, from the first.
+*/
+std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t numFrames) noexcept
+{
+    static constexpr PerFrame<Stereo> silentRun {};
+
+    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence())
+        return 0;
+
+    std::size_t done = 0;
+
+    // The listen setting may change at any run.
+    while (done < numFrames && listen.passesAsTheyAre())
+    {
+        const auto run = std::span (silentRun).first (std::min (numFrames - done, maxRunLength));
+
+        if (loudestFiniteOf (left + done, right + done, run.size()) > 0.0f)
+            break;
+
+        updateModulation (run, true, true);
+        monitor.write (run, true);
+        capture.write (run);
+        matrix.show (run.size() - 1);
+        context.runStart += run.size();
+        done += run.size();
+    }
+
+    std::fill_n (left, done, 0.0f);
+    std::fill_n (right, done, 0.0f);
+    return done;
+}
+
 void Renderer::render (float* left, float* right, int startFrame, int endFrame) noexcept
 {
     PerFrame<Stereo> output;
     const auto input = rack->input();
+    const auto end = (std::size_t) endFrame;
 
-    for (auto start = (std::size_t) startFrame, end = (std::size_t) endFrame; start < end;)
+    for (auto start = (std::size_t) startFrame; start < end;)
     {
+        // A block's first run asks every slot again, and the runs after it may find them at rest.
+        if (const auto passed = passOverSilence (left + start, right + start, end - start); passed > 0)
+        {
+            start += passed;
+            continue;
+        }
+
         const auto numFrames = std::min ({ end - start, maxRunLength, (std::size_t) silence.safeRunLength() });
 
         const auto loudest = gatherFinite (left + start, right + start, input.first (numFrames));
-        processRun (input.first (numFrames), std::span (output).first (numFrames), loudest == 0.0f);
-        scatter (std::span (output).first (numFrames), left + start, right + start);
+
+        if (processRun (input.first (numFrames), std::span (output).first (numFrames), loudest == 0.0f))
+        {
+            std::fill_n (left + start, numFrames, 0.0f);
+            std::fill_n (right + start, numFrames, 0.0f);
+        }
+        else
+        {
+            scatter (std::span (output).first (numFrames), left + start, right + start);
+        }
+
         start += numFrames;
     }
 }

@@ -37,8 +37,10 @@ public:
 private:
     void updateModulation (std::span<const Stereo> input, bool isSilent, bool isReadOnlyAtTheEnd) noexcept;
 
-    /** `isSilent` if the input, which has been made finite, holds nothing but zeros. */
-    void processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept;
+    /** `isSilent` if the input, which has been made finite, holds nothing but zeros. True if the output is silence.
+     */
+    bool processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept;
+    std::size_t passOverSilence (float* left, float* right, std::size_t numFrames) noexcept;
 
     EngineDisplay& display;
     const std::span<SlotDisplay> slotDisplays;

@@ -78,6 +78,24 @@ float GatherFinite (const float* left, const float* right, std::span<Stereo> fra
     return most;
 }
 
+float LoudestFiniteOf (const float* left, const float* right, std::size_t numFrames)
+{
+    const D d;
+    auto loudest = hn::Zero (d);
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (d) <= numFrames; i += hn::Lanes (d))
+        loudest = hn::Max (loudest, hn::Max (hn::Abs (finiteOrZeroEach (d, hn::LoadU (d, left + i))),
+                                             hn::Abs (finiteOrZeroEach (d, hn::LoadU (d, right + i)))));
+
+    auto most = hn::GetLane (hn::MaxOfLanes (d, loudest));
+
+    for (; i < numFrames; ++i)
+        most = std::max ({ most, std::abs (finiteOrZero (left[i])), std::abs (finiteOrZero (right[i])) });
+
+    return most;
+}
+
 void Scatter (std::span<const Stereo> frames, float* left, float* right)
 {
     const D d;
@@ -218,6 +236,7 @@ namespace Thudmesh
 {
 HWY_EXPORT (KeepFinite);
 HWY_EXPORT (GatherFinite);
+HWY_EXPORT (LoudestFiniteOf);
 HWY_EXPORT (Scatter);
 HWY_EXPORT (ScaleFinite);
 HWY_EXPORT (AddScaled);
@@ -234,6 +253,11 @@ void keepFinite (std::span<Stereo> frames) noexcept
 float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept
 {
     return HWY_DYNAMIC_DISPATCH (GatherFinite) (left, right, frames);
+}
+
+float loudestFiniteOf (const float* left, const float* right, std::size_t numFrames) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (LoudestFiniteOf) (left, right, numFrames);
 }
 
 void scatter (std::span<const Stereo> frames, float* left, float* right) noexcept

@@ -17,6 +17,9 @@ void keepFinite (std::span<Stereo> frames) noexcept;
 /** Fills `frames` from two channels, as `keepFinite` would leave them, and gives the largest magnitude among them. */
 float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept;
 
+/** The largest magnitude among the finite samples of two channels. */
+float loudestFiniteOf (const float* left, const float* right, std::size_t numFrames) noexcept;
+
 /** Writes each channel of the frames apart, left before right: with both pointers on one channel, it holds the right.
  */
 void scatter (std::span<const Stereo> frames, float* left, float* right) noexcept;
