@@ -92,13 +92,14 @@ void Renderer::endBlock() noexcept
 }
 
 /** While the instance rests, silence gives silence, and only the sources, the matrix and the displays move on. Gives
-    the frames of the silent runs passed over, from the first.
+    the frames passed over: none unless all of them are silent.
 */
 std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t numFrames) noexcept
 {
     static constexpr PerFrame<Stereo> silentRun {};
 
-    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence())
+    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence()
+        || loudestFiniteOf (left, right, numFrames) > 0.0f)
         return 0;
 
     std::size_t done = 0;
@@ -107,10 +108,6 @@ std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t nu
     while (done < numFrames && listen.passesAsTheyAre())
     {
         const auto run = std::span (silentRun).first (std::min (numFrames - done, maxRunLength));
-
-        if (loudestFiniteOf (left + done, right + done, run.size()) > 0.0f)
-            break;
-
         updateModulation (run, true, true);
         monitor.write (run, true);
         capture.write (run);

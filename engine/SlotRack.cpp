@@ -29,7 +29,6 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     static_assert (numSlots <= 64);
     routes = &routeTable;
     numLive = 0;
-    isResting = false; // the settings may have changed
 
     // Asked here, of the slots that were not live and that no cable feeds, a slot's own state need not be fetched at
     // all. The kinds are read side by side, each apart from the others, and only whether one lies below 1 matters,
@@ -51,6 +50,9 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
 
         wasLive[(std::size_t) i] = slot.isLive();
     }
+
+    // The settings, the modules and the cables may have changed, but silence stays where every slot still rests in it.
+    isResting = isResting && std::ranges::all_of (liveSlots(), &ModuleSlotState::restsInSilence);
 }
 
 bool SlotRack::process (std::span<Stereo> output, bool isInputSilent) noexcept
