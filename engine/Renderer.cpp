@@ -98,8 +98,13 @@ std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t nu
 {
     static constexpr PerFrame<Stereo> silentRun {};
 
-    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence()
-        || loudestFiniteOf (left, right, numFrames) > 0.0f)
+    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence())
+        return 0;
+
+    // What a host sends as silence is silence to give back.
+    const auto isGivenBack = holdsOnlyZeros (left, right, numFrames);
+
+    if (! isGivenBack && loudestFiniteOf (left, right, numFrames) > 0.0f)
         return 0;
 
     std::size_t done = 0;
@@ -116,8 +121,12 @@ std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t nu
         done += run.size();
     }
 
-    std::fill_n (left, done, 0.0f);
-    std::fill_n (right, done, 0.0f);
+    if (! isGivenBack)
+    {
+        std::fill_n (left, done, 0.0f);
+        std::fill_n (right, done, 0.0f);
+    }
+
     return done;
 }
 

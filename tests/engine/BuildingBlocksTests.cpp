@@ -120,6 +120,16 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
             EXPECT_TRUE (sameBits (gathered, kept));
             EXPECT_EQ (loudestFiniteOf (lefts.data(), rights.data(), length), loudest);
 
+            // A zero whose sign is negative is not what a host sends as silence.
+            std::vector<float> zeros (length), negative (length);
+
+            if (odd < length)
+                negative[odd] = -0.0f;
+
+            EXPECT_TRUE (holdsOnlyZeros (zeros.data(), zeros.data(), length));
+            EXPECT_EQ (holdsOnlyZeros (zeros.data(), negative.data(), length), odd >= length);
+            EXPECT_EQ (holdsOnlyZeros (lefts.data(), zeros.data(), length), length == 0);
+
             scatter (kept, lefts.data(), rights.data());
             scatter (kept, both.data(), both.data());
             EXPECT_TRUE (std::ranges::equal (lefts, kept | std::views::transform (&Stereo::left)));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -76,6 +77,24 @@ float GatherFinite (const float* left, const float* right, std::span<Stereo> fra
     }
 
     return most;
+}
+
+bool HoldsOnlyZeros (const float* left, const float* right, std::size_t numFrames)
+{
+    const hn::RebindToUnsigned<D> bits;
+    auto any = hn::Zero (bits);
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (bits) <= numFrames; i += hn::Lanes (bits))
+        any = hn::Or (any, hn::Or (hn::BitCast (bits, hn::LoadU (D(), left + i)),
+                                   hn::BitCast (bits, hn::LoadU (D(), right + i))));
+
+    auto isZero = hn::AllTrue (bits, hn::Eq (any, hn::Zero (bits)));
+
+    for (; i < numFrames; ++i)
+        isZero &= std::bit_cast<std::uint32_t> (left[i]) == 0 && std::bit_cast<std::uint32_t> (right[i]) == 0;
+
+    return isZero;
 }
 
 float LoudestFiniteOf (const float* left, const float* right, std::size_t numFrames)
@@ -236,6 +255,7 @@ namespace Thudmesh
 {
 HWY_EXPORT (KeepFinite);
 HWY_EXPORT (GatherFinite);
+HWY_EXPORT (HoldsOnlyZeros);
 HWY_EXPORT (LoudestFiniteOf);
 HWY_EXPORT (Scatter);
 HWY_EXPORT (ScaleFinite);
@@ -253,6 +273,11 @@ void keepFinite (std::span<Stereo> frames) noexcept
 float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept
 {
     return HWY_DYNAMIC_DISPATCH (GatherFinite) (left, right, frames);
+}
+
+bool holdsOnlyZeros (const float* left, const float* right, std::size_t numFrames) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (HoldsOnlyZeros) (left, right, numFrames);
 }
 
 float loudestFiniteOf (const float* left, const float* right, std::size_t numFrames) noexcept

@@ -17,6 +17,9 @@ void keepFinite (std::span<Stereo> frames) noexcept;
 /** Fills `frames` from two channels, as `keepFinite` would leave them, and gives the largest magnitude among them. */
 float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept;
 
+/** Whether every sample of two channels is a zero of positive sign, as a host's silence is. */
+bool holdsOnlyZeros (const float* left, const float* right, std::size_t numFrames) noexcept;
+
 /** The largest magnitude among the finite samples of two channels. */
 float loudestFiniteOf (const float* left, const float* right, std::size_t numFrames) noexcept;
 
