@@ -138,7 +138,7 @@ void Renderer::render (float* left, float* right, int startFrame, int endFrame) 
 
     for (auto start = (std::size_t) startFrame; start < end;)
     {
-        // A block's first run asks every slot again, and the runs after it may find them at rest.
+        // Silence that the instance rests through is passed over; any other run is taken as it comes.
         if (const auto passed = passOverSilence (left + start, right + start, end - start); passed > 0)
         {
             start += passed;
