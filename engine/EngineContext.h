@@ -29,9 +29,6 @@ struct EngineContext
         return framesPerQuarter > 0.0 ? blockPpq + (double) frames / framesPerQuarter : blockPpq;
     }
 
-    /** The same for a slot's kind, which is read for every slot in every block. */
-    float readKind (int slot) const noexcept { return within (specOf (Param::kind), params->kindOf (slot)); }
-
     const LiveParameters* params = nullptr;
     const SampleSet* samples = nullptr; // this and `curves` may be replaced between blocks
     const CurveSet* curves = nullptr;

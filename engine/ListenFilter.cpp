@@ -45,12 +45,17 @@ void ListenFilter::glide (float share) noexcept
     }
 }
 
-void ListenFilter::applyListenFilter (std::span<Stereo> frames) noexcept
+bool ListenFilter::applyListenFilter (std::span<Stereo> frames) noexcept
 {
     const bool isEnabled = settings.listenEnabled;
 
+    if (! isEnabled && ! (fade > 0.0f))
+        return true; // as `passesAsTheyAre`, from the one read of the setting
+
     for (auto frame = frames.begin(); frame != frames.end() && (isEnabled || fade > 0.0f); ++frame)
         *frame = process (*frame, isEnabled);
+
+    return false;
 }
 
 Stereo ListenFilter::process (Stereo frame, bool isEnabled) noexcept

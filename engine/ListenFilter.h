@@ -17,8 +17,11 @@ public:
 
     void prepare (double sampleRate) noexcept;
 
-    /** In place. Costs nothing while listening is off and has faded out. */
-    void applyListenFilter (std::span<Stereo> frames) noexcept;
+    /** Whether listening is off and has faded out, so that frames pass as they are. */
+    bool passesAsTheyAre() const noexcept { return ! settings.listenEnabled && ! (fade > 0.0f); }
+
+    /** In place. Costs nothing while the frames pass as they are, and then says so. */
+    bool applyListenFilter (std::span<Stereo> frames) noexcept;
 
 private:
     Stereo process (Stereo frame, bool isEnabled) noexcept;

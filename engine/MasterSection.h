@@ -31,11 +31,17 @@ public:
         isMono = engine.params->isOn (Global::masterMono);
     }
 
+    /** Whether silence in both would come out as it is, and leave the section as it was. */
+    bool passesSilence() const noexcept
+    {
+        // Every stage keeps silence, and a limiter whose gain is back at 1 stays there.
+        return mode != MasterMode::limiter || masterLimiterGain == Stereo::both (1.0f);
+    }
+
     /** One run, in place. True if it gives silence, which it also does at once for silence in both. */
     bool process (std::span<const Stereo> dry, std::span<Stereo> frames, bool isSilent) noexcept
     {
-        // Every stage keeps silence, and a limiter whose gain is back at 1 stays there.
-        if (isSilent && (mode != MasterMode::limiter || masterLimiterGain == Stereo::both (1.0f)))
+        if (isSilent && passesSilence())
             return true;
 
         applyGain (frames);

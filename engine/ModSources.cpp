@@ -105,7 +105,8 @@ void ModSources::Lfo::waves (std::size_t first, std::size_t end, PerFrame<float>
         into[frame] = wave (state.phase.phaseAt ((std::int64_t) frame));
 }
 
-void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept
+void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent,
+                                  bool needsLevels) noexcept
 {
     static_assert (maxRunLength <= ModEnvelope::Coefficients::longestPass);
 
@@ -114,8 +115,10 @@ void ModSources::advanceEnvelope (std::size_t index, std::span<const Stereo> inp
     const auto& coefficients = *envelope.coefficients;
     const auto numFrames = input.size();
     const auto allOpen = ModEnvelope::allOpen (numFrames);
-    const auto gates =
-        envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0) : framesAbove (input, *envelope.threshold);
+    // No gain, which the threshold is, lies below silence.
+    const auto gates = envelope.followsNotes ? (engine.heldNotes > 0 ? allOpen : 0)
+                       : isSilent            ? 0
+                                             : framesAbove (input, *envelope.threshold);
 
     // Most of the time the gate stays as it is and the level stands still: then there is nothing to step.
     const auto holdsGate = gates == 0 || gates == allOpen;
@@ -193,7 +196,8 @@ float ModSources::stepLfo (Lfo& lfo, std::size_t numFrames, std::size_t historyF
     return history;
 }
 
-void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept
+/** Gives the value for the history, in a run that has one. */
+std::optional<float> ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept
 {
     constexpr std::size_t interval = EngineDisplay::modHistoryInterval;
     static_assert (maxRunLength <= interval);
@@ -202,8 +206,8 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool only
     auto& wave = value (lfoSources[index]);
     const auto historyFrame = interval - 1 - modFrameCounter;
     const auto isWatched = historyFrame < numFrames;
-    const auto ending = lfo.state.phase.endsCycleWithin ((std::int64_t) numFrames);
-    const auto endMatters = ending && (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot);
+    const auto endMatters = (lfo.shape == LfoShape::random || lfo.trigger == LfoTrigger::oneShot)
+                            && lfo.state.phase.endsCycleWithin ((std::int64_t) numFrames);
     auto history = 0.0f;
 
     if (lfo.isFrozen())
@@ -227,11 +231,37 @@ void ModSources::advanceLfo (std::size_t index, std::size_t numFrames, bool only
         lfo.state.phase.advance ((std::int64_t) numFrames);
     }
 
-    if (isWatched)
-        display.modHistory[index].push (history);
+    return isWatched ? std::optional (history) : std::nullopt;
 }
 
-void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noexcept
+void ModSources::advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcept
+{
+    static_assert (numLfos == 2);
+    auto& [first, second] = lfos;
+
+    // Left at their defaults the two are twins, as the envelopes are.
+    if (second.isTwinOf (first))
+    {
+        const auto history = advanceLfo (0, numFrames, onlyLastFrame);
+        second.state.phase = first.state.phase;
+        second.state.oneShotDone = first.state.oneShotDone;
+
+        if (second.isInUse)
+            value (lfoSources[1]) = value (lfoSources[0]);
+
+        if (history)
+            for (auto& ring : display.modHistory)
+                ring.push (*history);
+
+        return;
+    }
+
+    for (std::size_t i = 0; i < lfos.size(); ++i)
+        if (const auto history = advanceLfo (i, numFrames, onlyLastFrame))
+            display.modHistory[i].push (*history);
+}
+
+void ModSources::advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept
 {
     static_assert (numEnvelopes == 2);
     auto& [first, second] = envelopes;
@@ -239,7 +269,7 @@ void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noe
     // Left at their defaults the two are twins, and the second need not do the first's work again.
     if (second.isTwinOf (first))
     {
-        advanceEnvelope (0, input, first.isInUse || second.isInUse);
+        advanceEnvelope (0, input, isSilent, first.isInUse || second.isInUse);
         second.state = first.state;
 
         if (second.isInUse)
@@ -247,13 +277,11 @@ void ModSources::advance (std::span<const Stereo> input, bool onlyLastFrame) noe
     }
     else
     {
-        advanceEnvelope (0, input, first.isInUse);
-        advanceEnvelope (1, input, second.isInUse);
+        advanceEnvelope (0, input, isSilent, first.isInUse);
+        advanceEnvelope (1, input, isSilent, second.isInUse);
     }
 
-    for (std::size_t i = 0; i < lfos.size(); ++i)
-        advanceLfo (i, input.size(), onlyLastFrame);
-
+    advanceLfos (input.size(), onlyLastFrame);
     modFrameCounter = (modFrameCounter + input.size()) % EngineDisplay::modHistoryInterval;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/dsp/Random.h"
 
 #include <bitset>
+#include <optional>
 
 namespace Thudmesh
 {
@@ -26,10 +27,10 @@ public:
     /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it. */
     void beginBlock (ModSourceSet inUse) noexcept;
 
-    /** One run, from the plug-in's input. With `onlyLastFrame`, nothing reads an LFO's value before the run's last
-        frame, which alone it then works out.
+    /** One run, from the plug-in's input, `isSilent` if that holds only zeros. With `onlyLastFrame`, nothing reads an
+        LFO's value before the run's last frame, which alone it then works out.
     */
-    void advance (std::span<const Stereo> input, bool onlyLastFrame) noexcept;
+    void advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept;
     void noteOn() noexcept;
 
     /** Macros and envelopes run 0..1; the pad and the LFOs, before their Amount, -1..1. */
@@ -69,6 +70,14 @@ private:
 
         bool isFrozen() const noexcept { return trigger == LfoTrigger::oneShot && state.oneShotDone; }
 
+        /** Alike in settings and in time, so alike after any run: a random one draws from a sequence of its own. */
+        bool isTwinOf (const Lfo& other) const noexcept
+        {
+            return shape != LfoShape::random && shape == other.shape && trigger == other.trigger
+                   && phaseOffset == other.phaseOffset && drawnCurve == other.drawnCurve && isInUse == other.isInUse
+                   && state.phase == other.state.phase && state.oneShotDone == other.state.oneShotDone;
+        }
+
         ModLfoState state;
         LfoShape shape {};
         LfoTrigger trigger {};
@@ -77,8 +86,9 @@ private:
         bool isInUse = false;
     };
 
-    void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool needsLevels) noexcept;
-    void advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
+    void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent, bool needsLevels) noexcept;
+    void advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcept;
+    std::optional<float> advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
                    bool endMatters) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;

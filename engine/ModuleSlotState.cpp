@@ -292,25 +292,30 @@ void ModuleSlotState::runModule (std::span<Stereo> frames, std::size_t firstFram
             frames[i] = mixWet (dry[i], frames[i], isMoving ? stepper.wets[i] : wet);
 }
 
+bool ModuleSlotState::restsInSilence() noexcept
+{
+    // Without a module running, the slot passes on its summed input.
+    return ! runsModule || (resting[row] && ! takesModulator && moduleRestsInThisBlock());
+}
+
+/** The answer follows the settings, which may change between blocks. */
+bool ModuleSlotState::moduleRestsInThisBlock() noexcept
+{
+    if (! restsInThisBlock)
+        restsInThisBlock = module->restsInSilence();
+
+    return *restsInThisBlock;
+}
+
 /** Whether the module would give this run of silence back as it is, and stay as it is: then it need not run. */
-bool ModuleSlotState::rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept
+bool ModuleSlotState::rests (std::span<const Stereo> frames) noexcept
 {
     if (! resting[row])
         return false;
 
     // A value that is not finite would reach the module as 0 too.
     const auto isSilent = ! takesModulator && ! (loudestOf (frames) > 0.0f);
-
-    // The answer follows the settings, which may change between blocks.
-    if (isSilent && ! restsInThisBlock)
-    {
-        if (isStale)
-            modulation.empty() ? update() : step (firstFrame);
-
-        restsInThisBlock = module->restsInSilence();
-    }
-
-    resting[row] = isSilent && *restsInThisBlock;
+    resting[row] = isSilent && moduleRestsInThisBlock();
 
     // It missed the steps of these frames, so the next that it takes makes every design afresh.
     isStale = isStale || resting[row];
@@ -324,7 +329,7 @@ bool ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
 
     if (runsModule)
     {
-        if (rests (frames, firstFrame))
+        if (rests (frames))
             return true;
 
         runModule (frames, firstFrame);

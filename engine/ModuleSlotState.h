@@ -28,6 +28,11 @@ public:
     /** Looks at what the slot holds and what feeds and moves it. False if it is not live in this block. */
     bool beginBlock (std::span<const Route>, std::span<const ModTarget>) noexcept;
 
+    /** Whether, after `beginBlock`, runs of silence would leave the slot as it is and give silence, as long as
+        every slot that feeds it does.
+    */
+    bool restsInSilence() noexcept;
+
     /** Reads these frames of the slot's inputs from the signals and leaves its outputs there. True if they are
         silence that silence in would give again, with nothing run.
     */
@@ -45,7 +50,8 @@ private:
     void step (std::size_t frame) noexcept;
     void stepOver (std::size_t first, std::size_t end, std::size_t firstOfRun, std::span<float> wets) noexcept;
     void runModule (std::span<Stereo> frames, std::size_t firstFrame) noexcept;
-    bool rests (std::span<const Stereo> frames, std::size_t firstFrame) noexcept;
+    bool rests (std::span<const Stereo> frames) noexcept;
+    bool moduleRestsInThisBlock() noexcept;
     void update() noexcept;
     void updateMovingDesigns() noexcept;
     std::uint32_t designsReadingMoved() noexcept;

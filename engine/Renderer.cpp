@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include "engine/dsp/simd/RunArithmetic.h"
+
 namespace Thudmesh
 {
 
@@ -56,33 +58,31 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
     master.beginBlock (matrix.targetsOf (destModuleMaster));
 }
 
-void Renderer::updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept
+void Renderer::updateModulation (std::span<const Stereo> input, bool isSilent, bool isReadOnlyAtTheEnd) noexcept
 {
-    sources.advance (input, isReadOnlyAtTheEnd);
+    sources.advance (input, isSilent, isReadOnlyAtTheEnd);
     matrix.apply (sources, input.size());
 }
 
-void Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept
+bool Renderer::processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept
 {
-    // The input has been made finite. Sound seldom ends a run with an exact zero.
-    const auto isSilent = input.back() == Stereo {} && ! (loudestOf (input) > 0.0f);
-
     if (isSilent ? silence.elapsesWithinSilence (input.size()) : silence.elapsesWithin (input))
         rack->reset();
 
     // With every slot at rest, only the sums that the editor is shown are read, and the master's gain is applied
     // to silence.
-    updateModulation (input, rack->restsWith (isSilent));
+    updateModulation (input, isSilent, rack->restsWith (isSilent));
     const auto isRackSilent = rack->process (output, isSilent);
     const auto isOutputSilent = master.process (input, output, isSilent && isRackSilent);
 
     // Only the host hears the listen filter.
     monitor.write (output, isOutputSilent);
     capture.write (output);
-    listen.applyListenFilter (output);
+    const auto isHeardSilent = listen.applyListenFilter (output) && isOutputSilent;
 
     matrix.show (input.size() - 1);
     context.runStart += input.size();
+    return isHeardSilent;
 }
 
 void Renderer::endBlock() noexcept
@@ -91,25 +91,75 @@ void Renderer::endBlock() noexcept
     context.blockPpq = context.songPosition (context.runStart);
 }
 
+/** While the instance rests, silence gives silence, and only the sources, the matrix and the displays move on. Gives
+    the frames passed over: none unless all of them are silent.
+*/
+std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t numFrames) noexcept
+{
+    static constexpr PerFrame<Stereo> silentRun {};
+
+    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence())
+        return 0;
+
+    // What a host sends as silence is silence to give back.
+    const auto isGivenBack = holdsOnlyZeros (left, right, numFrames);
+
+    if (! isGivenBack && loudestFiniteOf (left, right, numFrames) > 0.0f)
+        return 0;
+
+    std::size_t done = 0;
+
+    // The listen setting may change at any run.
+    while (done < numFrames && listen.passesAsTheyAre())
+    {
+        const auto run = std::span (silentRun).first (std::min (numFrames - done, maxRunLength));
+        updateModulation (run, true, true);
+        monitor.write (run, true);
+        capture.write (run);
+        matrix.show (run.size() - 1);
+        context.runStart += run.size();
+        done += run.size();
+    }
+
+    if (! isGivenBack)
+    {
+        std::fill_n (left, done, 0.0f);
+        std::fill_n (right, done, 0.0f);
+    }
+
+    return done;
+}
+
 void Renderer::render (float* left, float* right, int startFrame, int endFrame) noexcept
 {
     PerFrame<Stereo> output;
     const auto input = rack->input();
+    const auto end = (std::size_t) endFrame;
 
-    for (auto start = (std::size_t) startFrame, end = (std::size_t) endFrame; start < end;)
+    for (auto start = (std::size_t) startFrame; start < end;)
     {
+        // Silence that the instance rests through is passed over; any other run is taken as it comes.
+        if (const auto passed = passOverSilence (left + start, right + start, end - start); passed > 0)
+        {
+            start += passed;
+            continue;
+        }
+
         const auto numFrames = std::min ({ end - start, maxRunLength, (std::size_t) silence.safeRunLength() });
 
-        for (std::size_t i = 0; i < numFrames; ++i)
-            input[i] = { finiteOrZero (left[start + i]), finiteOrZero (right[start + i]) };
+        const auto loudest = gatherFinite (left + start, right + start, input.first (numFrames));
 
-        processRun (input.first (numFrames), std::span (output).first (numFrames));
-
-        for (const auto frame : std::span (output).first (numFrames))
+        if (processRun (input.first (numFrames), std::span (output).first (numFrames), loudest == 0.0f))
         {
-            left[start] = frame.left;
-            right[start++] = frame.right;
+            std::fill_n (left + start, numFrames, 0.0f);
+            std::fill_n (right + start, numFrames, 0.0f);
         }
+        else
+        {
+            scatter (std::span (output).first (numFrames), left + start, right + start);
+        }
+
+        start += numFrames;
     }
 }
 

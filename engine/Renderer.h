@@ -35,8 +35,12 @@ public:
     void releaseAllNotes() noexcept;
 
 private:
-    void updateModulation (std::span<const Stereo> input, bool isReadOnlyAtTheEnd) noexcept;
-    void processRun (std::span<const Stereo> input, std::span<Stereo> output) noexcept;
+    void updateModulation (std::span<const Stereo> input, bool isSilent, bool isReadOnlyAtTheEnd) noexcept;
+
+    /** `isSilent` if the input, which has been made finite, holds nothing but zeros. True if the output is silence.
+     */
+    bool processRun (std::span<const Stereo> input, std::span<Stereo> output, bool isSilent) noexcept;
+    std::size_t passOverSilence (float* left, float* right, std::size_t numFrames) noexcept;
 
     EngineDisplay& display;
     const std::span<SlotDisplay> slotDisplays;

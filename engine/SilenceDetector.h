@@ -39,6 +39,9 @@ public:
         return countSilent ((std::size_t) (lastLoud - run.rbegin())) || elapsed;
     }
 
+    /** Whether the silence in which the reset came goes on, so that more of it changes nothing here. */
+    bool hasElapsed() const noexcept { return silenceCount >= silenceLimit; }
+
     /** The same for a run that holds only silence. */
     bool elapsesWithinSilence (std::size_t numFrames) noexcept { return countSilent (numFrames); }
 

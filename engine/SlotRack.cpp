@@ -29,16 +29,16 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     static_assert (numSlots <= 64);
     routes = &routeTable;
     numLive = 0;
-    isResting = false; // the settings may have changed
 
     // Asked here, of the slots that were not live and that no cable feeds, a slot's own state need not be fetched at
-    // all, and the kinds that are asked for are read side by side.
-    auto skipped = std::bitset<numSlots> {};
+    // all. The kinds are read side by side, each apart from the others, and only whether one lies below 1 matters,
+    // which holding it within its range does not change.
+    std::uint64_t empty = 0;
 
-    for (auto unfed = (~wasLive & ~routes->fedSlots()).to_ullong(); unfed != 0; unfed &= unfed - 1)
-        if (const auto i = std::countr_zero (unfed);
-            ModuleSlotState::hasNothingToDo (false, false, engine.readKind (i)))
-            skipped[(std::size_t) i] = true;
+    for (int i = 0; i < numSlots; ++i)
+        empty |= (std::uint64_t) ModuleSlotState::hasNothingToDo (false, false, engine.params->kindOf (i)) << i;
+
+    const auto skipped = std::bitset<numSlots> (empty) & ~wasLive & ~routes->fedSlots();
 
     for (auto others = (~skipped).to_ullong(); others != 0; others &= others - 1)
     {
@@ -50,6 +50,9 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
 
         wasLive[(std::size_t) i] = slot.isLive();
     }
+
+    // The settings, the modules and the cables may have changed, but silence stays where every slot still rests in it.
+    isResting = isResting && std::ranges::all_of (liveSlots(), &ModuleSlotState::restsInSilence);
 }
 
 bool SlotRack::process (std::span<Stereo> output, bool isInputSilent) noexcept

@@ -41,7 +41,7 @@ private:
     const RouteTable* routes = nullptr;
     std::size_t lastFrame = 0; // of the run before
     std::size_t numLive = 0;
-    bool isResting = false; // every live slot gave silence in the run before, which had silence in, in this block
+    bool isResting = false; // every live slot gave silence in the run before, which had silence in, and still would
     std::array<ModuleSlotState*, numSlots> live {}; // in this block
     std::bitset<numSlots> wasLive;
     Signals signals;

@@ -49,6 +49,8 @@ public:
                && (cyclesPerFrame >= 1.0 || std::floor (cyclesAt (numFrames)) != std::floor (cyclesAt (0)));
     }
 
+    bool operator== (const CycleClock&) const = default;
+
     void advance (std::int64_t numFrames) noexcept
     {
         constexpr std::int64_t originStep = std::int64_t { 1 } << 20;

@@ -28,7 +28,6 @@ public:
 
         voices.setPasses (slot.passes());
         showsInput = curve == DistCurveType::waveshape;
-        hasClock = curve == DistCurveType::decimator || curve == DistCurveType::warble;
     }
 
     Stereo process (Stereo x) noexcept override
@@ -55,12 +54,15 @@ public:
 
     void reset() noexcept override { voices.reset(); }
 
-    // A drawn curve need not pass through 0, and its input is shown.
-    bool restsInSilence() const noexcept override { return ! hasClock && ! showsInput; }
+    /** A drawn curve need not pass through 0, and its input is shown; a decimator's hold and a warble move on. */
+    bool restsInSilence() const noexcept override
+    {
+        const auto curve = slot.choice<DistCurveType> (Param::distCurve);
+        return curve != DistCurveType::waveshape && curve != DistCurveType::decimator && curve != DistCurveType::warble;
+    }
 
 private:
     bool showsInput = false;
-    bool hasClock = false; // moves on in silence
     DistortionDesign design;
     PassStack<DistortionVoice> voices;
 };

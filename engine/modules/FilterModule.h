@@ -27,7 +27,6 @@ public:
                          .chorusOffset = rightChannelLead });
 
         voices.setPasses (type == FilterType::chorus ? 1 : slot.passes());
-        hasClock = type == FilterType::am || type == FilterType::chorus || type == FilterType::sampleHold;
     }
 
     Stereo process (Stereo x) noexcept override
@@ -49,7 +48,12 @@ public:
     }
 
     void reset() noexcept override { voices.reset(); }
-    bool restsInSilence() const noexcept override { return ! hasClock; }
+    /** A sweep or a hold moves on in silence. */
+    bool restsInSilence() const noexcept override
+    {
+        const auto type = slot.choice<FilterType> (Param::filterType);
+        return type != FilterType::am && type != FilterType::chorus && type != FilterType::sampleHold;
+    }
 
     void noteOn() noexcept override
     {
@@ -58,7 +62,6 @@ public:
     }
 
 private:
-    bool hasClock = false; // a sweep or a hold that moves on in silence
     FilterDesign design;
     PassStack<FilterVoice> voices;
 };

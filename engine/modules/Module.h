@@ -125,8 +125,10 @@ public:
     virtual void reset() noexcept = 0;
 
     /** Whether, while its state is as `reset` left it, a run of exact silence gives exact silence and leaves that
-        state as it is, with the settings of the latest `update` and whatever the matrix does to its moved values; and
-        a `noteOn` leaves it so too. The slot then passes over such runs, so a module with a clock of its own is not.
+        state as it is, with the settings as they stand and whatever the matrix does to its moved values; and a
+        `noteOn` leaves it so too. The slot then passes over such runs, so a module with a clock of its own is not. It
+        reads what it needs itself: the slot asks it in every block that starts in silence, and makes no designs
+        for a module that does not run.
     */
     virtual bool restsInSilence() const noexcept { return false; }
 

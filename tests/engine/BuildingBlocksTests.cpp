@@ -110,6 +110,31 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
             EXPECT_EQ (loudestOf (kept), loudest);
             EXPECT_EQ (highestScaled (kept, from.data(), { 0.3f, 0.0f }), highest);
             EXPECT_EQ (framesAbove (kept, 0.2f), above) << length << ", " << odd;
+
+            // Apart and back together, and with both channels in one, which keeps the right.
+            std::vector<float> lefts (length), rights (length), both (length);
+            std::ranges::transform (frames, lefts.begin(), &Stereo::left);
+            std::ranges::transform (frames, rights.begin(), &Stereo::right);
+            std::vector<Stereo> gathered (length);
+            EXPECT_EQ (gatherFinite (lefts.data(), rights.data(), gathered), loudest);
+            EXPECT_TRUE (sameBits (gathered, kept));
+            EXPECT_EQ (loudestFiniteOf (lefts.data(), rights.data(), length), loudest);
+
+            // A zero whose sign is negative is not what a host sends as silence.
+            std::vector<float> zeros (length), negative (length);
+
+            if (odd < length)
+                negative[odd] = -0.0f;
+
+            EXPECT_TRUE (holdsOnlyZeros (zeros.data(), zeros.data(), length));
+            EXPECT_EQ (holdsOnlyZeros (zeros.data(), negative.data(), length), odd >= length);
+            EXPECT_EQ (holdsOnlyZeros (lefts.data(), zeros.data(), length), length == 0);
+
+            scatter (kept, lefts.data(), rights.data());
+            scatter (kept, both.data(), both.data());
+            EXPECT_TRUE (std::ranges::equal (lefts, kept | std::views::transform (&Stereo::left)));
+            EXPECT_TRUE (std::ranges::equal (rights, kept | std::views::transform (&Stereo::right)));
+            EXPECT_EQ (both, rights);
         }
 }
 

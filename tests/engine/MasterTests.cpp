@@ -82,6 +82,22 @@ TEST (Master, RingsMoveOnThroughALongSilenceAsThroughSound)
     EXPECT_EQ (engine.outputRing[1].writeIndex, (int) (input.size() % 4096));
 }
 
+TEST (Master, ListenAndCaptureGoOnThroughARestingSilence)
+{
+    Patch patch = wire().rate (1000);
+    auto& engine = patch.processor.engine;
+    patch.render (silence (4000)); // past the reset
+
+    patch.noteOn (0).render (silence (3000));
+    EXPECT_EQ (engine.capturedFrames(), 3000);
+
+    // Faded in over the silence, so that band and notch, half each, take half of a step at once.
+    engine.listenShape = 0.0f;
+    engine.listenEnabled = true;
+    patch.render (silence (480));
+    EXPECT_NEAR (patch.render (steady (1.0f, 1)).left().front(), 0.5f, 1e-4f);
+}
+
 TEST (Listen, ShapeRunsFromBandToNotch)
 {
     // At 1.1 times the centre, a band-pass of this Q lets 1 / sqrt (1 + (Q (1.1 - 1 / 1.1))^2) through.

@@ -9,6 +9,8 @@ namespace Thudmesh
 {
 namespace
 {
+using testing::Each;
+
 /** Plays a steady 1 at a gain of 1 + the source's value, so the output traces the source frame by frame. */
 Patch tracing (ModSource source)
 {
@@ -243,6 +245,26 @@ TEST (Lfo, IsWhereItWouldHaveBeenWhenARowStartsToReadIt)
 
             EXPECT_EQ (read (false), read (true)) << (int) shape << ", " << (int) trigger;
         }
+}
+
+TEST (Lfo, TwinsMoveAsOne)
+{
+    // Rows in opposite directions cancel while the two stay alike, through a one-shot's end and a note too.
+    for (const auto trigger : { LfoTrigger::free, LfoTrigger::oneShot })
+    {
+        Patch patch = Patch::transparent().cable (inputNode, outputNode).rate (8000);
+
+        for (int lfo = 0; lfo < numLfos; ++lfo)
+            patch.set (lfoParam (Global::lfo1Trigger, lfo), trigger).set (lfoParam (Global::lfo1Rate, lfo), 5);
+
+        patch.modulate (ModSource::lfo1, Global::outputGain, 40).modulate (ModSource::lfo2, Global::outputGain, -40);
+        EXPECT_THAT (patch.noteOn (5000).render (steady (1.0f, 8000)).left(), Each (1.0f)) << (int) trigger;
+
+        std::array<float, 120> first {}, second {};
+        patch.processor.engine.modHistory[0].copyLatest (first);
+        patch.processor.engine.modHistory[1].copyLatest (second);
+        EXPECT_EQ (first, second) << (int) trigger;
+    }
 }
 
 TEST (Lfo, HistoryIsKeptEvenWhileNoRowUsesIt)

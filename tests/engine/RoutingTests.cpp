@@ -167,5 +167,32 @@ TEST (Routing, ThreeSecondsOfSilenceResetEverySlotOnce)
         }
     }
 }
+
+TEST (Routing, ASlotAtRestFollowsASettingThatGivesItAClock)
+{
+    constexpr int rate = 16000, pastTheReset = 4 * rate, afterTheSwitch = 333;
+    const struct
+    {
+        ModuleType resting;
+        Param setting;
+        int clocked;
+    } switches[] {
+        { { ModuleKind::filter, (int) FilterType::lowpass }, Param::filterType, (int) FilterType::am },
+        { { ModuleKind::distortion, (int) DistCurveType::softClip }, Param::distCurve, (int) DistCurveType::decimator },
+    };
+
+    // The clock runs from the switch on, in silence too: a slot that went on resting would start it with the sound.
+    const auto play = [&] (const auto& change, int switchAt)
+    {
+        Patch patch = Patch::single (change.resting).rate (rate).set (Param::filterCutoff, 1000);
+        patch.render (silence (switchAt));
+        patch.set (change.setting, change.clocked).render (silence (pastTheReset + afterTheSwitch - switchAt));
+        return patch.render (noise (0.5f, 256)).left();
+    };
+
+    for (const auto& change : switches)
+        EXPECT_NE (play (change, pastTheReset), play (change, pastTheReset + afterTheSwitch)) << change.clocked;
+}
+
 } // namespace
 } // namespace Thudmesh

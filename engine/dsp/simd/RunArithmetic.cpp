@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -51,6 +52,87 @@ void KeepFinite (std::span<Stereo> frames)
 
     for (; i < frames.size(); ++i)
         frames[i] = finiteOrZero (frames[i]);
+}
+
+float GatherFinite (const float* left, const float* right, std::span<Stereo> frames)
+{
+    const D d;
+    auto loudest = hn::Zero (d);
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (d) <= frames.size(); i += hn::Lanes (d))
+    {
+        const auto lefts = finiteOrZeroEach (d, hn::LoadU (d, left + i));
+        const auto rights = finiteOrZeroEach (d, hn::LoadU (d, right + i));
+        loudest = hn::Max (loudest, hn::Max (hn::Abs (lefts), hn::Abs (rights)));
+        hn::StoreInterleaved2 (lefts, rights, d, &frames[i].left);
+    }
+
+    auto most = hn::GetLane (hn::MaxOfLanes (d, loudest));
+
+    for (; i < frames.size(); ++i)
+    {
+        frames[i] = { finiteOrZero (left[i]), finiteOrZero (right[i]) };
+        most = std::max ({ most, std::abs (frames[i].left), std::abs (frames[i].right) });
+    }
+
+    return most;
+}
+
+bool HoldsOnlyZeros (const float* left, const float* right, std::size_t numFrames)
+{
+    const hn::RebindToUnsigned<D> bits;
+    auto any = hn::Zero (bits);
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (bits) <= numFrames; i += hn::Lanes (bits))
+        any = hn::Or (any, hn::Or (hn::BitCast (bits, hn::LoadU (D(), left + i)),
+                                   hn::BitCast (bits, hn::LoadU (D(), right + i))));
+
+    auto isZero = hn::AllTrue (bits, hn::Eq (any, hn::Zero (bits)));
+
+    for (; i < numFrames; ++i)
+        isZero &= std::bit_cast<std::uint32_t> (left[i]) == 0 && std::bit_cast<std::uint32_t> (right[i]) == 0;
+
+    return isZero;
+}
+
+float LoudestFiniteOf (const float* left, const float* right, std::size_t numFrames)
+{
+    const D d;
+    auto loudest = hn::Zero (d);
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (d) <= numFrames; i += hn::Lanes (d))
+        loudest = hn::Max (loudest, hn::Max (hn::Abs (finiteOrZeroEach (d, hn::LoadU (d, left + i))),
+                                             hn::Abs (finiteOrZeroEach (d, hn::LoadU (d, right + i)))));
+
+    auto most = hn::GetLane (hn::MaxOfLanes (d, loudest));
+
+    for (; i < numFrames; ++i)
+        most = std::max ({ most, std::abs (finiteOrZero (left[i])), std::abs (finiteOrZero (right[i])) });
+
+    return most;
+}
+
+void Scatter (std::span<const Stereo> frames, float* left, float* right)
+{
+    const D d;
+    std::size_t i = 0;
+
+    for (; i + hn::Lanes (d) <= frames.size(); i += hn::Lanes (d))
+    {
+        hn::Vec<D> lefts, rights;
+        hn::LoadInterleaved2 (d, &frames[i].left, lefts, rights);
+        hn::StoreU (lefts, d, left + i);
+        hn::StoreU (rights, d, right + i);
+    }
+
+    for (; i < frames.size(); ++i)
+    {
+        left[i] = frames[i].left;
+        right[i] = frames[i].right;
+    }
 }
 
 void ScaleFinite (std::span<Stereo> frames, float gain)
@@ -172,6 +254,10 @@ HWY_AFTER_NAMESPACE();
 namespace Thudmesh
 {
 HWY_EXPORT (KeepFinite);
+HWY_EXPORT (GatherFinite);
+HWY_EXPORT (HoldsOnlyZeros);
+HWY_EXPORT (LoudestFiniteOf);
+HWY_EXPORT (Scatter);
 HWY_EXPORT (ScaleFinite);
 HWY_EXPORT (AddScaled);
 HWY_EXPORT (IsWithin);
@@ -182,6 +268,26 @@ HWY_EXPORT (HighestScaled);
 void keepFinite (std::span<Stereo> frames) noexcept
 {
     HWY_DYNAMIC_DISPATCH (KeepFinite) (frames);
+}
+
+float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (GatherFinite) (left, right, frames);
+}
+
+bool holdsOnlyZeros (const float* left, const float* right, std::size_t numFrames) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (HoldsOnlyZeros) (left, right, numFrames);
+}
+
+float loudestFiniteOf (const float* left, const float* right, std::size_t numFrames) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (LoudestFiniteOf) (left, right, numFrames);
+}
+
+void scatter (std::span<const Stereo> frames, float* left, float* right) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (Scatter) (frames, left, right);
 }
 
 void scaleFinite (std::span<Stereo> frames, float gain) noexcept

@@ -14,6 +14,19 @@ namespace Thudmesh
 /** Each sample as it is, or 0 where it is not finite. */
 void keepFinite (std::span<Stereo> frames) noexcept;
 
+/** Fills `frames` from two channels, as `keepFinite` would leave them, and gives the largest magnitude among them. */
+float gatherFinite (const float* left, const float* right, std::span<Stereo> frames) noexcept;
+
+/** Whether every sample of two channels is a zero of positive sign, as a host's silence is. */
+bool holdsOnlyZeros (const float* left, const float* right, std::size_t numFrames) noexcept;
+
+/** The largest magnitude among the finite samples of two channels. */
+float loudestFiniteOf (const float* left, const float* right, std::size_t numFrames) noexcept;
+
+/** Writes each channel of the frames apart, left before right: with both pointers on one channel, it holds the right.
+ */
+void scatter (std::span<const Stereo> frames, float* left, float* right) noexcept;
+
 /** Each sample times `gain`, or 0 where that is not finite. */
 void scaleFinite (std::span<Stereo> frames, float gain) noexcept;
 
