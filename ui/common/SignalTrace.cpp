@@ -180,6 +180,92 @@ juce::Path ColumnTrace::getAreaBelow() const
     return outline;
 }
 
+namespace
+{
+/** How much of a row of pixels the span from one height to another covers. */
+float coverage (int row, float from, float to) noexcept
+{
+    return std::clamp (std::min (to, (float) row + 1.0f) - std::max (from, (float) row), 0.0f, 1.0f);
+}
+
+juce::PixelRGB& pixelAt (const juce::Image::BitmapData& data, int x, int y) noexcept
+{
+    return *reinterpret_cast<juce::PixelRGB*> (data.getPixelPointer (x, y));
+}
+
+/** Lays what the source gives for each row over a column's rows from one height to another, blending those that it
+    covers only in part as the renderer does an edge. */
+template <typename Source>
+void coverColumn (const juce::Image::BitmapData& out, int x, float from, float to, Source&& sourceAt) noexcept
+{
+    for (auto y = std::max ((int) std::floor (from), 0); y < std::min ((int) std::ceil (to), out.height); ++y)
+    {
+        auto& pixel = pixelAt (out, x, y);
+        auto source = sourceAt (y);
+        const auto amount = coverage (y, from, to);
+
+        if (amount >= 1.0f && source.getAlpha() == 255)
+        {
+            pixel.set (source);
+        }
+        else
+        {
+            source.multiplyAlpha (amount);
+            pixel.blend (source);
+        }
+    }
+}
+} // namespace
+
+void ColumnTrace::drawInto (juce::Image& picture, const juce::Image& background, const juce::Image* below,
+                            juce::Point<float> corner, juce::Colour colour, float thickness) const
+{
+    using Data = juce::Image::BitmapData;
+    jassert (picture.getFormat() == juce::Image::RGB && background.getBounds() == picture.getBounds());
+
+    const Data out (picture, Data::writeOnly), back (background, Data::readOnly);
+    const auto fill = below != nullptr ? std::optional<Data> (std::in_place, *below, Data::readOnly) : std::nullopt;
+    const auto scale = 1.0f / columnWidth;
+    const auto rowOf = [&] (float y) { return (y - corner.y) * scale; };
+    const auto firstColumnX = (int) std::round ((area.getX() - corner.x) * scale);
+    const auto fillEnd = rowOf (area.getBottom());
+    const auto stroke = colour.getPixelARGB();
+
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy (out.getLinePointer (y), back.getLinePointer (y), (size_t) (out.width * out.pixelStride));
+
+    for (int x = std::max (firstColumnX, 0); x < std::min (firstColumnX + (int) spans.size(), out.width); ++x)
+    {
+        const auto& span = spans[(size_t) (x - firstColumnX)];
+
+        if (span.isEmpty())
+            continue;
+
+        if (fill)
+            coverColumn (out, x, rowOf (0.5f * (span.top + span.bottom)), fillEnd,
+                         [&] (int y)
+                         {
+                             juce::PixelARGB filled;
+                             filled.set (pixelAt (*fill, x, y));
+                             return filled;
+                         });
+
+        coverColumn (out, x, rowOf (span.top - 0.5f * thickness), rowOf (span.bottom + 0.5f * thickness),
+                     [&] (int) { return stroke; });
+    }
+}
+
+bool ColumnTrace::strokeLeavesArea (float thickness) const noexcept
+{
+    return std::ranges::any_of (spans,
+                                [&] (const Span& span)
+                                {
+                                    return ! span.isEmpty()
+                                           && (span.top - 0.5f * thickness < area.getY()
+                                               || span.bottom + 0.5f * thickness > area.getBottom());
+                                });
+}
+
 ColumnTrace makeColumnTrace (std::span<const float> values, juce::Rectangle<float> area, const juce::Graphics& g)
 {
     ColumnTrace trace (area, g);

@@ -63,6 +63,17 @@ public:
     /** What fillBelow() fills. */
     juce::Path getAreaBelow() const;
 
+    /** Draws into an RGB picture of device pixels whose top left lies at the corner, one pixel at a time, which spares
+        the renderer clipping to the line: the background, under the line as stroke() draws it and, where a picture
+        below is given, that picture where fillBelow() would fill. All three are RGB and of one size; what the stroke
+        reaches beyond the picture is left out.
+    */
+    void drawInto (juce::Image& picture, const juce::Image& background, const juce::Image* below,
+                   juce::Point<float> corner, juce::Colour, float thickness) const;
+
+    /** Whether the stroked line reaches above or below the area. */
+    bool strokeLeavesArea (float thickness) const noexcept;
+
 private:
     struct Span
     {
@@ -79,6 +90,12 @@ private:
     std::vector<Span> spans;
     std::optional<juce::Point<float>> pen;
 };
+
+/** Maps the pixels of a picture made at a scale onto an area from its corner, one to one on the device. */
+inline juce::AffineTransform devicePixelsAt (juce::Point<int> corner, float pixelScale)
+{
+    return juce::AffineTransform::scale (1.0f / pixelScale).translated (corner);
+}
 
 /** Two or more values across an area as a column trace, drawn like makeTracePath. */
 ColumnTrace makeColumnTrace (std::span<const float> values, juce::Rectangle<float> area, const juce::Graphics&);

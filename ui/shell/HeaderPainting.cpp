@@ -59,6 +59,29 @@ void paintFallbackMark (juce::Graphics& g, int centreY)
 }
 } // namespace
 
+juce::RectangleList<int> getOpaqueCover (const juce::Component& parent)
+{
+    juce::RectangleList<int> cover;
+
+    for (const auto* child : parent.getChildren())
+    {
+        if (! child->isVisible() || child->isTransformed() || child->getAlpha() < 1.0f)
+            continue;
+
+        if (child->isOpaque())
+            cover.add (child->getBounds());
+        else if (const auto* viewport = dynamic_cast<const juce::Viewport*> (child);
+                 viewport != nullptr && viewport->getViewedComponent() != nullptr
+                 && viewport->getViewedComponent()->isOpaque())
+            cover.add (
+                parent.getLocalArea (viewport->getViewedComponent(), viewport->getViewedComponent()->getLocalBounds())
+                    .getIntersection (viewport->getBounds().withSize (viewport->getMaximumVisibleWidth(),
+                                                                      viewport->getMaximumVisibleHeight())));
+    }
+
+    return cover;
+}
+
 void paintHeader (juce::Graphics& g, const EditorLayout& layout, int numModules)
 {
     paintBackground (g, layout.content);

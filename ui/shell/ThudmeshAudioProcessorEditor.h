@@ -16,6 +16,7 @@
 #include "ui/overlays/eq/EqEditorOverlay.h"
 #include "ui/overlays/sample/SampleEditorOverlay.h"
 #include "ui/shell/EditorLayout.h"
+#include "ui/shell/HeaderPainting.h"
 #include "ui/shell/panels/analysers/ScopePanel.h"
 #include "ui/shell/panels/analysers/SpectrumEditorOverlay.h"
 #include "ui/shell/panels/modulation/ModulationPanel.h"
@@ -48,7 +49,13 @@ public:
 private:
     struct ZoomRoot final : juce::Component
     {
-        void paint (juce::Graphics& g) override { juce::NullCheckedInvocation::invoke (paintHook, g); }
+        void paint (juce::Graphics& g) override
+        {
+            for (const auto& covered : getOpaqueCover (*this))
+                g.excludeClipRegion (covered);
+
+            juce::NullCheckedInvocation::invoke (paintHook, g);
+        }
 
         std::function<void (juce::Graphics&)> paintHook;
     };

@@ -95,3 +95,82 @@ TEST (SignalTrace, AColumnTraceFillsFromTheMiddleOfEachColumnDown)
     EXPECT_TRUE (isPainted (image, 1.0f, { 7.5f, 95.0f }));
 }
 } // namespace Thudmesh
+
+namespace Thudmesh
+{
+namespace
+{
+juce::Image shaded (juce::Colour top, juce::Colour bottom, int width, int height)
+{
+    juce::Image image (juce::Image::RGB, width, height, false);
+    juce::Graphics g (image);
+    g.setGradientFill (juce::ColourGradient::vertical (top, bottom, image.getBounds().toFloat()));
+    g.fillAll();
+    return image;
+}
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    auto largest = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            largest = std::max ({ largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                  std::abs (p.getBlue() - q.getBlue()) });
+        }
+
+    return largest;
+}
+} // namespace
+
+TEST (SignalTrace, AColumnTraceDrawnPixelByPixelLooksAsTheRendererDrawsIt)
+{
+    const juce::Rectangle area (40.0f, 100.0f);
+    const auto colour = juce::Colour (0xffe8703c);
+
+    for (const auto zoom : { 1.0f, 1.5f, 2.0f })
+        for (const auto withFill : { false, true })
+        {
+            const auto width = juce::roundToInt (area.getWidth() * zoom);
+            const auto height = juce::roundToInt (area.getHeight() * zoom);
+            const auto bare = shaded (juce::Colour (0xff202024), juce::Colour (0xff101012), width, height);
+            const auto filled = shaded (juce::Colour (0xffa05030), juce::Colour (0xff181414), width, height);
+
+            juce::Image expected (juce::Image::RGB, width, height, false);
+            juce::Graphics g (expected);
+            g.addTransform (juce::AffineTransform::scale (zoom));
+
+            // Steep and flat stretches at fractional heights, and a peak that the stroke takes above the area.
+            ColumnTrace trace (area, g);
+
+            for (int i = 0; i <= 80; ++i)
+                trace.add ({ 0.5f * (float) i, i == 40 ? 0.2f : 50.3f + 37.7f * std::sin (0.37f * (float) i) });
+
+            g.drawImageTransformed (bare, juce::AffineTransform::scale (1.0f / zoom));
+
+            if (withFill)
+            {
+                const juce::Graphics::ScopedSaveState state (g);
+                g.reduceClipRegion (trace.getAreaBelow());
+                g.drawImageTransformed (filled, juce::AffineTransform::scale (1.0f / zoom));
+            }
+
+            trace.stroke (g, colour, 1.5f);
+
+            juce::Image drawn (juce::Image::RGB, width, height, false);
+            trace.drawInto (drawn, bare, withFill ? &filled : nullptr, {}, colour, 1.5f);
+
+            EXPECT_LE (largestDifference (drawn, expected), 4) << "zoom " << zoom << (withFill ? ", filled" : "");
+            EXPECT_TRUE (trace.strokeLeavesArea (1.5f));
+        }
+
+    juce::Image image (juce::Image::RGB, 40, 100, false);
+    juce::Graphics g (image);
+    ColumnTrace level (area, g);
+    level.add ({ 0.0f, 50.0f });
+    level.add ({ 40.0f, 50.0f });
+    EXPECT_FALSE (level.strokeLeavesArea (1.5f));
+}
+} // namespace Thudmesh

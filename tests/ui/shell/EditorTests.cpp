@@ -3,6 +3,7 @@
 #include "ui/canvas/PatchCanvasComponent.h"
 #include "ui/common/BoundKnob.h"
 #include "ui/overlays/ClipperEditorOverlay.h"
+#include "ui/shell/panels/analysers/ScopePanel.h"
 
 namespace Thudmesh
 {
@@ -307,6 +308,25 @@ TEST_F (Editor, ItsTimerCountsModulesAndNamesTheOpenStep)
     EXPECT_TRUE (pumpUntil ([&] { return countText() != two; }));
     EXPECT_TRUE (pumpUntil ([&] { return processor.getHistoryDescriptions()[0].contains ("64"); }))
         << processor.getHistoryDescriptions()[0];
+}
+
+// The panels repaint many times a second, and paint all of their area themselves.
+TEST_F (Editor, PaintsItsBackgroundOnlyWhereNoOpaquePanelLies)
+{
+    openEditor();
+    auto& scope = *findChild<ScopePanel> (*editor);
+    auto& content = *scope.getParentComponent();
+    const auto canvas = control<juce::Viewport> ("canvasViewport").getBounds();
+
+    juce::Image image (juce::Image::ARGB, content.getWidth(), content.getHeight(), true);
+    juce::Graphics g (image);
+    content.paint (g);
+
+    const auto painted = [&] (juce::Point<int> at) { return image.getPixelAt (at.x, at.y).getAlpha() > 0; };
+    EXPECT_TRUE (painted ({ 4, 4 }));
+    EXPECT_TRUE (painted ({ scope.getX(), scope.getBottom() + 4 }));
+    EXPECT_FALSE (painted (scope.getBounds().getCentre()));
+    EXPECT_FALSE (painted (canvas.getCentre()));
 }
 
 TEST_F (Editor, ClosesWithAnyOfItsDialogsOpen)

@@ -127,6 +127,7 @@ private:
     SpectrumAnalyser analyser;
     bool settled = false;
     mutable Backgrounds backgrounds;
+    mutable juce::Image picture; // the backgrounds under the live curve
 
     Hold hold = Hold::none;
     SpectrumAnalyser::Levels frozenDb {}; // the snapshot, or the peak so far

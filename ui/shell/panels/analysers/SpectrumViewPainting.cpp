@@ -41,12 +41,6 @@ ColumnTrace traceSpectrum (juce::Graphics& g, const SpectrumAnalyser::Levels& le
     return trace;
 }
 
-/** Maps the pixels of an image made at a scale onto the area, one to one on the device. */
-juce::AffineTransform devicePixelsAt (juce::Point<int> corner, float pixelScale)
-{
-    return juce::AffineTransform::scale (1.0f / pixelScale).translated (corner);
-}
-
 } // namespace
 
 void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) const
@@ -59,23 +53,25 @@ void SpectrumView::paintSpectrum (juce::Graphics& g, std::optional<int> hoverX) 
     const auto& [bare, filled, scale, area, steps, behind] = getBackgrounds (pixelScale);
     const auto curve = traceSpectrum (g, analyser.getSmoothedDb(), axes);
 
+    constexpr auto thickness = 1.5f;
+
+    if (picture.getBounds() != bare.getBounds())
+        picture = juce::Image (juce::Image::RGB, bare.getWidth(), bare.getHeight(), false);
+
+    curve.drawInto (picture, bare, &filled, axes.plot.getPosition(), ThemeColours::accentOrange, thickness);
+
     {
-        // Whole device pixels of both images, so that each column is a copy rather than a blend.
+        // Whole device pixels, so that the picture is copied rather than resampled.
         const juce::Graphics::ScopedSaveState state (g);
         g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-        g.drawImageTransformed (bare, devicePixelsAt (plot.getPosition(), pixelScale));
-
-        {
-            const juce::Graphics::ScopedSaveState below (g);
-            g.reduceClipRegion (curve.getAreaBelow());
-            g.drawImageTransformed (filled, devicePixelsAt (plot.getPosition(), pixelScale));
-        }
+        g.drawImageTransformed (picture, devicePixelsAt (plot.getPosition(), pixelScale));
 
         g.excludeClipRegion (plot);
         paintScale (g, axes); // its line and its label reach above the plot
-    }
 
-    curve.stroke (g, ThemeColours::accentOrange, 1.5f);
+        if (curve.strokeLeavesArea (thickness))
+            curve.stroke (g, ThemeColours::accentOrange, thickness);
+    }
 
     if (hold != Hold::none)
         paintHeldCurve (g, axes);
