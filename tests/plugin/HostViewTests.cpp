@@ -164,7 +164,7 @@ void compareWithFixture (const char* name, const juce::MemoryBlock& data)
 TEST (HostView, EveryParameterShowsTheHostWhatItDidBefore)
 {
     const auto listing = listingOf (freshProcessor());
-    const auto file = fixture ("host-listing.txt.gz");
+    const auto file = fixture ("host-listing.zlib");
 
     if (writesFixtures())
     {
@@ -181,7 +181,7 @@ TEST (HostView, AFullPatchIsSavedByteForByteAsBefore)
 {
     auto& processor = freshProcessor();
     const auto state = stateOfAFullPatch (processor);
-    compareWithFixture ("full-patch-state.gz", state);
+    compareWithFixture ("full-patch-state.zlib", state);
 
     // And loads back to the same bytes.
     loadState (freshProcessor(), state);
