@@ -185,20 +185,14 @@ private:
 };
 } // namespace
 
-juce::AudioProcessorValueTreeState::ParameterLayout ThudmeshAudioProcessor::createParameterLayout (ValueCopies* copies)
+std::vector<std::unique_ptr<juce::RangedAudioParameter>> ThudmeshAudioProcessor::makeParameters()
 {
-    // Added one by one, the layout would move its whole list for each of them.
     std::vector<std::unique_ptr<juce::RangedAudioParameter>> parameters;
     parameters.reserve ((size_t) numParameters);
 
     for (int index = 0; index < numParameters; ++index)
-    {
         parameters.push_back (std::make_unique<TableParameter> (ParamRef::fromIndex (index)));
 
-        if (copies != nullptr)
-            copies->listenTo (*parameters.back());
-    }
-
-    return { parameters.begin(), parameters.end() };
+    return parameters;
 }
 } // namespace Thudmesh

@@ -28,9 +28,6 @@ struct Undo : testing::Test
         params.object (ref).endChangeGesture();
     }
 
-    /** What the framework's timer does some time after a change. */
-    void letTheFrameworkCatchUp() { processor.apvts.copyState(); }
-
     ThudmeshAudioProcessor& processor = freshProcessor();
     const LiveParameters& params = processor.params;
     const ParamRef cutoff { 0, Param::filterCutoff };
@@ -82,16 +79,13 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
     const auto first = scramble(), second = scramble();
 
     processor.undo();
-    letTheFrameworkCatchUp();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (first));
     ASSERT_TRUE (processor.redo());
-    letTheFrameworkCatchUp();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (second));
     EXPECT_EQ (history().size(), 2u);
 
     params.set (Global::mix, 5);
     processor.loadStateTree (first, true, false);
-    letTheFrameworkCatchUp();
     processor.finishUndoTransaction();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (first));
     EXPECT_TRUE (history().empty());
@@ -110,27 +104,6 @@ TEST_F (Undo, AValueThatOnlyRoundsIsNoChange)
     processor.undo();
     processor.redo();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (saved));
-}
-
-TEST_F (Undo, AutomationThatArrivesWhileAChangeIsRecordedStays)
-{
-    struct Automation final : juce::ValueTree::Listener
-    {
-        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { arrive(); }
-        std::function<void()> arrive;
-    } automation;
-
-    // A node's own listeners hear of a write before the framework does.
-    auto node = processor.apvts.state.getChildWithProperty ("id", cutoff.id());
-    automation.arrive = [&] { params.set (cutoff, 700); };
-    params.set (cutoff, 500);
-    node.addListener (&automation);
-    processor.finishUndoTransaction();
-    node.removeListener (&automation);
-    EXPECT_EQ (params.get (cutoff), 700);
-
-    processor.undo();
-    EXPECT_EQ (params.get (cutoff), 500);
 }
 
 TEST_F (Undo, TheHostsChangesAreNoStepsButReachTheSavedStateAndLaterSteps)
