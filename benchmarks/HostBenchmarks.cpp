@@ -10,8 +10,8 @@ namespace Thudmesh
 {
 namespace
 {
-// Half of what they took while each parameter was the framework's own objects.
-constexpr double componentAndControllerBar = 1000;
+// Half of the 57 MB that they took while every parameter was the framework's own objects.
+constexpr double componentAndControllerBar = 28.6;
 
 void openingInAHostAgainstTheComponentAlone (benchmark::State& state)
 {
