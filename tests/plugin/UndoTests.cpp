@@ -93,7 +93,7 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
 
 TEST_F (Undo, AValueThatOnlyRoundsIsNoChange)
 {
-    // An EQ band's Q of 1 comes back from 0..1 a rounding lower, and the framework's tree keeps the 1.
+    // An EQ band's Q of 1 comes back from 0..1 a rounding lower, and the recorded value stays 1.
     const ParamRef q { 0, Param::eqQ1 };
     params.set (q, 1);
     params.set (cutoff, 500);
