@@ -2,6 +2,8 @@
 
 #include "model/StateIds.h"
 
+#include <numeric>
+
 namespace Thudmesh
 {
 /** One recorded change of a parameter, which the undo manager joins with the next change of the same parameter
