@@ -106,6 +106,36 @@ TEST_F (Undo, AValueThatOnlyRoundsIsNoChange)
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (saved));
 }
 
+TEST_F (Undo, AutomationThatArrivesWhileAChangeIsRecordedStays)
+{
+    // The open step's last action is offered each new one, after the recording has read the live value.
+    struct Arrival final : juce::UndoableAction
+    {
+        bool perform() override { return true; }
+        bool undo() override { return true; }
+
+        UndoableAction* createCoalescedAction (UndoableAction*) override
+        {
+            std::exchange (arrive, nullptr)();
+            return nullptr;
+        }
+
+        std::function<void()> arrive;
+    };
+
+    auto& automated = params.object (cutoff);
+    auto* arrival = new Arrival;
+    arrival->arrive = [&] { automated.setValueNotifyingHost (automated.convertTo0to1 (700)); };
+    processor.undoManager.perform (arrival);
+    params.set (cutoff, 500);
+    processor.finishUndoTransaction();
+    EXPECT_EQ (params.get (cutoff), 700);
+    EXPECT_EQ (storedValue (processor.createStateTree(), cutoff), 700);
+
+    processor.undo();
+    EXPECT_EQ (params.get (cutoff), 8000);
+}
+
 TEST_F (Undo, TheHostsChangesAreNoStepsButReachTheSavedStateAndLaterSteps)
 {
     // As a host's automation and its own controls arrive: from the audio thread, or outside any edit.
