@@ -284,7 +284,7 @@ void residentMegabytesOfAPlayingInstance (benchmark::State& state)
         const auto processor = std::make_unique<ThudmeshAudioProcessor>();
         processor->prepareToPlay (testRate, blockSize);
         Player().play (*processor, 500);
-        reportFigure (state, residentMegabytes() - before, 150);
+        reportFigure (state, residentMegabytes() - before, 16);
     }
 }
 

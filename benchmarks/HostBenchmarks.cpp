@@ -10,6 +10,9 @@ namespace Thudmesh
 {
 namespace
 {
+// Half of the 57 MB that they took while every parameter was the framework's own objects.
+constexpr double componentAndControllerBar = 28.6;
+
 void openingInAHostAgainstTheComponentAlone (benchmark::State& state)
 {
     measureRatio (
@@ -33,6 +36,28 @@ void residentMegabytesOfAHostedInstance (benchmark::State& state)
     }
 }
 
+/** What one more instance adds, its component and controller made, connected, prepared and playing, as a host
+    makes them: the bundle's own pages belong to the first.
+*/
+void residentMegabytesOfAComponentAndController (benchmark::State& state)
+{
+    const Host::BundleInstance first { true };
+
+    for (auto _ : state)
+    {
+        releaseFreedMemory();
+        const auto before = residentMegabytes();
+        Host::BundleInstance instance { true };
+        instance.prepare (48000, 512);
+        juce::AudioBuffer<float> audio (2, 512);
+
+        for (int block = 0; block < 100; ++block)
+            instance.process (audio.getArrayOfWritePointers(), audio.getNumSamples());
+
+        reportFigure (state, residentMegabytes() - before, componentAndControllerBar);
+    }
+}
+
 void kilobytesOfAHostedInstancesState (benchmark::State& state)
 {
     for (auto _ : state)
@@ -49,6 +74,7 @@ void kilobytesOfAHostedInstancesState (benchmark::State& state)
 
 // First, so that the memory counts the bundle's own pages, as a host's first instance does.
 BENCHMARK (residentMegabytesOfAHostedInstance)->Iterations (1);
+BENCHMARK (residentMegabytesOfAComponentAndController)->Iterations (1);
 BENCHMARK (openingInAHostAgainstTheComponentAlone)->Iterations (5);
 BENCHMARK (kilobytesOfAHostedInstancesState)->Iterations (1);
 } // namespace Thudmesh

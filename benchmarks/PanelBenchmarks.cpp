@@ -40,7 +40,7 @@ void modulationRefreshAgainstLookUpsByName (benchmark::State& state)
     {
         for (int slot = 0; slot < numSlots; ++slot)
         {
-            benchmark::DoNotOptimize (patch.processor.apvts.getRawParameterValue (makeParamId (slot, "kind")));
+            benchmark::DoNotOptimize (patch.processor.params.get (*ParamRef::fromId (makeParamId (slot, "kind"))));
             benchmark::DoNotOptimize (patch.processor.getModuleDisplayName (slot));
         }
     };

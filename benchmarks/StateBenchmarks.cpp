@@ -36,8 +36,13 @@ struct BareProcessor final : juce::AudioProcessor
     void changeProgramName (int, const juce::String&) override {}
 
     juce::UndoManager undoManager;
-    juce::AudioProcessorValueTreeState apvts { *this, &undoManager, "PARAMETERS",
-                                               ThudmeshAudioProcessor::createParameterLayout() };
+    juce::AudioProcessorValueTreeState apvts { *this, &undoManager, "PARAMETERS", layout() };
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout layout()
+    {
+        auto parameters = ThudmeshAudioProcessor::makeParameters();
+        return { parameters.begin(), parameters.end() };
+    }
 };
 
 void scatterEdits (juce::AudioProcessor& processor)

@@ -22,7 +22,7 @@ function(thudmesh_write_changed path content)
     endif()
 endfunction()
 
-# Four mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
+# Five mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
 # of one is built as it is there.
 #
 # Its controller finds each parameter's group by walking every parameter before it: for this plug-in's 25,612 that is
@@ -34,6 +34,10 @@ endfunction()
 # Its controller asks the host to read the parameters again from inside the host's own call that loads a state. Ardour 7
 # holds a lock around that call which its answer waits for, so it hangs on a preset from its own menu. In the copy
 # Ardour is asked just after the call, from the message thread; every other host as before.
+#
+# Its controller reads every parameter's name, units, steps and default as it makes each one, then all of them again at
+# once: for this plug-in's 25,612 the second reading is a large part of the controller's opening and finds nothing new.
+# The copy skips it for parameters it has just made.
 #
 # Its component clears the changed-flag word of every 32 parameters at each block, to find the few that changed off
 # the message thread: for this plug-in's 25,612 that is a large part of an instance's audio time. The copy keeps a bit
@@ -120,6 +124,23 @@ function(thudmesh_patch_vst3_wrapper)
         {
             handler->restartComponent (restartFlags);
         }
+]=] wrapper "${wrapper}")
+    endif()
+
+    set(made [=[            if (parameters.getParameterCount() <= 0)
+            {
+]=])
+    set(changed [=[            audioProcessorChanged (pluginInstance, ChangeDetails().withParameterInfoChanged (true));
+]=])
+    string(FIND "${wrapper}" "${made}" madeAt)
+    string(FIND "${wrapper}" "${changed}" changedAt)
+
+    if(madeAt EQUAL -1 OR changedAt EQUAL -1)
+        message(STATUS "The framework's VST3 controller reads its new parameters' info twice")
+    else()
+        string(REPLACE "${made}" "            const auto infoIsFresh = parameters.getParameterCount() <= 0;\n\n${made}"
+            wrapper "${wrapper}")
+        string(REPLACE "${changed}" [=[            audioProcessorChanged (pluginInstance, ChangeDetails().withParameterInfoChanged (! infoIsFresh));
 ]=] wrapper "${wrapper}")
     endif()
 

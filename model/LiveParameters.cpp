@@ -2,32 +2,6 @@
 
 namespace Thudmesh
 {
-LiveParameters::LiveParameters (juce::AudioProcessorValueTreeState& apvts, ValueCopies& valueCopies)
-    : copies (valueCopies)
-{
-    for (auto* parameter : apvts.processor.getParameters())
-    {
-        auto* ranged = static_cast<juce::RangedAudioParameter*> (parameter);
-        objects.push_back (ranged);
-        framework.push_back (apvts.getRawParameterValue (ranged->paramID));
-    }
-
-    copies.follow (framework);
-}
-
-void LiveParameters::storeRaw (ParamRef ref, float value) const noexcept
-{
-    framework[(size_t) ref.index()]->store (value);
-    copies.update (ref.index());
-}
-
-bool LiveParameters::exchangeRaw (ParamRef ref, float& expected, float desired) const noexcept
-{
-    const auto exchanged = framework[(size_t) ref.index()]->compare_exchange_strong (expected, desired);
-    copies.update (ref.index());
-    return exchanged;
-}
-
 ModuleType LiveParameters::moduleTypeOf (int slot) const noexcept
 {
     const auto kind = getChoice<ModuleKind> ({ slot, Param::kind });

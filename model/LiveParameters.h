@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModuleType.h"
-#include "model/ValueCopies.h"
+#include "model/ParameterStore.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -30,22 +30,24 @@ public:
         JUCE_DECLARE_NON_COPYABLE (Edit)
     };
 
-    /** `copies` listens to every parameter of the tree from before the tree took it. */
-    LiveParameters (juce::AudioProcessorValueTreeState&, ValueCopies& copies);
+    explicit LiveParameters (ParameterStore& parameterStore) : store (parameterStore) {}
 
-    juce::RangedAudioParameter& object (ParamRef ref) const noexcept { return *objects[(size_t) ref.index()]; }
+    juce::RangedAudioParameter& object (ParamRef ref) const noexcept { return store.parameter (ref.index()); }
 
-    /** The framework's own value, which its tree saves. */
-    const std::atomic<float>& raw (ParamRef ref) const noexcept { return *framework[(size_t) ref.index()]; }
+    /** The stored value, which the engine reads and the state saves. */
+    const std::atomic<float>& raw (ParamRef ref) const noexcept { return store.value (ref.index()); }
 
-    /** Changes the framework's own value without telling the host, as a parameter that took it would. */
-    void storeRaw (ParamRef, float value) const noexcept;
-    bool exchangeRaw (ParamRef, float& expected, float desired) const noexcept;
+    /** Changes the stored value without telling the object or the host. */
+    void storeRaw (ParamRef ref, float value) const noexcept { store.store (ref.index(), value); }
+    bool exchangeRaw (ParamRef ref, float& expected, float desired) const noexcept
+    {
+        return store.exchange (ref.index(), expected, desired);
+    }
 
-    float get (ParamRef ref) const noexcept { return copies[ref.index()]; }
+    float get (ParamRef ref) const noexcept { return store[ref.index()]; }
 
     /** What `get` gives of a slot's kind, which the engine asks for every slot in every block. */
-    float kindOf (int slot) const noexcept { return copies.kindOf (slot); }
+    float kindOf (int slot) const noexcept { return store.kindOf (slot); }
     int getInt (ParamRef ref) const noexcept { return (int) get (ref); }
     bool isOn (ParamRef ref) const noexcept { return get (ref) > 0.5f; }
 
@@ -74,8 +76,6 @@ public:
     void reset (ParamRef ref) const { set (ref, ref.defaultValue()); }
 
 private:
-    std::vector<juce::RangedAudioParameter*> objects;
-    std::vector<std::atomic<float>*> framework;
-    ValueCopies& copies;
+    ParameterStore& store;
 };
 } // namespace Thudmesh

@@ -32,6 +32,27 @@ const Ids& allIds()
     static const Ids ids;
     return ids;
 }
+
+/** A host asks for each name several times as it opens, and the editor again for its knobs. */
+const std::vector<juce::String>& allNames()
+{
+    static const auto names = []
+    {
+        std::vector<juce::String> byIndex;
+        byIndex.reserve (numParameters);
+
+        for (int index = 0; index < numParameters; ++index)
+        {
+            const auto ref = ParamRef::fromIndex (index);
+            byIndex.push_back (ref.isGlobal() ? ParameterRows::displayNameOf (ref.global())
+                                              : ParameterRows::displayNameOf (ref.slot(), ref.param()));
+        }
+
+        return byIndex;
+    }();
+
+    return names;
+}
 } // namespace
 
 float ParamRef::defaultValue() const noexcept
@@ -61,9 +82,9 @@ std::optional<ParamRef> ParamRef::fromId (const juce::String& id)
     return found != allIds().indices.end() ? std::optional (fromIndex (found->second)) : std::nullopt;
 }
 
-juce::String ParamRef::displayName() const
+const juce::String& ParamRef::displayName() const
 {
-    return isGlobal() ? ParameterRows::displayNameOf (global()) : ParameterRows::displayNameOf (slot(), param());
+    return allNames()[(size_t) position];
 }
 
 juce::String makeParamId (int slot, const juce::String& suffix)

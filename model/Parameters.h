@@ -163,8 +163,9 @@ public:
     /** The table's default, except in the two modules of a new patch. */
     float defaultValue() const noexcept;
 
+    /** Both are made once, for every instance, on first use. */
     const juce::String& id() const;
-    juce::String displayName() const;
+    const juce::String& displayName() const;
 
     constexpr bool operator== (const ParamRef&) const noexcept = default;
 

@@ -2,35 +2,69 @@
 
 #include "model/StateIds.h"
 
+#include <numeric>
+
 namespace Thudmesh
 {
-namespace
+/** One recorded change of a parameter, which the undo manager joins with the next change of the same parameter
+    within a step.
+*/
+class ParameterTree::Step final : public juce::UndoableAction
 {
-/** The framework sets a parameter whenever its node changes. It listens through a private base, hence the cast. */
-juce::ValueTree::Listener* treeListenerOf (juce::AudioProcessorValueTreeState& apvts)
+public:
+    Step (ParameterTree& tree, int parameterIndex, float newValue, float oldValue, bool isDone)
+        : owner (tree), index (parameterIndex), after (newValue), before (oldValue), done (isDone)
+    {}
+
+    bool perform() override
+    {
+        // The first time, the parameter holds the value already.
+        done ? owner.restoreRecorded (index, after) : void (owner.recorded[(size_t) index] = after);
+        done = true;
+        return true;
+    }
+
+    bool undo() override
+    {
+        owner.restoreRecorded (index, before);
+        return true;
+    }
+
+    /** As the units of a tree's own step, so that the history keeps as many steps as it did with one. */
+    int getSizeInUnits() override
+    {
+        struct TreeStep
+        {
+            void *table, *target;
+            juce::Identifier name;
+            juce::var newValue, oldValue;
+            bool flags;
+            void* excluded;
+        };
+
+        return (int) sizeof (TreeStep);
+    }
+
+    UndoableAction* createCoalescedAction (UndoableAction* next) override
+    {
+        if (auto* step = dynamic_cast<Step*> (next); step != nullptr && &step->owner == &owner && step->index == index)
+            return new Step (owner, index, step->after, before, true);
+
+        return nullptr;
+    }
+
+private:
+    ParameterTree& owner;
+    const int index;
+    const float after, before;
+    bool done;
+};
+
+ParameterTree::ParameterTree (const LiveParameters& liveParameters, juce::UndoManager& undo)
+    : params (liveParameters), undoManager (undo), recorded (numParameters), changes (numParameters),
+      arrivals (numParameters), openGestures (numParameters)
 {
-    static_assert (std::is_base_of_v<juce::ValueTree::Listener, juce::AudioProcessorValueTreeState>);
-    return (juce::ValueTree::Listener*) &apvts;
-}
-
-/** The framework's timer copies every change into the tree as an undo step; this class does that job instead. */
-juce::Timer& timerOf (juce::AudioProcessorValueTreeState& apvts)
-{
-    static_assert (std::is_base_of_v<juce::Timer, juce::AudioProcessorValueTreeState>);
-    return *(juce::Timer*) &apvts;
-}
-} // namespace
-
-ParameterTree::ParameterTree (juce::AudioProcessorValueTreeState& owner, const LiveParameters& liveParameters)
-    : apvts (owner), params (liveParameters), nodes (numParameters), changes (numParameters), arrivals (numParameters),
-      openGestures (numParameters)
-{
-    timerOf (apvts).stopTimer();
-
-    for (const auto& node : apvts.state)
-        nodes[(size_t) ParamRef::fromId (node[StateIds::id])->index()] = node;
-
-    // The framework's first values are not snapped: a choice could start just below its item.
+    // The objects' first values are not snapped: a choice could start just below its item.
     load (defaultValues());
 }
 
@@ -56,10 +90,6 @@ ParameterValues ParameterTree::currentValues() const
 
 void ParameterTree::load (const ParameterValues& values)
 {
-    // The framework would set each parameter from its node through a rounded normalised value; this sets it exactly.
-    apvts.state.removeListener (treeListenerOf (apvts));
-    const juce::ScopeGuard listenAgain { [this] { apvts.state.addListener (treeListenerOf (apvts)); } };
-
     for (size_t index = 0; index < values.size(); ++index)
     {
         const auto ref = ParamRef::fromIndex ((int) index);
@@ -67,8 +97,8 @@ void ParameterTree::load (const ParameterValues& values)
         const auto value =
             juce::NormalisableRange (range.start, range.end, range.step).snapToLegalValue (values[index]);
 
-        // The tree may hold this value already while the parameter has moved on, so both are set.
-        nodes[index].setProperty (StateIds::value, value, nullptr);
+        // The state may hold this value already while the parameter has moved on, so both are set.
+        recorded[index] = value;
         changes[index].exchange (0);
 
         if (! juce::exactlyEqual (params.get (ref), value))
@@ -76,6 +106,29 @@ void ParameterTree::load (const ParameterValues& values)
 
         params.storeRaw (ref, value);
     }
+}
+
+juce::ValueTree ParameterTree::createTree() const
+{
+    // In the order of their IDs, as states have always listed them.
+    static const auto order = []
+    {
+        std::vector<int> indices ((size_t) numParameters);
+        std::iota (indices.begin(), indices.end(), 0);
+        std::ranges::sort (indices, [] (int a, int b)
+                           { return ParamRef::fromIndex (a).id().compare (ParamRef::fromIndex (b).id()) < 0; });
+        return indices;
+    }();
+
+    juce::ValueTree tree (StateIds::parameters);
+
+    for (const auto index : order)
+        tree.appendChild (
+            { StateIds::param,
+              { { StateIds::id, ParamRef::fromIndex (index).id() }, { StateIds::value, recorded[(size_t) index] } } },
+            nullptr);
+
+    return tree;
 }
 
 bool ParameterTree::noteChange (int index, float normalised) noexcept
@@ -102,6 +155,15 @@ void ParameterTree::noteGesture (int index, bool isStarting)
     open = isStarting ? (std::uint8_t) (open + 1) : (std::uint8_t) std::max (open - 1, 0);
 }
 
+void ParameterTree::restoreRecorded (int index, float value)
+{
+    recorded[(size_t) index] = value;
+    const auto ref = ParamRef::fromIndex (index);
+
+    if (auto& parameter = params.object (ref); ! juce::approximatelyEqual (value, params.get (ref)))
+        parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+}
+
 template <typename Visitor>
 void ParameterTree::forEachChange (Visitor visit)
 {
@@ -109,36 +171,36 @@ void ParameterTree::forEachChange (Visitor visit)
         for (size_t index = 0; index < changes.size(); ++index)
             if (changes[index].load (std::memory_order_relaxed) != 0)
                 if (const auto change = changes[index].exchange (0); change != 0)
-                    visit (ParamRef::fromIndex ((int) index), nodes[index], (change & edited) != 0);
+                    visit (ParamRef::fromIndex ((int) index), (change & edited) != 0);
 }
 
 void ParameterTree::recordChanges()
 {
-    // Or the value being recorded would be written back over automation that arrives at the same instant.
-    apvts.state.removeListener (treeListenerOf (apvts));
-    const juce::ScopeGuard listenAgain { [this] { apvts.state.addListener (treeListenerOf (apvts)); } };
-
     forEachChange (
-        [this] (ParamRef ref, juce::ValueTree& node, bool isEdit)
+        [this] (ParamRef ref, bool isEdit)
         {
             auto live = params.get (ref);
-            const float stored = node[StateIds::value];
+            const auto stored = recorded[(size_t) ref.index()];
 
             // What the host sent is kept as it arrived, so that a state saved and restored reports to the host what
-            // it did: the framework's own copy comes from the normalised value that the parameter reports.
+            // it did, not the rounding of the normalised value that the parameter reports.
             const auto value = isEdit ? live : arrivals[(size_t) ref.index()].load (std::memory_order_relaxed);
 
-            // The framework's own tree ignores a change this small, so the live value takes the tree's instead:
-            // otherwise the saved state and a redo would differ by the rounding of a normalised value.
+            // A change this small is no change, so the live value takes the recorded one instead: otherwise the
+            // saved state and a redo would differ by the rounding of a normalised value.
             if (juce::approximatelyEqual (value, stored))
             {
                 params.exchangeRaw (ref, live, stored);
+                return;
             }
+
+            if (isEdit)
+                undoManager.perform (new Step (*this, ref.index(), value, stored, false));
             else
-            {
-                node.setProperty (StateIds::value, value, isEdit ? apvts.undoManager : nullptr);
-                params.exchangeRaw (ref, live, value);
-            }
+                recorded[(size_t) ref.index()] = value;
+
+            // Unless automation has arrived meanwhile, which then stays.
+            params.exchangeRaw (ref, live, value);
         });
 }
 
@@ -147,10 +209,10 @@ void ParameterTree::absorbRounding()
     static constexpr float largestRounding = 1.0e-5f; // of the normalised value
 
     forEachChange (
-        [this] (ParamRef ref, const juce::ValueTree& node, bool)
+        [this] (ParamRef ref, bool)
         {
             const auto& parameter = params.object (ref);
-            const float stored = node[StateIds::value];
+            const auto stored = recorded[(size_t) ref.index()];
             auto live = params.get (ref);
 
             if (std::abs (parameter.convertTo0to1 (stored) - parameter.getValue()) > largestRounding

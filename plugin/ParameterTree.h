@@ -7,22 +7,25 @@ namespace Thudmesh
 /** The plain value of every parameter, in the host's order. */
 using ParameterValues = std::vector<float>;
 
-/** Keeps the framework's PARAMETERS tree, which is what undo and the saved state see, in step with the live values.
+/** Keeps what the saved state and undo see of the parameters: each one's recorded value, in step with the live ones.
 
-    Left alone, the framework copies a change into the tree from a timer, up to half a second late, and as an undo
-    step whether it came from the editor or from the host's automation; and a value that comes back out of the tree
-    is off by a rounding, which it then records as another change. Here only this program's own edits become steps.
+    A change becomes recorded when a step begins, ends or is undone, and only this program's own edits become steps;
+    the host's automation reaches the state as it arrived, without a step. The PARAMETERS tree of a state is made only
+    when one is saved.
 */
 class ParameterTree
 {
 public:
-    ParameterTree (juce::AudioProcessorValueTreeState&, const LiveParameters&);
+    ParameterTree (const LiveParameters&, juce::UndoManager&);
 
     static ParameterValues defaultValues();
     ParameterValues currentValues() const;
 
     /** Sets every parameter and records nothing. */
     void load (const ParameterValues&);
+
+    /** The recorded values as a PARAMETERS tree, its nodes in the order of their IDs. */
+    juce::ValueTree createTree() const;
 
     /** Any thread, with the normalised value that the parameter was sent. Gives whether the change is an edit: made
         inside a `LiveParameters::Edit`, or on the message thread during a gesture on the parameter. Anything else comes
@@ -33,13 +36,15 @@ public:
     /** Message thread. */
     void noteGesture (int index, bool isStarting);
 
-    /** Writes the changes noted so far into the tree: edits as actions of the open undo step, the rest as no step. */
+    /** Records the changes noted so far: edits as actions of the open undo step, the rest as no step. */
     void recordChanges();
 
-    /** After undo or redo: gives the restored parameters exactly the values of the tree. */
+    /** After undo or redo: gives the restored parameters exactly their recorded values. */
     void absorbRounding();
 
 private:
+    class Step;
+
     enum Change : std::uint8_t
     {
         moved = 1,
@@ -48,13 +53,16 @@ private:
 
     void mark (int index, std::uint8_t change) noexcept;
 
+    /** What undo and redo do: as a loaded value, the parameter takes it unless it holds it within a rounding. */
+    void restoreRecorded (int index, float value);
+
     template <typename Visitor>
     void forEachChange (Visitor);
 
-    juce::AudioProcessorValueTreeState& apvts;
     const LiveParameters& params;
+    juce::UndoManager& undoManager;
 
-    std::vector<juce::ValueTree> nodes;
+    ParameterValues recorded;
     std::vector<std::atomic<std::uint8_t>> changes;
 
     // The plain value that each parameter took from what it was last sent.

@@ -24,7 +24,7 @@ juce::ValueTree ThudmeshAudioProcessor::createStateTree()
 
     return { StateIds::root,
              {},
-             { apvts.state.createCopy(), layoutTree.createCopy(), writeConnections (getConnections()),
+             { parameterTree.createTree(), layoutTree.createCopy(), writeConnections (getConnections()),
                pinsTree.createCopy() } };
 }
 

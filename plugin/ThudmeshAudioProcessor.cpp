@@ -8,7 +8,6 @@ ThudmeshAudioProcessor::ThudmeshAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
-      apvts (*this, &undoManager, StateIds::parameters, createParameterLayout (&valueCopies)),
       layoutTree (StateIds::layout), pinsTree (StateIds::pins)
 {
     engine.bindParameters (params);

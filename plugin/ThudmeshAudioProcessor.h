@@ -41,8 +41,8 @@ public:
     ThudmeshAudioProcessor();
     ~ThudmeshAudioProcessor() override;
 
-    /** With `copies`, each parameter is made known to them before the tree takes it. */
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (ValueCopies* copies = nullptr);
+    /** Every parameter of the table, in the host's order. */
+    static std::vector<std::unique_ptr<juce::RangedAudioParameter>> makeParameters();
 
     const juce::String getName() const override { return "Thudmesh"; }
     double getTailLengthSeconds() const override { return 0.0; }
@@ -155,11 +155,10 @@ public:
     juce::UndoManager undoManager { 30000, 30 };
 
 private:
-    ValueCopies valueCopies; // before the tree, which listens to the parameters after it
+    ParameterStore parameterStore { *this, makeParameters() };
 
 public:
-    juce::AudioProcessorValueTreeState apvts;
-    const LiveParameters params { apvts, valueCopies };
+    const LiveParameters params { parameterStore };
     AudioEngine engine;
 
     /** Loads change the contents of these two trees, never their identity. */
@@ -196,7 +195,7 @@ private:
     juce::uint32 restoreCount = 0, loadCount = 0;
     juce::String presetName { "Init" };
 
-    ParameterTree parameterTree { apvts, params };
+    ParameterTree parameterTree { params, undoManager };
     std::atomic<int> lastChangedParameterIndex { -1 };
     std::atomic<bool> transactionNamePending { false };
 

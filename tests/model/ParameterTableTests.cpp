@@ -39,7 +39,7 @@ TEST (ParameterTable, HostSeesIdsNamesAndDefaultsInOrder)
     {
         const auto& parameter = dynamic_cast<juce::RangedAudioParameter&> (*processor.getParameters()[c.index]);
         EXPECT_EQ (parameter.paramID, c.id);
-        EXPECT_EQ (parameter.name, c.name);
+        EXPECT_EQ (parameter.getName (1024), c.name);
         EXPECT_EQ (processor.params.get (ParamRef::fromIndex (c.index)), c.defaultValue) << c.id;
         EXPECT_NEAR (parameter.convertFrom0to1 (parameter.getDefaultValue()), c.defaultValue, 1e-4) << c.id;
     }
@@ -58,8 +58,7 @@ TEST (ParameterTable, NoTwoIdsShareTheHashByWhichAHostKnowsThem)
 TEST (ParameterTable, DestinationsKeepTheirRows)
 {
     const auto& processor = freshProcessor();
-    const auto& items =
-        dynamic_cast<juce::AudioParameterChoice&> (processor.params.object (Global::mod0DestParam)).choices;
+    const auto items = processor.params.object (Global::mod0DestParam).getAllValueStrings();
 
     ASSERT_EQ (items.size(), numModDestinations);
     EXPECT_EQ (items[126], "EQ Drive");

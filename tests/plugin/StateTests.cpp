@@ -52,8 +52,8 @@ TEST_F (State, ANewInstanceHasTheDefaultPatchAndTakesASavedOneExactly)
     EXPECT_FALSE (other->undo());
 }
 
-/** The engine reads its own copy of every value: whatever road a value takes, the copy is the framework's, bit for
-    bit, also where the framework rounds or keeps a value that the host sent between its steps.
+/** Whatever road a value takes, what the engine reads is the stored value, bit for bit, the slots' kinds that lie
+    apart included, also where a parameter rounds or keeps a value that the host sent between its steps.
 */
 TEST_F (State, EveryRoadOfAValueReachesWhatTheEngineReads)
 {

@@ -28,9 +28,6 @@ struct Undo : testing::Test
         params.object (ref).endChangeGesture();
     }
 
-    /** What the framework's timer does some time after a change. */
-    void letTheFrameworkCatchUp() { processor.apvts.copyState(); }
-
     ThudmeshAudioProcessor& processor = freshProcessor();
     const LiveParameters& params = processor.params;
     const ParamRef cutoff { 0, Param::filterCutoff };
@@ -82,16 +79,13 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
     const auto first = scramble(), second = scramble();
 
     processor.undo();
-    letTheFrameworkCatchUp();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (first));
     ASSERT_TRUE (processor.redo());
-    letTheFrameworkCatchUp();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (second));
     EXPECT_EQ (history().size(), 2u);
 
     params.set (Global::mix, 5);
     processor.loadStateTree (first, true, false);
-    letTheFrameworkCatchUp();
     processor.finishUndoTransaction();
     EXPECT_TRUE (processor.createStateTree().isEquivalentTo (first));
     EXPECT_TRUE (history().empty());
@@ -99,7 +93,7 @@ TEST_F (Undo, UndoRedoAndLoadRecordNothingAfterwards)
 
 TEST_F (Undo, AValueThatOnlyRoundsIsNoChange)
 {
-    // An EQ band's Q of 1 comes back from 0..1 a rounding lower, and the framework's tree keeps the 1.
+    // An EQ band's Q of 1 comes back from 0..1 a rounding lower, and the recorded value stays 1.
     const ParamRef q { 0, Param::eqQ1 };
     params.set (q, 1);
     params.set (cutoff, 500);
@@ -114,23 +108,32 @@ TEST_F (Undo, AValueThatOnlyRoundsIsNoChange)
 
 TEST_F (Undo, AutomationThatArrivesWhileAChangeIsRecordedStays)
 {
-    struct Automation final : juce::ValueTree::Listener
+    // The open step's last action is offered each new one, after the recording has read the live value.
+    struct Arrival final : juce::UndoableAction
     {
-        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { arrive(); }
-        std::function<void()> arrive;
-    } automation;
+        bool perform() override { return true; }
+        bool undo() override { return true; }
 
-    // A node's own listeners hear of a write before the framework does.
-    auto node = processor.apvts.state.getChildWithProperty ("id", cutoff.id());
-    automation.arrive = [&] { params.set (cutoff, 700); };
+        UndoableAction* createCoalescedAction (UndoableAction*) override
+        {
+            std::exchange (arrive, nullptr)();
+            return nullptr;
+        }
+
+        std::function<void()> arrive;
+    };
+
+    auto& automated = params.object (cutoff);
+    auto* arrival = new Arrival;
+    arrival->arrive = [&] { automated.setValueNotifyingHost (automated.convertTo0to1 (700)); };
+    processor.undoManager.perform (arrival);
     params.set (cutoff, 500);
-    node.addListener (&automation);
     processor.finishUndoTransaction();
-    node.removeListener (&automation);
     EXPECT_EQ (params.get (cutoff), 700);
+    EXPECT_EQ (storedValue (processor.createStateTree(), cutoff), 700);
 
     processor.undo();
-    EXPECT_EQ (params.get (cutoff), 500);
+    EXPECT_EQ (params.get (cutoff), 8000);
 }
 
 TEST_F (Undo, TheHostsChangesAreNoStepsButReachTheSavedStateAndLaterSteps)
