@@ -9,6 +9,27 @@ if(NOT JUCE_FOUND)
     FetchContent_MakeAvailable(JUCE)
 endif()
 
+# The source of a framework target that has this file name, or nothing when the target or the file is missing.
+function(thudmesh_framework_source target name result)
+    set(found "")
+
+    if(TARGET ${target})
+        get_target_property(found ${target} INTERFACE_SOURCES)
+        string(REPLACE "." "\\." pattern "${name}")
+        list(FILTER found INCLUDE REGEX "/${pattern}$")
+    endif()
+
+    set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Builds the target from the copy in place of its source of that file name.
+function(thudmesh_use_copy target name copy)
+    get_target_property(all ${target} INTERFACE_SOURCES)
+    string(REPLACE "." "\\." pattern "${name}")
+    list(TRANSFORM all REPLACE ".*/${pattern}$" "${copy}")
+    set_target_properties(${target} PROPERTIES INTERFACE_SOURCES "${all}")
+endfunction()
+
 # Written only when it changes, or every configuration would rebuild the framework's copied sources.
 function(thudmesh_write_changed path content)
     set(built "")
@@ -43,13 +64,7 @@ endfunction()
 # the message thread: for this plug-in's 25,612 that is a large part of an instance's audio time. The copy keeps a bit
 # above each 32 flags and visits only the words under a set one; the host is told of the same changes in the same order.
 function(thudmesh_patch_vst3_wrapper)
-    if(NOT TARGET juce_audio_plugin_client_VST3)
-        return()
-    endif()
-
-    get_target_property(all juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-    set(sources ${all})
-    list(FILTER sources INCLUDE REGEX "juce_audio_plugin_client_VST3\\.cpp$")
+    thudmesh_framework_source(juce_audio_plugin_client_VST3 juce_audio_plugin_client_VST3.cpp sources)
 
     if(NOT sources)
         return()
@@ -166,8 +181,7 @@ function(thudmesh_patch_vst3_wrapper)
 
     set(copy "${PROJECT_BINARY_DIR}/framework/juce_audio_plugin_client_VST3.cpp")
     thudmesh_write_changed("${copy}" "${wrapper}")
-    list(TRANSFORM all REPLACE ".*juce_audio_plugin_client_VST3\\.cpp$" "${copy}")
-    set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${all}")
+    thudmesh_use_copy(juce_audio_plugin_client_VST3 juce_audio_plugin_client_VST3.cpp "${copy}")
 endfunction()
 
 thudmesh_patch_vst3_wrapper()
@@ -178,13 +192,11 @@ thudmesh_patch_vst3_wrapper()
 # server may not yet have read the attach, finds the memory gone and answers with an error, on which Xlib's default
 # handler ends the process. The copy waits for the server before removing the memory.
 function(thudmesh_patch_x_window_system)
-    if(NOT TARGET juce_gui_basics OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
         return()
     endif()
 
-    get_target_property(all juce_gui_basics INTERFACE_SOURCES)
-    set(module ${all})
-    list(FILTER module INCLUDE REGEX "juce_gui_basics\\.cpp$")
+    thudmesh_framework_source(juce_gui_basics juce_gui_basics.cpp module)
 
     if(NOT module)
         return()
@@ -224,8 +236,7 @@ function(thudmesh_patch_x_window_system)
     thudmesh_write_changed("${copies}/juce_gui_basics.cpp" "${unit}")
     thudmesh_write_changed("${copies}/juce_XWindowSystem_linux.cpp" "${system}")
 
-    list(TRANSFORM all REPLACE ".*juce_gui_basics\\.cpp$" "${copies}/juce_gui_basics.cpp")
-    set_target_properties(juce_gui_basics PROPERTIES INTERFACE_SOURCES "${all}")
+    thudmesh_use_copy(juce_gui_basics juce_gui_basics.cpp "${copies}/juce_gui_basics.cpp")
 endfunction()
 
 thudmesh_patch_x_window_system()
