@@ -265,7 +265,7 @@ void BundleInstance::setState (const juce::MemoryBlock& state)
 }
 
 void BundleInstance::process (float* const* channels, int numFrames, Vst::IParameterChanges* toPlugin,
-                              Vst::IParameterChanges* fromPlugin)
+                              Vst::IParameterChanges* fromPlugin, Vst::ProcessContext* context)
 {
     Vst::AudioBusBuffers input, output;
     input.numChannels = output.numChannels = 2;
@@ -280,6 +280,7 @@ void BundleInstance::process (float* const* channels, int numFrames, Vst::IParam
     data.outputs = &output;
     data.inputParameterChanges = toPlugin;
     data.outputParameterChanges = fromPlugin;
+    data.processContext = context;
     audio->process (data);
 }
 } // namespace Thudmesh::Host

@@ -60,9 +60,10 @@ public:
     /** Loads the plug-in's own state, as a host does from its project. */
     void setState (const juce::MemoryBlock&);
 
-    /** Processes both channels in place. A null list is what a host that offers none passes. */
+    /** Processes both channels in place. A null list or context is what a host that offers none passes. */
     void process (float* const* channels, int numFrames, Steinberg::Vst::IParameterChanges* toPlugin = nullptr,
-                  Steinberg::Vst::IParameterChanges* fromPlugin = nullptr);
+                  Steinberg::Vst::IParameterChanges* fromPlugin = nullptr,
+                  Steinberg::Vst::ProcessContext* context = nullptr);
 
     Steinberg::Vst::IComponent* component() const noexcept { return audioComponent; }
     Steinberg::Vst::IEditController* controller() const noexcept { return editController; }
