@@ -43,6 +43,127 @@ function(thudmesh_write_changed path content)
     endif()
 endfunction()
 
+# The last of the wrapper's mends: its controller's plug-in parameters in a ControllerParameters, in place of one of
+# the SDK's parameter objects for each. Changes the caller's `wrapper`.
+function(thudmesh_serve_controller_parameters)
+    set(paramStart "    struct Param final : public Vst::Parameter\n")
+    set(paramEnd "        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Param)\n    };\n")
+    set(common "#include <juce_audio_processors_headless/format_types/juce_VST3Common.h>\n")
+    set(friend "    friend Param;\n")
+    set(refresh [=[            for (int32 i = 0; i < parameters.getParameterCount(); ++i)
+                if (auto* param = dynamic_cast<Param*> (parameters.getParameterByIndex (i)))
+                    if (param->updateParameterInfo())
+                        flags |= Vst::kParamTitlesChanged;
+]=])
+    set(add [=[parameters.addParameter (new Param (*this, *juceParam, vstParamID, unitID,
+                                                        (vstParamID == audioProcessor->getBypassParamID())));
+]=])
+    set(program "                const auto programParamId = audioProcessor->getProgramParamID();\n")
+    set(setValue "EditController::setParamNormalized (vstParamId, newValue);")
+    set(controllerCalls [=[    Thudmesh::ControllerParameters pluginParameters;
+
+    Steinberg::int32 PLUGIN_API getParameterCount() override
+    {
+        return pluginParameters.size() + parameters.getParameterCount();
+    }
+
+    tresult PLUGIN_API getParameterInfo (Steinberg::int32 index, Vst::ParameterInfo& info) override
+    {
+        if (const auto* parameter = pluginParameters.at (index))
+        {
+            info = Thudmesh::ControllerParameters::infoOf (*parameter);
+            return kResultTrue;
+        }
+
+        return EditController::getParameterInfo (index - pluginParameters.size(), info);
+    }
+
+    tresult PLUGIN_API getParamStringByValue (Vst::ParamID id, Vst::ParamValue value, Vst::String128 text) override
+    {
+        if (const auto* parameter = pluginParameters.find (id))
+        {
+            Thudmesh::ControllerParameters::toString (*parameter, value, text);
+            return kResultTrue;
+        }
+
+        return EditController::getParamStringByValue (id, value, text);
+    }
+
+    tresult PLUGIN_API getParamValueByString (Vst::ParamID id, Vst::TChar* text, Vst::ParamValue& value) override
+    {
+        if (const auto* parameter = pluginParameters.find (id))
+            return Thudmesh::ControllerParameters::fromString (*parameter, text, value) ? kResultTrue : kResultFalse;
+
+        return EditController::getParamValueByString (id, text, value);
+    }
+
+    Vst::ParamValue PLUGIN_API normalizedParamToPlain (Vst::ParamID id, Vst::ParamValue value) override
+    {
+        return pluginParameters.find (id) != nullptr ? value : EditController::normalizedParamToPlain (id, value);
+    }
+
+    Vst::ParamValue PLUGIN_API plainParamToNormalized (Vst::ParamID id, Vst::ParamValue value) override
+    {
+        return pluginParameters.find (id) != nullptr ? value : EditController::plainParamToNormalized (id, value);
+    }
+
+    Vst::ParamValue PLUGIN_API getParamNormalized (Vst::ParamID id) override
+    {
+        const auto* parameter = pluginParameters.find (id);
+        return parameter != nullptr ? parameter->value : EditController::getParamNormalized (id);
+    }
+
+    tresult PLUGIN_API setParamNormalized (Vst::ParamID id, Vst::ParamValue value) override
+    {
+        auto* parameter = pluginParameters.find (id);
+
+        if (parameter == nullptr)
+            return EditController::setParamNormalized (id, value);
+
+        // Only while the host is not playing: its automation reaches the processor through the audio thread then.
+        if (Thudmesh::ControllerParameters::setNormalized (*parameter, value) && ! vst3IsPlaying)
+            setValueAndNotifyIfChanged (*parameter->processor, (float) parameter->value);
+
+        return kResultTrue;
+    }
+
+]=])
+    string(FIND "${wrapper}" "${paramStart}" paramStartAt)
+    string(FIND "${wrapper}" "${paramEnd}" paramEndAt)
+    set(found TRUE)
+
+    foreach(line common friend refresh add program setValue)
+        string(FIND "${wrapper}" "${${line}}" at)
+
+        if(at EQUAL -1)
+            set(found FALSE)
+        endif()
+    endforeach()
+
+    if(NOT found OR paramStartAt EQUAL -1 OR paramEndAt LESS paramStartAt)
+        message(STATUS "The framework's VST3 controller holds an SDK parameter object for each parameter")
+    else()
+        string(LENGTH "${paramEnd}" paramEndLength)
+        math(EXPR paramEndAt "${paramEndAt} + ${paramEndLength}")
+        string(SUBSTRING "${wrapper}" 0 ${paramStartAt} before)
+        string(SUBSTRING "${wrapper}" ${paramEndAt} -1 after)
+        string(REPLACE "${friend}" "" after "${after}")
+        string(REPLACE "${refresh}" [=[            if (pluginParameters.refreshInfo())
+                flags |= Vst::kParamTitlesChanged;
+]=] after "${after}")
+        string(REPLACE "${add}" [=[pluginParameters.add (*juceParam, vstParamID, unitID, vstParamID == audioProcessor->getBypassParamID());
+]=] after "${after}")
+        string(REPLACE "${program}" "                pluginParameters.index();\n\n${program}" after "${after}")
+        string(REPLACE "${setValue}" "setParamNormalized (vstParamId, newValue);" after "${after}")
+        # The count now takes in the plug-in's parameters, as the container's did.
+        string(REPLACE "parameters.getParameterCount()" "getParameterCount()" after "${after}")
+        string(REPLACE "${common}" "${common}#include \"${PROJECT_SOURCE_DIR}/plugin/ControllerParameters.h\"\n"
+            before "${before}")
+        # The program-change and MIDI controller parameters stay in the SDK's container, after the plug-in's own.
+        set(wrapper "${before}${controllerCalls}${after}" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # Six mends to the framework's VST3 wrapper, built from a copy of its source. A framework that no longer has the lines
 # of one is built as it is there.
 #
@@ -180,123 +301,7 @@ function(thudmesh_patch_vst3_wrapper)
         string(REPLACE "${cacheMade}" "cachedParamValues = Thudmesh::ChangedParameterFlags {" wrapper "${wrapper}")
     endif()
 
-    # The controller's own parameters, in place of one of the SDK's parameter objects for each.
-    set(paramStart "    struct Param final : public Vst::Parameter\n")
-    set(paramEnd "        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Param)\n    };\n")
-    set(common "#include <juce_audio_processors_headless/format_types/juce_VST3Common.h>\n")
-    set(friend "    friend Param;\n")
-    set(refresh [=[            for (int32 i = 0; i < parameters.getParameterCount(); ++i)
-                if (auto* param = dynamic_cast<Param*> (parameters.getParameterByIndex (i)))
-                    if (param->updateParameterInfo())
-                        flags |= Vst::kParamTitlesChanged;
-]=])
-    set(add [=[parameters.addParameter (new Param (*this, *juceParam, vstParamID, unitID,
-                                                        (vstParamID == audioProcessor->getBypassParamID())));
-]=])
-    set(program "                const auto programParamId = audioProcessor->getProgramParamID();\n")
-    set(setValue "EditController::setParamNormalized (vstParamId, newValue);")
-    set(controllerCalls [=[    Thudmesh::ControllerParameters pluginParameters;
-
-    Steinberg::int32 PLUGIN_API getParameterCount() override
-    {
-        return pluginParameters.size() + parameters.getParameterCount();
-    }
-
-    tresult PLUGIN_API getParameterInfo (Steinberg::int32 index, Vst::ParameterInfo& info) override
-    {
-        if (const auto* parameter = pluginParameters.at (index))
-        {
-            info = Thudmesh::ControllerParameters::infoOf (*parameter);
-            return kResultTrue;
-        }
-
-        return EditController::getParameterInfo (index - pluginParameters.size(), info);
-    }
-
-    tresult PLUGIN_API getParamStringByValue (Vst::ParamID id, Vst::ParamValue value, Vst::String128 text) override
-    {
-        if (const auto* parameter = pluginParameters.find (id))
-        {
-            Thudmesh::ControllerParameters::toString (*parameter, value, text);
-            return kResultTrue;
-        }
-
-        return EditController::getParamStringByValue (id, value, text);
-    }
-
-    tresult PLUGIN_API getParamValueByString (Vst::ParamID id, Vst::TChar* text, Vst::ParamValue& value) override
-    {
-        if (const auto* parameter = pluginParameters.find (id))
-            return Thudmesh::ControllerParameters::fromString (*parameter, text, value) ? kResultTrue : kResultFalse;
-
-        return EditController::getParamValueByString (id, text, value);
-    }
-
-    Vst::ParamValue PLUGIN_API normalizedParamToPlain (Vst::ParamID id, Vst::ParamValue value) override
-    {
-        return pluginParameters.find (id) != nullptr ? value : EditController::normalizedParamToPlain (id, value);
-    }
-
-    Vst::ParamValue PLUGIN_API plainParamToNormalized (Vst::ParamID id, Vst::ParamValue value) override
-    {
-        return pluginParameters.find (id) != nullptr ? value : EditController::plainParamToNormalized (id, value);
-    }
-
-    Vst::ParamValue PLUGIN_API getParamNormalized (Vst::ParamID id) override
-    {
-        const auto* parameter = pluginParameters.find (id);
-        return parameter != nullptr ? parameter->value : EditController::getParamNormalized (id);
-    }
-
-    tresult PLUGIN_API setParamNormalized (Vst::ParamID id, Vst::ParamValue value) override
-    {
-        auto* parameter = pluginParameters.find (id);
-
-        if (parameter == nullptr)
-            return EditController::setParamNormalized (id, value);
-
-        // Only while the host is not playing: its automation reaches the processor through the audio thread then.
-        if (Thudmesh::ControllerParameters::setNormalized (*parameter, value) && ! vst3IsPlaying)
-            setValueAndNotifyIfChanged (*parameter->processor, (float) parameter->value);
-
-        return kResultTrue;
-    }
-
-]=])
-    string(FIND "${wrapper}" "${paramStart}" paramStartAt)
-    string(FIND "${wrapper}" "${paramEnd}" paramEndAt)
-    set(found TRUE)
-
-    foreach(line common friend refresh add program setValue)
-        string(FIND "${wrapper}" "${${line}}" at)
-
-        if(at EQUAL -1)
-            set(found FALSE)
-        endif()
-    endforeach()
-
-    if(NOT found OR paramStartAt EQUAL -1 OR paramEndAt LESS paramStartAt)
-        message(STATUS "The framework's VST3 controller holds an SDK parameter object for each parameter")
-    else()
-        string(LENGTH "${paramEnd}" paramEndLength)
-        math(EXPR paramEndAt "${paramEndAt} + ${paramEndLength}")
-        string(SUBSTRING "${wrapper}" 0 ${paramStartAt} before)
-        string(SUBSTRING "${wrapper}" ${paramEndAt} -1 after)
-        string(REPLACE "${friend}" "" after "${after}")
-        string(REPLACE "${refresh}" [=[            if (pluginParameters.refreshInfo())
-                flags |= Vst::kParamTitlesChanged;
-]=] after "${after}")
-        string(REPLACE "${add}" [=[pluginParameters.add (*juceParam, vstParamID, unitID, vstParamID == audioProcessor->getBypassParamID());
-]=] after "${after}")
-        string(REPLACE "${program}" "                pluginParameters.index();\n\n${program}" after "${after}")
-        string(REPLACE "${setValue}" "setParamNormalized (vstParamId, newValue);" after "${after}")
-        # The count now takes in the plug-in's parameters, as the container's did.
-        string(REPLACE "parameters.getParameterCount()" "getParameterCount()" after "${after}")
-        string(REPLACE "${common}" "${common}#include \"${PROJECT_SOURCE_DIR}/plugin/ControllerParameters.h\"\n"
-            before "${before}")
-        # The program-change and MIDI controller parameters stay in the SDK's container, after the plug-in's own.
-        set(wrapper "${before}${controllerCalls}${after}")
-    endif()
+    thudmesh_serve_controller_parameters()
 
     if(wrapper STREQUAL original)
         return()
