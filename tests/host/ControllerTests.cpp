@@ -1,4 +1,5 @@
 #include "tests/support/Audio.h"
+#include "tests/support/Fixtures.h"
 #include "tools/host/BundleInstance.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@ namespace Vst = Steinberg::Vst;
 juce::File fixture (const char* name)
 {
     return juce::File (THUDMESH_HOST_FIXTURE_DIR).getChildFile (name);
-}
-
-juce::MemoryBlock unpacked (const juce::File& file)
-{
-    juce::FileInputStream in (file);
-    juce::GZIPDecompressorInputStream zip (in);
-    juce::MemoryOutputStream out;
-    out.writeFromInputStream (zip, -1);
-    return out.getMemoryBlock();
 }
 
 juce::String text (const Vst::TChar* chars)
@@ -127,28 +119,6 @@ TEST (Controller, ListsEveryParameterToAHostAsBefore)
     // Every parameter at a value of its own, as a project's state gives them.
     instance.setState (unpacked (juce::File (THUDMESH_FIXTURE_DIR).getChildFile ("full-patch-state.zlib")));
     const auto listing = listingOf (*instance.controller());
-    const auto file = fixture ("controller-listing.zlib");
-
-    if (juce::SystemStats::getEnvironmentVariable ("THUDMESH_WRITE_FIXTURES", {}) == "1")
-    {
-        juce::MemoryOutputStream packed;
-        {
-            juce::GZIPCompressorOutputStream zip (packed, 9);
-            zip << listing;
-        }
-        ASSERT_TRUE (file.replaceWithData (packed.getData(), packed.getDataSize()));
-        return;
-    }
-
-    ASSERT_TRUE (file.existsAsFile()) << file.getFullPathName();
-    const auto actual = juce::StringArray::fromLines (listing),
-               expected = juce::StringArray::fromLines (unpacked (file).toString());
-    int shown = 0;
-
-    for (int index = 0; index < std::max (actual.size(), expected.size()) && shown < 8; ++index)
-        if (actual[index] != expected[index] && ++shown)
-            ADD_FAILURE() << "line " << index << "\nnow: " << actual[index] << "\nwas: " << expected[index];
-
-    EXPECT_EQ (actual.size(), expected.size());
+    compareLinesWithFixture (fixture ("controller-listing.zlib"), listing);
 }
 } // namespace Thudmesh::Host

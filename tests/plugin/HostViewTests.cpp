@@ -1,3 +1,4 @@
+#include "tests/support/Fixtures.h"
 #include "tests/support/StateTrees.h"
 
 #include <gtest/gtest.h>
@@ -14,30 +15,6 @@ namespace
 juce::File fixture (const char* name)
 {
     return juce::File (THUDMESH_FIXTURE_DIR).getChildFile (name);
-}
-
-bool writesFixtures()
-{
-    return juce::SystemStats::getEnvironmentVariable ("THUDMESH_WRITE_FIXTURES", {}) == "1";
-}
-
-juce::MemoryBlock packed (const juce::MemoryBlock& data)
-{
-    juce::MemoryOutputStream out;
-    {
-        juce::GZIPCompressorOutputStream zip (out, 9);
-        zip.write (data.getData(), data.getSize());
-    }
-    return out.getMemoryBlock();
-}
-
-juce::MemoryBlock unpacked (const juce::File& file)
-{
-    juce::FileInputStream in (file);
-    juce::GZIPDecompressorInputStream zip (in);
-    juce::MemoryOutputStream out;
-    out.writeFromInputStream (zip, -1);
-    return out.getMemoryBlock();
 }
 
 /** Each parameter's group, as a path of group IDs from the root. */
@@ -95,22 +72,6 @@ juce::String listingOf (juce::AudioProcessor& processor)
     return listing.toString();
 }
 
-void expectSameLines (const juce::String& actual, const juce::String& expected)
-{
-    const auto actualLines = juce::StringArray::fromLines (actual),
-               expectedLines = juce::StringArray::fromLines (expected);
-    int shown = 0;
-
-    for (int index = 0; index < std::max (actualLines.size(), expectedLines.size()) && shown < 8; ++index)
-        if (actualLines[index] != expectedLines[index])
-        {
-            ++shown;
-            ADD_FAILURE() << "line " << index << "\nnow: " << actualLines[index] << "\nwas: " << expectedLines[index];
-        }
-
-    EXPECT_EQ (actualLines.size(), expectedLines.size());
-}
-
 /** Every parameter at a value of its own, a few of them moved by the host, and a cable and a name. */
 juce::MemoryBlock stateOfAFullPatch (ThudmeshAudioProcessor& processor)
 {
@@ -164,17 +125,7 @@ void compareWithFixture (const char* name, const juce::MemoryBlock& data)
 TEST (HostView, EveryParameterShowsTheHostWhatItDidBefore)
 {
     const auto listing = listingOf (freshProcessor());
-    const auto file = fixture ("host-listing.zlib");
-
-    if (writesFixtures())
-    {
-        const juce::MemoryBlock data (listing.toRawUTF8(), listing.getNumBytesAsUTF8());
-        ASSERT_TRUE (file.replaceWithData (packed (data).getData(), packed (data).getSize()));
-        return;
-    }
-
-    ASSERT_TRUE (file.existsAsFile()) << file.getFullPathName();
-    expectSameLines (listing, unpacked (file).toString());
+    compareLinesWithFixture (fixture ("host-listing.zlib"), listing);
 }
 
 TEST (HostView, AFullPatchIsSavedByteForByteAsBefore)
