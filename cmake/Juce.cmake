@@ -43,8 +43,7 @@ function(thudmesh_write_changed path content)
     endif()
 endfunction()
 
-# The last of the wrapper's mends: its controller's plug-in parameters in a ControllerParameters, in place of one of
-# the SDK's parameter objects for each. Changes the caller's `wrapper`.
+# The last of the wrapper's mends below, the controller's compact parameters. Changes the caller's `wrapper`.
 function(thudmesh_serve_controller_parameters)
     set(paramStart "    struct Param final : public Vst::Parameter\n")
     set(paramEnd "        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Param)\n    };\n")
@@ -186,9 +185,9 @@ endfunction()
 # above each 32 flags and visits only the words under a set one; the host is told of the same changes in the same order.
 #
 # Its controller holds one of the SDK's parameter objects for each parameter, every one with three strings of 128
-# characters: for this plug-in's 25,612 most of a controller's memory. The copy keeps them in a
-# plugin/ControllerParameters.h, which reads the strings from the plug-in's parameter when a host asks, and answers the
-# host's parameter calls from it; the program and MIDI controller parameters stay the SDK's objects.
+# characters: for this plug-in's 25,612 most of a controller's memory. The copy keeps the plug-in's parameters in a
+# plugin/ControllerParameters.h, which reads their strings from the plug-in when a host asks, and answers the host's
+# parameter calls from it; the program and MIDI controller parameters stay the SDK's objects.
 function(thudmesh_patch_vst3_wrapper)
     thudmesh_framework_source(juce_audio_plugin_client_VST3 juce_audio_plugin_client_VST3.cpp sources)
 

@@ -151,7 +151,7 @@ private:
         auto hash = (std::uint64_t) processor.getName (128).hashCode64();
 
         for (const auto part : parts)
-            hash = hash * 1099511628211u ^ part;
+            hash = hash * 1099511628211ull ^ part;
 
         return (std::uint32_t) (hash ^ (hash >> 32));
     }
