@@ -27,7 +27,9 @@ struct CompressorDetector
     float gainChangeDb = 0.0f;
 };
 
-/** Scales by a gain change, which is 0 dB most of the time. */
+/** Scales by a gain change, given in dB and, in the first form, also as the gain; most of the time it is 0 dB, which
+    leaves the sample exactly as it is.
+*/
 inline float applyGainChange (float x, float decibels, float gain) noexcept
 {
     return decibels == 0.0f ? x : x * gain;

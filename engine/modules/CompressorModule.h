@@ -45,7 +45,10 @@ public:
 
         steps.step (0);
         PerFrame<Stereo> dry;
-        std::ranges::copy (frames, dry.begin());
+
+        if (isAdvanced)
+            std::ranges::copy (frames, dry.begin());
+
         compressRun (frames, compressorDetector, settings);
         showFullBand();
 
