@@ -5,11 +5,19 @@
 namespace Thudmesh
 {
 
+constexpr float dbPerDoubling = 6.0205999f;
+
+/** A level raised to -120 dB, where silence reads, so that its logarithm is finite. */
+constexpr float aboveSilence (float level) noexcept
+{
+    constexpr float floorLevel = 1.0e-6f;
+    return level > floorLevel ? level : floorLevel;
+}
+
 /** A level in dB. Silence reads -120. */
 inline float levelToDb (float level) noexcept
 {
-    constexpr float floorLevel = 1.0e-6f, dbPerDoubling = 6.0205999f;
-    return dbPerDoubling * std::log2 (level > floorLevel ? level : floorLevel);
+    return dbPerDoubling * std::log2 (aboveSilence (level));
 }
 
 /** The one-pole coefficients with which a level rises and falls. */

@@ -37,6 +37,29 @@ public:
         return y;
     }
 
+    /** While nothing moves, a full-band compressor takes the whole run at once; otherwise frame by frame. */
+    void processRun (std::span<Stereo> frames, RunSteps& steps) noexcept override
+    {
+        if (isOtt || steps.isMoving())
+            return Module::processRun (frames, steps);
+
+        steps.step (0);
+        PerFrame<Stereo> dry;
+
+        if (isAdvanced)
+            std::ranges::copy (frames, dry.begin());
+
+        compressRun (frames, compressorDetector, settings);
+        showFullBand();
+
+        // Both histories together after the run, so that the editor never sees one far ahead of the other.
+        if (isAdvanced)
+        {
+            pushAll (slot.display.compressorInHistory, std::span (dry).first (frames.size()));
+            pushAll (slot.display.compressorOutHistory, frames);
+        }
+    }
+
     void reset() noexcept override
     {
         compressorDetector = {};
@@ -72,9 +95,14 @@ private:
         const Stereo y { processAdvancedCompressor (compressorDetector[0], x.left, settings),
                          processAdvancedCompressor (compressorDetector[1], x.right, settings) };
 
+        showFullBand();
+        return y;
+    }
+
+    void showFullBand() noexcept
+    {
         slot.display.gainChangeDb = compressorDetector[0].gainChangeDb;
         slot.display.compressorInputLevel = compressorDetector[0].level (settings.rms);
-        return y;
     }
 
     Stereo compressBands (Stereo x) noexcept

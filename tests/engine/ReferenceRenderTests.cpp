@@ -633,7 +633,7 @@ std::vector<Case> casesTakingVectorFunctions()
                    [] (const Case& row)
                    {
                        return std::ranges::none_of (
-                           std::array { "Phaser", "Distortion", "Clipper", "SoftClip", "Patch_" },
+                           std::array { "Phaser", "Distortion", "Clipper", "SoftClip", "Compressor", "Patch_" },
                            [&] (const char* part) { return row.name.find (part) != std::string::npos; });
                    });
     return cases;

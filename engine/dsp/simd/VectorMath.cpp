@@ -65,6 +65,18 @@ void Exp2Each (float* values, std::size_t count)
                  [] (auto d, auto v) { return hn::Exp (d, hn::Mul (v, hn::Set (d, 0.6931471805599453))); });
 }
 
+void Log2Each (float* values, std::size_t count)
+{
+    eachInPlace (values, count, [] (auto d, auto v) { return hn::Log2 (d, v); });
+}
+
+void DbToGainEach (float* values, std::size_t count)
+{
+    eachInPlace (values, count,
+                 [] (auto d, auto v)
+                 { return hn::Exp (d, hn::Mul (v, hn::Set (d, 0.11512925464970229))); }); // ln 10 / 20
+}
+
 void SinCosEach (const double* radians, double* sines, double* cosines, std::size_t count)
 {
     const hn::ScalableTag<double> d;
@@ -95,6 +107,8 @@ namespace Thudmesh::VectorMath
 HWY_EXPORT (TanhEach);
 HWY_EXPORT (SinEach);
 HWY_EXPORT (Exp2Each);
+HWY_EXPORT (Log2Each);
+HWY_EXPORT (DbToGainEach);
 HWY_EXPORT (SinCosEach);
 
 void tanhEach (std::span<float> values) noexcept
@@ -115,6 +129,16 @@ void sinEach (std::span<float> radians) noexcept
 void exp2Each (std::span<float> powers) noexcept
 {
     HWY_DYNAMIC_DISPATCH (Exp2Each) (powers.data(), powers.size());
+}
+
+void log2Each (std::span<float> values) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (Log2Each) (values.data(), values.size());
+}
+
+void dbToGainEach (std::span<float> decibels) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (DbToGainEach) (decibels.data(), decibels.size());
 }
 
 void sinCosEach (std::span<const double> radians, std::span<double> sines, std::span<double> cosines) noexcept

@@ -1,3 +1,4 @@
+#include "engine/dsp/Math.h"
 #include "engine/dsp/simd/Targets.h"
 #include "engine/dsp/simd/VectorMath.h"
 
@@ -52,6 +53,10 @@ TEST_P (OnEveryPath, EachFunctionKeepsToTheLibrarysOwnOverTheRangeThatTheModules
         { "tanh near 0", VectorMath::tanhEach, std::tanh, std::tanh, -0.01f, 0.01f },
         { "sin", VectorMath::sinEach, std::sin, std::sin, 0.0f, 6.2831853f },
         { "exp2", VectorMath::exp2Each, std::exp2, std::exp2, -2.0f, 2.0f },
+        // A compressor's detected levels, from silence to the slot's clamp, and its gain changes.
+        { "log2", VectorMath::log2Each, std::log2, std::log2, 1.0e-6f, 8.0f },
+        { "dB to gain", VectorMath::dbToGainEach, [] (double db) { return std::pow (10.0, db / 20.0); }, dbToGain,
+          -120.0f, 0.0f },
     };
 
     for (const auto& row : cases)
