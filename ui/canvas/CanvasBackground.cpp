@@ -26,14 +26,23 @@ void paintGrid (juce::Graphics& g)
     for (int y = area.getY() / gridPitch * gridPitch; y < area.getBottom(); y += gridPitch)
         g.fillRect (box.withY ((float) y - 0.5f).withHeight (1.0f));
 }
-} // namespace
 
-CanvasBackground::CanvasBackground()
+/** The outline of one watermark, in its box. Every canvas draws the same, and shaping it takes a while. */
+const juce::Path& watermarkWord()
 {
-    juce::GlyphArrangement glyphs;
-    glyphs.addFittedText (boldFont (130.0f), "BETA", 0, 0, 560, 160, juce::Justification::centred, 1);
-    glyphs.createPath (word);
+    static const auto word = []
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addFittedText (boldFont (130.0f), "BETA", 0, 0, 560, 160, juce::Justification::centred, 1);
+
+        juce::Path outline;
+        glyphs.createPath (outline);
+        return outline;
+    }();
+
+    return word;
 }
+} // namespace
 
 void CanvasBackground::paint (juce::Graphics& g, juce::Rectangle<int> canvas) const
 {
@@ -48,6 +57,7 @@ void CanvasBackground::paintWatermark (juce::Graphics& g, juce::Rectangle<int> a
     const auto clip = g.getClipBounds().toFloat();
     area.expand (watermarkOverhang, watermarkOverhang);
 
+    const auto& word = watermarkWord();
     g.setColour (white (0.05f));
 
     for (int y = area.getY(); y < area.getBottom(); y += watermarkPitchY)

@@ -66,9 +66,8 @@ void drawName (juce::Graphics& g)
         strokeRounded (g, letter, 7.5f, i < letters.size() / 2 ? ThemeColours::textPrimary : ThemeColours::accentCyan);
     }
 }
-} // namespace
 
-juce::Image createLogo()
+juce::Image drawLogo()
 {
     juce::Image artwork (juce::Image::ARGB, artworkWidth, artworkHeight, true, juce::SoftwareImageType());
 
@@ -79,6 +78,21 @@ juce::Image createLogo()
     }
 
     return downscaleImageLinearLight (artwork, shownWidth, shownWidth * artworkHeight / artworkWidth);
+}
+} // namespace
+
+juce::Image createLogo()
+{
+    // Every editor shows the same pixels and none draws into them; the cache keeps them a few seconds after the last
+    // editor lets go, so that reopening one draws nothing.
+    static const auto key = juce::String ("Thudmesh logo").hashCode64();
+
+    if (auto kept = juce::ImageCache::getFromHashCode (key); kept.isValid())
+        return kept;
+
+    auto logo = drawLogo();
+    juce::ImageCache::addImageToCache (logo, key);
+    return logo;
 }
 
 } // namespace Thudmesh

@@ -4,6 +4,7 @@
 #include "ui/canvas/GroupTabBar.h"
 #include "ui/canvas/PaletteBar.h"
 #include "ui/canvas/PatchCanvasComponent.h"
+#include "ui/common/SteadyComboBox.h"
 #include "ui/common/ThudmeshLookAndFeel.h"
 #include "ui/overlays/AdvancedReverbEditorOverlay.h"
 #include "ui/overlays/AutoFilterEditorOverlay.h"
@@ -145,7 +146,7 @@ private:
     PresetControls presetControls { presetStore };
     juce::TextButton undoButton { "Undo" }, redoButton { "Redo" };
     juce::TextButton hidePanelsButton, fitButton { "Fit to Screen" };
-    juce::ComboBox zoomBox;
+    SteadyComboBox zoomBox;
     juce::TextButton updateButton { "Update" }, helpButton { "?" };
     juce::TextButton paletteToggle, outputToggle, modulationToggle;
 

@@ -2,6 +2,7 @@
 
 #include "ui/canvas/cards/CardBody.h"
 #include "ui/common/BoundKnob.h"
+#include "ui/common/SteadyComboBox.h"
 
 namespace Thudmesh
 {
@@ -31,7 +32,7 @@ private:
 
     const ShownParameters& plugin;
     BoundKnob mixKnob, outputGainKnob, ceilingKnob, monoSwitch;
-    juce::ComboBox masterModeBox;
+    SteadyComboBox masterModeBox;
     std::optional<juce::ComboBoxParameterAttachment> masterModeAttachment;
 };
 

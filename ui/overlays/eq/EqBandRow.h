@@ -3,6 +3,7 @@
 #include "plugin/Uses.h"
 #include "ui/common/BoundKnob.h"
 #include "ui/common/EqShape.h"
+#include "ui/common/SteadyComboBox.h"
 #include "ui/overlays/ModDropTarget.h"
 
 namespace Thudmesh
@@ -56,7 +57,7 @@ public:
 
 private:
     /** A box of the items of a choice parameter. */
-    struct ChoiceBox final : juce::ComboBox
+    struct ChoiceBox final : SteadyComboBox
     {
         explicit ChoiceBox (Param);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/SteadyComboBox.h"
 #include "ui/shell/presets/PresetStore.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -44,7 +45,7 @@ private:
     void importBank (const juce::File&);
 
     PresetStore& store;
-    juce::ComboBox bankBox, presetBox;
+    SteadyComboBox bankBox, presetBox;
     juce::TextButton favouriteButton, presetMenuButton { "..." };
     juce::TextButton previousButton { "<" }, nextButton { ">" };
     juce::TextButton saveAsButton { "Save As" }, browseButton { "Browse" };

@@ -1,3 +1,4 @@
+#include "model/LayoutKeys.h"
 #include "tests/ui/shell/panels/ModulationFixture.h"
 #include "ui/common/ShownValue.h"
 #include "ui/shell/panels/modulation/MatrixRow.h"
@@ -58,6 +59,31 @@ TEST_F (ModulationMatrix, ShowsTheUsedRowsAndOneMore)
     }
 
     saveScreenshot (panel, "matrix-full");
+}
+
+TEST_F (ModulationMatrix, ARowShownLaterNamesTheModulesAsTheFirstDoes)
+{
+    const auto itemsAt = [this] (int y)
+    {
+        std::vector<juce::String> texts;
+
+        for (auto* moduleBox = controlAt<juce::ComboBox> (moduleX, y); auto item : { 1, 2, 3 })
+            texts.push_back (moduleBox->getItemText (item));
+
+        return texts;
+    };
+
+    processor.layoutTree.setProperty (LayoutKeys::moduleName[1], "Grit", nullptr);
+    patch.module (2, UtilityType::pan);
+    tick();
+    patch.set (Global::mod0Src, ModSource::macro1);
+    tick();
+
+    const auto laterRow = itemsAt (rowY + MatrixRow::height);
+    EXPECT_EQ (laterRow, itemsAt (rowY));
+    EXPECT_EQ (laterRow[0], "M1: Filter");
+    EXPECT_TRUE (laterRow[1].contains ("Grit"));
+    EXPECT_EQ (laterRow[2], "M3: Pan");
 }
 
 TEST_F (ModulationMatrix, ARouteIsBuiltWithTheMouse)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LiveParameters.h"
+#include "ui/common/SteadyComboBox.h"
 
 #include <span>
 
@@ -8,7 +9,7 @@ namespace Thudmesh
 {
 
 /** A box for a choice parameter whose items may come in any order, or only in part: an item's ID is its value + 1. */
-class ChoiceBox : public juce::ComboBox
+class ChoiceBox : public SteadyComboBox
 {
 public:
     /** Starts without items. */

@@ -17,19 +17,12 @@ MatrixSection::MatrixSection (Uses<const ShownParameters, Analysis, PatchLayout,
     : PanelSection ("MOD MATRIX", ThemeColours::accentGrey, MatrixRow::width + 2 * inset),
       params (plugin.get<const ShownParameters>().getLiveParameters()), analysis (plugin.get<Analysis>()),
       layout (plugin.get<PatchLayout>()), midiModeSwitch (plugin.get<const ShownParameters>()),
-      lastNoteOnCount (plugin.get<Analysis>().getDisplay().noteOnCount), destinationKeeper (plugin)
+      lastNoteOnCount (plugin.get<Analysis>().getDisplay().noteOnCount), rowSources (plugin), destinationKeeper (plugin)
 {
     midiModeSwitch.bind (Global::midiMode);
     midiModeSwitch.makePill ("On", "Bypass");
     midiModeSwitch.setBounds (559, 7, 62, 18);
     addAndMakeVisible (midiModeSwitch);
-
-    for (int index = 0; index < numModRows; ++index)
-    {
-        auto* row = rows.add (std::make_unique<MatrixRow> (plugin, index));
-        row->setBounds (0, index * MatrixRow::height, MatrixRow::width, MatrixRow::height);
-        matrixContent.addChildComponent (row);
-    }
 
     // The scroll bar stands in the frame's margin, where it hides none of the rows.
     matrixViewport.setViewedComponent (&matrixContent, false);
@@ -71,10 +64,10 @@ void MatrixSection::refreshModuleNames()
         if (std::exchange (moduleNameSignature[(size_t) slot], now) == now)
             continue;
 
-        const auto name = layout.getModuleDisplayName (slot);
+        moduleNames[(size_t) slot] = layout.getModuleDisplayName (slot);
 
         for (auto* row : rows)
-            row->setModuleName (slot, name);
+            row->setModuleName (slot, moduleNames[(size_t) slot]);
     }
 }
 
@@ -82,7 +75,21 @@ void MatrixSection::relayoutMatrixRows()
 {
     visibleRows = visibleMatrixRowCount (params);
 
-    for (int index = 0; index < numModRows; ++index)
+    // A row is built when it is first shown: most patches use few routes.
+    while (rows.size() < visibleRows)
+    {
+        const int index = rows.size();
+        auto* row = rows.add (std::make_unique<MatrixRow> (rowSources, index));
+        row->setBounds (0, index * MatrixRow::height, MatrixRow::width, MatrixRow::height);
+
+        for (int slot = 0; slot < numSlots; ++slot)
+            if (moduleNameSignature[(size_t) slot].has_value())
+                row->setModuleName (slot, moduleNames[(size_t) slot]);
+
+        matrixContent.addChildComponent (row);
+    }
+
+    for (int index = 0; index < rows.size(); ++index)
         rows[index]->setVisible (index < visibleRows);
 
     matrixContent.setSize (MatrixRow::width, MatrixRow::height * visibleRows);

@@ -45,12 +45,14 @@ private:
     int lastNoteOnCount = 0;
     float midiActivity = 0;
 
+    Uses<const ShownParameters, UndoHistory> rowSources;
     juce::OwnedArray<MatrixRow> rows;
     juce::Component matrixContent;
     juce::Viewport matrixViewport;
     int visibleRows = 0;
 
     std::array<std::optional<NameSource>, numSlots> moduleNameSignature;
+    std::array<juce::String, numSlots> moduleNames;
     DestinationKeeper destinationKeeper;
 };
 
