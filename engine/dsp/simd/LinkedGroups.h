@@ -31,7 +31,7 @@ struct SectionGroup
 void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients) noexcept;
 
 /** The most moving sections that lead a group which the rest of it follows skewed, and the size of that group. */
-inline constexpr std::size_t maxLeading = 3, leadingGroup = 6;
+inline constexpr std::size_t maxLeading = 2, leadingGroup = 6;
 
 /** The same while the first `numMoving` sections, at most 4, move: section k < `numMoving` takes
     `perFrame[i * stride + k]` in frame i, and each other section k keeps `coefficients[k]`.
