@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <tuple>
 #include <utility>
 
 // Stereo biquads in series over a run of frames, with the sums of going frame by frame through all of them. A few
