@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <tuple>
 #include <utility>
 
 // Stereo biquads in series over a run of frames, with the sums of going frame by frame through all of them. A few
@@ -25,19 +26,30 @@ inline constexpr std::size_t maxSections = 288;
 /** The most moving sections that go through a run together. */
 inline constexpr std::size_t movingAtOnce = 4;
 
-/** How many sections from `start` on go through the run together: all moving or all fixed, and a few at most. */
-inline std::size_t groupAt (std::size_t start, std::size_t count, std::span<const std::size_t> movingAt,
-                            bool isMoving) noexcept
+/** Sections that go through the run together: the first `numMoving` of them move, and the rest are fixed. */
+struct Grouping
 {
+    std::size_t count, numMoving;
+};
+
+/** The group from `start` on: all fixed, or a few moving and, after a few, the fixed ones that follow them. */
+inline Grouping groupAt (std::size_t start, std::size_t count, std::span<const std::size_t> movingAt,
+                         bool isMoving) noexcept
+{
+    const auto fixedUpTo = [&] (std::size_t from, std::size_t most)
+    { return std::min (std::min (most, count), (movingAt.size() > from ? movingAt[from] : count)); };
+
     if (! isMoving)
-        return std::min (Simd::maxGroup, (movingAt.empty() ? count : movingAt.front()) - start);
+        return { fixedUpTo (0, start + Simd::maxGroup) - start, 0 };
 
     std::size_t length = 1;
 
     while (length < std::min (movingAtOnce, movingAt.size()) && movingAt[length] == start + length)
         ++length;
 
-    return length;
+    // Fixed sections skewed behind the moving ones fill the processor while those wait on themselves.
+    const auto end = length <= Simd::maxLeading ? fixedUpTo (length, start + Simd::leadingGroup) : start + length;
+    return { std::max (end, start + length) - start, length };
 }
 
 /** The sections a few at a time, each group through the whole run before the next. */
@@ -54,7 +66,8 @@ void runGroups (std::span<Wide> run, std::size_t count, CoefficientsAt coefficie
     {
         const auto movingAt = moving.at.subspan (firstMoving);
         const auto isMoving = ! movingAt.empty() && movingAt.front() == start;
-        group.count = groupAt (start, count, movingAt, isMoving);
+        const auto [numHere, numMoving] = groupAt (start, count, movingAt, isMoving);
+        group.count = numHere;
 
         for (std::size_t k = 0; k < group.count; ++k)
         {
@@ -65,18 +78,17 @@ void runGroups (std::span<Wide> run, std::size_t count, CoefficientsAt coefficie
         // The next sections' last inputs are these sections' last outputs from before the run.
         const auto nextX1 = group.y1[group.count - 1], nextX2 = group.y2[group.count - 1];
 
+        for (auto k = numMoving; k < group.count; ++k)
+            fixed[k] = coefficientsAt (start + k);
+
         if (isMoving)
         {
-            Simd::runMoving (run, group, moving.perFrame.data() + firstMoving, moving.at.size());
-            firstMoving += group.count;
+            Simd::runMoving (run, group, numMoving, moving.perFrame.data() + firstMoving, moving.at.size(),
+                             fixed.data());
+            firstMoving += numMoving;
         }
         else
-        {
-            for (std::size_t k = 0; k < group.count; ++k)
-                fixed[k] = coefficientsAt (start + k);
-
             Simd::runFixed (run, group, fixed.data());
-        }
 
         for (std::size_t k = 0; k < group.count; ++k)
         {

@@ -223,12 +223,13 @@ TEST (LinkedRun, EveryInstructionSetGivesTheSumsOfItsSectionsInSeries)
 
     const auto sections = std::span<const BiquadCoefficients> (design);
 
-    // A short run goes section by section, a longer one skewed; a moving group or the end of the series cuts a group.
+    // A short run goes section by section, a longer one skewed; a moving group or the end of the series cuts a group,
+    // and fixed sections follow a few moving ones skewed.
     const std::vector<size_t> runLengths { 1, 2, 3, 5, 7, 8, 9, 16, 17, 63, 64, 30 };
     const auto input = noise (1.0f, std::accumulate (runLengths.begin(), runLengths.end(), size_t {}));
     const LinkedRunCase cases[] {
-        { 1, {} },    { 2, { 1 } },        { 3, {} },           { 7, { 0, 1, 2, 3, 4 } },   { 8, {} },
-        { 9, { 8 } }, { 17, { 4, 5, 9 } }, { numSections, {} }, { numSections, { 10, 11 } }
+        { 1, {} },    { 2, { 1 } },        { 3, {} },           { 7, { 0, 1, 2, 3, 4 } }, { 8, {} },
+        { 9, { 8 } }, { 17, { 4, 5, 9 } }, { 12, { 0, 1, 2 } }, { numSections, {} },      { numSections, { 10, 11 } }
     };
 
     // In frame i, a moving section takes the coefficients of the section i places after it.

@@ -112,12 +112,13 @@ void runInTurn (std::span<Wide> run, SectionGroup& group, std::size_t first, Wid
     operations alone, and the states fit in the registers. The sums are in another order than `respond`'s, and
     rounded once each.
 */
-template <std::size_t count, typename D>
+template <std::size_t count, typename D, std::size_t numMoving = 0>
 class SkewedSections
 {
 public:
     using V = hn::Vec<D>;
     static constexpr std::size_t numVectors = (count + 1) / 2;
+    static_assert (numMoving <= numVectors, "the moving sections lead, each below in a vector of its own");
 
     /** The steps before every section has a frame of the run, those while all have, and those after. */
     enum class Phase
@@ -130,12 +131,24 @@ public:
     /** `x1` and `x2` are the last inputs of the first section; a section's others are the last outputs of the one
         before it.
     */
-    HWY_INLINE SkewedSections (const SectionGroup& group, std::size_t first, const Wide& x1, const Wide& x2,
-                               const BiquadCoefficients* coefficients) noexcept
-        : input1 (hn::ZeroExtendVector (D(), load (x1))), input2 (hn::ZeroExtendVector (D(), load (x2)))
+    /** Moving section k takes `perFrame[i * stride + k]` in frame i of the run. */
+    struct Moving
     {
+        const BiquadCoefficients* perFrame = nullptr;
+        std::size_t stride = 0, numFrames = 0;
+    };
+
+    HWY_INLINE SkewedSections (const SectionGroup& group, std::size_t first, const Wide& x1, const Wide& x2,
+                               const BiquadCoefficients* coefficients, Moving movingSections = {}) noexcept
+        : input1 (hn::ZeroExtendVector (D(), load (x1))), input2 (hn::ZeroExtendVector (D(), load (x2))),
+          moving (movingSections)
+    {
+        // A moving section starts with its first frame's coefficients.
         const auto at = [&] (auto member)
-        { return pack ([&] (std::size_t k) { return coefficients[first + k].*member; }); };
+        {
+            return pack ([&] (std::size_t k)
+                         { return (k < numMoving ? moving.perFrame[k] : coefficients[first + k]).*member; });
+        };
         const auto b0 = at (&BiquadCoefficients::b0), b1 = at (&BiquadCoefficients::b1),
                    b2 = at (&BiquadCoefficients::b2), a1 = at (&BiquadCoefficients::a1),
                    a2 = at (&BiquadCoefficients::a2);
@@ -167,7 +180,7 @@ public:
         const auto in0 = hn::Combine (D(), hn::LowerHalf (out2[numVectors - 1]), hn::LowerHalf (input1));
 
         // The last vector first, so that the outputs that the next reads are still those of the step before.
-        stepDown<phase, t, numVectors - 1> (x0, in0);
+        stepDown<phase, t, numVectors - 1> (x0, in0, n);
 
         if constexpr (phase != Phase::tail)
             input2 = input1, input1 = input;
@@ -201,12 +214,12 @@ public:
 
 private:
     template <Phase phase, std::size_t t, std::size_t j>
-    HWY_INLINE void stepDown (V x0, V in0) noexcept
+    HWY_INLINE void stepDown (V x0, V in0, std::size_t n) noexcept
     {
-        stepVector<phase, t, j> (x0, in0);
+        stepVector<phase, t, j> (x0, in0, n);
 
         if constexpr (j > 0)
-            stepDown<phase, t, j - 1> (x0, in0);
+            stepDown<phase, t, j - 1> (x0, in0, n);
     }
 
     /** Whether section `k` takes a frame in step `t` of the phase. */
@@ -216,8 +229,29 @@ private:
         return phase == Phase::whole || (phase == Phase::head ? k <= t : k > t);
     }
 
+    /** Vector j's coefficients in step n: a moving section below takes its frame's for the output, and the next
+        frame's for the older terms, which are those of the next frame's output.
+    */
+    template <std::size_t j, bool isLowMoving>
+    HWY_INLINE std::pair<LaneCoefficients<V>, LaneCoefficients<V>> coefficientsIn (std::size_t n) const noexcept
+    {
+        if constexpr (j < numMoving && isLowMoving)
+        {
+            const auto frame = n - j;
+            const auto& now = moving.perFrame[frame * moving.stride + j];
+            const auto& next = moving.perFrame[(frame + 1 < moving.numFrames ? frame + 1 : frame) * moving.stride + j];
+            const auto below = [this] (V fixed, double value)
+            { return hn::IfThenElse (hn::FirstN (D(), 2), hn::Set (D(), value), fixed); };
+            const auto& cj = c[j];
+            return { { below (cj.b0, now.b0), cj.b1, cj.b2, below (cj.a1, now.a1), cj.a2 },
+                     { cj.b0, below (cj.b1, next.b1), below (cj.b2, next.b2), cj.a1, below (cj.a2, next.a2) } };
+        }
+        else
+            return { c[j], c[j] };
+    }
+
     template <Phase phase, std::size_t t, std::size_t j>
-    HWY_INLINE void stepVector (V x0, V in0) noexcept
+    HWY_INLINE void stepVector (V x0, V in0, [[maybe_unused]] std::size_t n) noexcept
     {
         // A vector without a section above moves as the one below does.
         constexpr auto isLowMoving = takesFrame<phase, t> (j);
@@ -232,8 +266,9 @@ private:
                 else
                     return std::pair { out1[j - 1], out2[j - 1] };
             }();
-            const auto y = hn::MulAdd (c[j].b0, x, hn::NegMulAdd (c[j].a1, out1[j], older[j]));
-            const auto nextOlder = olderTerms (x, in1, out1[j], c[j]);
+            const auto [now, next] = coefficientsIn<j, isLowMoving> (n);
+            const auto y = hn::MulAdd (now.b0, x, hn::NegMulAdd (now.a1, out1[j], older[j]));
+            const auto nextOlder = olderTerms (x, in1, out1[j], next);
 
             if constexpr (isLowMoving && isHighMoving)
             {
@@ -290,14 +325,16 @@ private:
     std::array<LaneCoefficients<V>, numVectors> c;
     std::array<V, numVectors> older, out1, out2;
     V input1, input2; // the first section's last two inputs, below
+    Moving moving;
 };
 
-template <std::size_t count, typename D>
+template <std::size_t count, typename D, std::size_t numMoving = 0>
 void runSkewed (D, std::span<Wide> run, SectionGroup& group, std::size_t first, Wide& x1, Wide& x2,
-                const BiquadCoefficients* coefficients) noexcept
+                const BiquadCoefficients* coefficients,
+                typename SkewedSections<count, D, numMoving>::Moving moving = {}) noexcept
 {
-    SkewedSections<count, D> sections (group, first, x1, x2, coefficients);
-    using Phase = typename SkewedSections<count, D>::Phase;
+    SkewedSections<count, D, numMoving> sections (group, first, x1, x2, coefficients, moving);
+    using Phase = typename SkewedSections<count, D, numMoving>::Phase;
 
     sections.template edge<Phase::head> (run);
 
@@ -357,52 +394,69 @@ void runAllInTurn (std::span<Wide> run, SectionGroup& group, CoefficientsAt coef
 }
 
 /** Whether the processor has room for two pairs, and the run is long enough to take them skewed, which it then has
-    done; the skew's first and last steps leave sections idle, which a short run cannot make up for.
+    done; the skew's first and last steps leave sections idle, which a short run cannot make up for. The first
+    `numMoving` sections, which take `perFrame`'s coefficients, lead a part of their own, each below in its vector.
 */
 template <typename D>
 bool ranSkewed ([[maybe_unused]] D d, [[maybe_unused]] std::span<Wide> run, [[maybe_unused]] SectionGroup& group,
-                [[maybe_unused]] const BiquadCoefficients* coefficients) noexcept
+                [[maybe_unused]] std::size_t numMoving, [[maybe_unused]] const BiquadCoefficients* perFrame,
+                [[maybe_unused]] std::size_t stride, [[maybe_unused]] const BiquadCoefficients* coefficients) noexcept
 {
     if constexpr (hn::MaxLanes (D()) == 4)
     {
         // Three vectors' states and what a step needs beside them fit in the registers.
-        constexpr std::size_t atOnce = 6;
+        constexpr std::size_t atOnce = leadingGroup;
+        const auto numFirst = std::min (atOnce, group.count);
 
-        if (run.size() < std::min (atOnce, group.count))
+        if (run.size() < numFirst || numMoving > std::min (maxLeading, (numFirst + 1) / 2)
+            || (numMoving > 0 && group.count > atOnce))
             return false;
 
-        inParts<atOnce> (group, [&]<std::size_t size> (std::size_t first, Wide& x1, Wide& x2)
-                         { runSkewed<size> (d, run, group, first, x1, x2, coefficients); });
+        inParts<atOnce> (group,
+                         [&]<std::size_t size> (std::size_t first, Wide& x1, Wide& x2)
+                         {
+                             if (numMoving == 0)
+                                 return runSkewed<size> (d, run, group, first, x1, x2, coefficients);
+
+                             withCount<maxLeading> (numMoving,
+                                                    [&]<std::size_t leading>
+                                                    {
+                                                        if constexpr (leading <= (size + 1) / 2)
+                                                            runSkewed<size, D, leading> (
+                                                                d, run, group, first, x1, x2, coefficients,
+                                                                { perFrame, stride, run.size() });
+                                                    });
+                         });
         return true;
     }
 
     return false;
 }
 
-void RunFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients)
+void RunMoving (std::span<Wide> run, SectionGroup& group, std::size_t numMoving, const BiquadCoefficients* perFrame,
+                std::size_t stride, const BiquadCoefficients* coefficients)
 {
-    if (ranSkewed (Wider(), run, group, coefficients))
+    if (ranSkewed (Wider(), run, group, numMoving, perFrame, stride, coefficients))
         return;
 
     std::array<LaneCoefficients<hn::Vec<Pairs>>, maxGroup> c;
 
-    for (std::size_t k = 0; k < group.count; ++k)
+    for (auto k = numMoving; k < group.count; ++k)
         c[k] = allLanes<hn::Vec<Pairs>> (coefficients[k]);
 
-    runAllInTurn (
-        run, group, [&](std::size_t, std::size_t k) -> const auto& { return c[k]; });
+    runAllInTurn (run, group,
+                  [&] (std::size_t frame, std::size_t k)
+                  { return k < numMoving ? allLanes<hn::Vec<Pairs>> (perFrame[frame * stride + k]) : c[k]; });
+}
+
+void RunFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients)
+{
+    RunMoving (run, group, 0, nullptr, 0, coefficients);
 }
 
 bool FusesProducts()
 {
     return HWY_NATIVE_FMA != 0;
-}
-
-void RunMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame, std::size_t stride)
-{
-    runAllInTurn (run, group,
-                  [&] (std::size_t frame, std::size_t k)
-                  { return allLanes<hn::Vec<Pairs>> (perFrame[frame * stride + k]); });
 }
 
 } // namespace Thudmesh::Simd::HWY_NAMESPACE
@@ -420,10 +474,10 @@ void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficient
     HWY_DYNAMIC_DISPATCH (RunFixed) (run, group, coefficients);
 }
 
-void runMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame,
-                std::size_t stride) noexcept
+void runMoving (std::span<Wide> run, SectionGroup& group, std::size_t numMoving, const BiquadCoefficients* perFrame,
+                std::size_t stride, const BiquadCoefficients* coefficients) noexcept
 {
-    HWY_DYNAMIC_DISPATCH (RunMoving) (run, group, perFrame, stride);
+    HWY_DYNAMIC_DISPATCH (RunMoving) (run, group, numMoving, perFrame, stride, coefficients);
 }
 
 bool fusesProducts() noexcept

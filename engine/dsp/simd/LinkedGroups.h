@@ -30,9 +30,14 @@ struct SectionGroup
 /** The group through the run in place, each frame through all its sections, which keep `coefficients`. */
 void runFixed (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* coefficients) noexcept;
 
-/** The same while section k takes `perFrame[i * stride + k]` in frame i; at most 4 sections. */
-void runMoving (std::span<Wide> run, SectionGroup& group, const BiquadCoefficients* perFrame,
-                std::size_t stride) noexcept;
+/** The most moving sections that lead a group which the rest of it follows skewed, and the size of that group. */
+inline constexpr std::size_t maxLeading = 2, leadingGroup = 6;
+
+/** The same while the first `numMoving` sections, at most 4, move: section k < `numMoving` takes
+    `perFrame[i * stride + k]` in frame i, and each other section k keeps `coefficients[k]`.
+*/
+void runMoving (std::span<Wide> run, SectionGroup& group, std::size_t numMoving, const BiquadCoefficients* perFrame,
+                std::size_t stride, const BiquadCoefficients* coefficients) noexcept;
 
 /** Whether the chosen instruction set fuses products into sums, so that its samples differ from the plain path's
     within rounding.
