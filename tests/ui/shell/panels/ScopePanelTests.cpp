@@ -34,6 +34,14 @@ struct ScopePanelTest : testing::Test
             panel->timerCallback();
     }
 
+    /** A ring's worth of a sine, then one tick: what was asked to repaint. */
+    juce::Rectangle<int> tickWith (RepaintWatch& repaints, double hz, float level)
+    {
+        patch.render (sine (hz, level, AnalysisRing::size));
+        panel->timerCallback();
+        return repaints.takeArea();
+    }
+
     /** What the host hears of a full-scale sine. */
     double heard (double hz)
     {
@@ -303,25 +311,20 @@ TEST_F (ScopePanelTest, OnlyTheRowsThatTheOldAndTheNewTracesCrossAreRepainted)
 {
     auto& scope = *findChild<ScopePane> (*panel);
     auto& repaints = RepaintWatch::watch (scope);
-    const auto tick = [&] (float level)
-    {
-        patch.render (sine (110, level, AnalysisRing::size));
-        panel->timerCallback();
-        return repaints.takeArea();
-    };
+    const auto trace = [&] (float level) { return tickWith (repaints, 110, level); };
 
     play (sine (110, 0.2f, 8192));
     repaints.takeArea();
 
     // The trace spans 92 % of the pane's 133 px about row 66.5: a fifth of full scale reaches 12 px either way.
-    const auto quiet = tick (0.2f);
+    const auto quiet = trace (0.2f);
     EXPECT_GE (quiet.getY(), 50);
     EXPECT_LE (quiet.getBottom(), 84);
 
-    const auto loud = tick (0.9f);
+    const auto loud = trace (0.9f);
     EXPECT_LE (loud.getY(), 12);
     EXPECT_GE (loud.getBottom(), 121);
-    EXPECT_EQ (tick (0.2f), loud) << "the loud trace is wiped";
+    EXPECT_EQ (trace (0.2f), loud) << "the loud trace is wiped";
 }
 
 TEST_F (ScopePanelTest, WhileANoteIsCapturedInSilenceOnlyItsLengthIsRepainted)
@@ -340,23 +343,18 @@ TEST_F (ScopePanelTest, TheSpectrumRepaintsNothingAboveItsOldAndNewCurves)
 {
     auto& repaints = RepaintWatch::watch (*panel);
     const auto plot = panel->getSpectrum().getPlot();
-    const auto tick = [&] (float level)
-    {
-        patch.render (sine (1000, level, AnalysisRing::size));
-        panel->timerCallback();
-        return repaints.takeArea();
-    };
+    const auto curve = [&] (float level) { return tickWith (repaints, 1000, level); };
 
     play (sine (1000, 0.05f, 8192));
     repaints.takeArea();
 
     // A sine at a twentieth of full scale peaks near -32 dB, 60 % up the scale from -80 to 0 dB.
-    const auto quiet = tick (0.05f);
+    const auto quiet = curve (0.05f);
     EXPECT_GT (quiet.getY(), plot.getY() + 30);
     EXPECT_GE (quiet.getBottom(), plot.getBottom());
 
-    tick (0.9f);
-    EXPECT_LT (tick (0.05f).getY(), quiet.getY() - 5) << "the louder curve is wiped";
+    curve (0.9f);
+    EXPECT_LT (curve (0.05f).getY(), quiet.getY() - 5) << "the louder curve is wiped";
 }
 
 TEST (SpectrumOverlay, ListensUntilItCloses)
