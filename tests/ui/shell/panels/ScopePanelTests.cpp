@@ -34,6 +34,14 @@ struct ScopePanelTest : testing::Test
             panel->timerCallback();
     }
 
+    /** A ring's worth of a sine, then one tick: what was asked to repaint. */
+    juce::Rectangle<int> tickWith (RepaintWatch& repaints, double hz, float level)
+    {
+        patch.render (sine (hz, level, AnalysisRing::size));
+        panel->timerCallback();
+        return repaints.takeArea();
+    }
+
     /** What the host hears of a full-scale sine. */
     double heard (double hz)
     {
@@ -297,6 +305,56 @@ TEST_F (ScopePanelTest, WhileTheAudioMovesTheHeaderHoldsStill)
     const auto area = repaints.takeArea();
     EXPECT_TRUE (area.contains (panel->getSpectrum().getPlot()));
     EXPECT_GE (area.getY(), 30) << "the steppers and buttons above the panes hold still";
+}
+
+TEST_F (ScopePanelTest, OnlyTheRowsThatTheOldAndTheNewTracesCrossAreRepainted)
+{
+    auto& scope = *findChild<ScopePane> (*panel);
+    auto& repaints = RepaintWatch::watch (scope);
+    const auto trace = [&] (float level) { return tickWith (repaints, 110, level); };
+
+    play (sine (110, 0.2f, 8192));
+    repaints.takeArea();
+
+    // The trace spans 92 % of the pane's 133 px about row 66.5: a fifth of full scale reaches 12 px either way.
+    const auto quiet = trace (0.2f);
+    EXPECT_GE (quiet.getY(), 50);
+    EXPECT_LE (quiet.getBottom(), 84);
+
+    const auto loud = trace (0.9f);
+    EXPECT_LE (loud.getY(), 12);
+    EXPECT_GE (loud.getBottom(), 121);
+    EXPECT_EQ (trace (0.2f), loud) << "the loud trace is wiped";
+}
+
+TEST_F (ScopePanelTest, WhileANoteIsCapturedInSilenceOnlyItsLengthIsRepainted)
+{
+    auto& scope = *findChild<ScopePane> (*panel);
+    auto& repaints = RepaintWatch::watch (scope);
+    play (silence (1000));
+    repaints.takeArea();
+
+    patch.noteOn (0).render (silence (2000));
+    panel->timerCallback();
+    EXPECT_EQ (repaints.takeArea(), juce::Rectangle (0, scope.getHeight() - 18, scope.getWidth(), 16));
+}
+
+TEST_F (ScopePanelTest, TheSpectrumRepaintsNothingAboveItsOldAndNewCurves)
+{
+    auto& repaints = RepaintWatch::watch (*panel);
+    const auto plot = panel->getSpectrum().getPlot();
+    const auto curve = [&] (float level) { return tickWith (repaints, 1000, level); };
+
+    play (sine (1000, 0.05f, 8192));
+    repaints.takeArea();
+
+    // A sine at a twentieth of full scale peaks near -32 dB, 60 % up the scale from -80 to 0 dB.
+    const auto quiet = curve (0.05f);
+    EXPECT_GT (quiet.getY(), plot.getY() + 30);
+    EXPECT_GE (quiet.getBottom(), plot.getBottom());
+
+    curve (0.9f);
+    EXPECT_LT (curve (0.05f).getY(), quiet.getY() - 5) << "the louder curve is wiped";
 }
 
 TEST (SpectrumOverlay, ListensUntilItCloses)

@@ -37,12 +37,43 @@ ScopePane::ScopePane (Analysis& source) : analysis (source)
 void ScopePane::refresh()
 {
     const auto& engine = analysis.getDisplay();
+    const Shown now { engine.scopeZoom, engine.capturedFrames(), engine.bpm, analysis.getSampleRateOrDefault() };
 
-    updateShown (*this, shown,
-                 { engine.scopeZoom, engine.capturedFrames(), engine.bpm, analysis.getSampleRateOrDefault() });
+    if (auto was = std::exchange (shown, now); was != now)
+    {
+        // While a note is captured only the clip's length moves.
+        was.clipFrames = now.clipFrames;
+        repaint (was == now ? clipTextArea() : getLocalBounds());
+    }
 
     if (waveform.update (shown.zoom > 0 ? engine.zoomRing[0] : engine.outputRing[0]))
-        repaint();
+        repaintTrace();
+}
+
+std::span<const float> ScopePane::shownSamples() const noexcept
+{
+    return waveform.values().last ((size_t) (AnalysisRing::size / magnification (shown.zoom)));
+}
+
+juce::Range<int> ScopePane::rowsOfTrace() const noexcept
+{
+    const auto [lowest, highest] = std::ranges::minmax (shownSamples());
+    const auto area = waveformAreaOf (getLocalBounds().toFloat());
+    const auto yOf = [&] (float value)
+    { return area.getY() + area.getHeight() * (0.5f - 0.5f * std::clamp (value, -1.0f, 1.0f)); };
+
+    // A row and a half of margin takes in the stroke's half width and its smoothed edge.
+    return { (int) std::floor (yOf (highest) - 1.5f), (int) std::ceil (yOf (lowest) + 1.5f) };
+}
+
+void ScopePane::repaintTrace()
+{
+    // Only the rows that the old and the new trace cover change: the clip's text below a quiet trace holds still.
+    const auto rows = rowsOfTrace();
+    const auto both = traceRows ? traceRows->getUnionWith (rows) : juce::Range (0, getHeight());
+
+    traceRows = rows;
+    repaint (getLocalBounds().getIntersection ({ 0, both.getStart(), getWidth(), both.getLength() }));
 }
 
 void ScopePane::stepZoom (int direction)
@@ -60,7 +91,7 @@ juce::String ScopePane::getZoomText() const
 void ScopePane::paint (juce::Graphics& g)
 {
     const auto area = getLocalBounds().toFloat();
-    const auto samples = waveform.values().last ((size_t) (AnalysisRing::size / magnification (shown.zoom)));
+    const auto samples = shownSamples();
 
     paintPane (g, getLocalBounds());
     paintBeats (g, (double) samples.size() * framesPerSample (shown.zoom));
@@ -85,9 +116,14 @@ void ScopePane::paintBeats (juce::Graphics& g, double framesAcross) const
         g.fillRect ((float) (getWidth() * beat / beatsAcross) - 0.5f, 0.0f, 1.0f, (float) getHeight());
 }
 
+juce::Rectangle<int> ScopePane::clipTextArea() const noexcept
+{
+    return { 0, getHeight() - 18, getWidth(), 16 };
+}
+
 void ScopePane::paintClipText (juce::Graphics& g) const
 {
-    const juce::Rectangle area (0, getHeight() - 18, getWidth(), 16);
+    const auto area = clipTextArea();
 
     if (shown.clipFrames < shortestClip)
         drawText (g, "Send a MIDI note to capture, then drag", area, white (0.4f), boldFont (12.0f));

@@ -25,6 +25,7 @@ public:
     std::function<void (const juce::String& path)> startFileDrag;
 
     void paint (juce::Graphics&) override;
+    void resized() override { traceRows.reset(); }
     void mouseDown (const juce::MouseEvent&) override { clipDragging = false; }
     void mouseDrag (const juce::MouseEvent&) override;
 
@@ -39,12 +40,17 @@ private:
         double sampleRate = 0;
     };
 
+    std::span<const float> shownSamples() const noexcept;
+    juce::Range<int> rowsOfTrace() const noexcept;
+    void repaintTrace();
     void paintBeats (juce::Graphics&, double framesAcross) const;
+    juce::Rectangle<int> clipTextArea() const noexcept;
     void paintClipText (juce::Graphics&) const;
 
     Analysis& analysis;
     RingSnapshot waveform;
     Shown shown;
+    std::optional<juce::Range<int>> traceRows; // what the trace last drawn covers
     bool clipDragging = false;
 };
 

@@ -56,7 +56,26 @@ bool SpectrumView::update (double nowMs)
     if (wasMeasuring)
         measurePeak (nowMs);
 
-    return analyses || axisMoved || wasMeasuring || hadBand || hasBand;
+    const auto moved = analyses || axisMoved || wasMeasuring || hadBand || hasBand;
+
+    if (moved)
+        findMovingArea (! (axisMoved || wasMeasuring || hadBand || hasBand));
+
+    return moved;
+}
+
+void SpectrumView::findMovingArea (bool onlyTheCurveMoved) noexcept
+{
+    // The fill runs from the curve to the bottom, so the rows above both tops keep their pixels. A row and a half of
+    // margin takes in the stroke's half width and its smoothed edge.
+    const auto& levels = analyser.getSmoothedDb();
+    const auto loudest = *std::max_element (levels.begin() + 1, levels.end());
+    const auto top = (int) std::floor (getAxes().yOf (loudest) - 1.5f);
+    const auto previous = std::exchange (curveTop, top);
+    const auto whole = plot.expanded (2);
+
+    movingArea =
+        onlyTheCurveMoved && previous ? whole.withTop (std::max (std::min (*previous, top), whole.getY())) : whole;
 }
 
 void SpectrumView::measurePeak (double nowMs) noexcept
@@ -71,6 +90,7 @@ void SpectrumView::measurePeak (double nowMs) noexcept
 void SpectrumView::stepDbOffset (int direction) noexcept
 {
     dbSteps = std::clamp (dbSteps + direction, 0, maxDbSteps);
+    curveTop = {}; // the owner repaints all of it
 }
 
 juce::String SpectrumView::getDbOffsetText() const

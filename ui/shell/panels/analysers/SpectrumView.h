@@ -55,14 +55,16 @@ public:
     {
         plot = area;
         behindPlot = behind;
+        curveTop = {};
     }
     juce::Rectangle<int> getPlot() const noexcept { return plot; }
 
     /** The plot and what reaches beyond it. */
     juce::Rectangle<int> getPaintedArea() const noexcept { return plot.expanded (2).withTop (plot.getY() - 11); }
 
-    /** What an update can change: the scale's label above the plot moves only with the scale. */
-    juce::Rectangle<int> getMovingArea() const noexcept { return plot.expanded (2); }
+    /** What the last update changed: the scale's label above the plot moves only with the scale, and while only the
+        live curve moves, nothing above both its old and its new top. */
+    juce::Rectangle<int> getMovingArea() const noexcept { return movingArea; }
 
     /** Analyses the latest output. Returns false if the picture has not changed. */
     bool update (double nowMs = juce::Time::getMillisecondCounterHiRes());
@@ -93,6 +95,7 @@ public:
 private:
     SpectrumAxes getAxes() const noexcept;
     bool asksToListen (const juce::MouseEvent&) const noexcept;
+    void findMovingArea (bool onlyTheCurveMoved) noexcept;
     void measurePeak (double nowMs) noexcept;
 
     /** What the plot shows under the live curve, and the same with the curve's fill over all of it, in device pixels.
@@ -126,6 +129,8 @@ private:
     RingSnapshot output;
     SpectrumAnalyser analyser;
     bool settled = false;
+    std::optional<int> curveTop; // the highest row that the live curve's stroke reaches
+    juce::Rectangle<int> movingArea;
     mutable Backgrounds backgrounds;
     mutable juce::Image picture; // the backgrounds under the live curve
 
