@@ -32,8 +32,14 @@ void ModSources::reset() noexcept
     }
 }
 
-void ModSources::beginBlock (ModSourceSet inUse) noexcept
+void ModSources::beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcept
 {
+    for (int i = 0; i < numLfos; ++i)
+        readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]]);
+
+    if (! haveSettingsMoved)
+        return;
+
     // A steady source's run is the same value throughout, and only a row that reads it needs it.
     const auto hold = [&] (ModSource source, Global field)
     {
@@ -49,9 +55,6 @@ void ModSources::beginBlock (ModSourceSet inUse) noexcept
 
     for (int i = 0; i < numEnvelopes; ++i)
         readEnvelope (i, inUse[(std::size_t) envelopeSources[(std::size_t) i]]);
-
-    for (int i = 0; i < numLfos; ++i)
-        readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]]);
 }
 
 void ModSources::readEnvelope (int index, bool isInUse) noexcept

@@ -24,8 +24,10 @@ public:
 
     void reset() noexcept;
 
-    /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it. */
-    void beginBlock (ModSourceSet inUse) noexcept;
+    /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it.
+        Unless `haveSettingsMoved`, only what follows the tempo and the curves is read again.
+    */
+    void beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcept;
 
     /** One run, from the plug-in's input, `isSilent` if that holds only zeros. With `onlyLastFrame`, nothing reads an
         LFO's value before the run's last frame, which alone it then works out.
