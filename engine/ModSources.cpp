@@ -37,9 +37,14 @@ void ModSources::beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcep
     for (int i = 0; i < numLfos; ++i)
         readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]]);
 
-    if (! haveSettingsMoved)
-        return;
+    if (haveSettingsMoved)
+        readSettings (inUse);
 
+    pairEnvelopes();
+}
+
+void ModSources::readSettings (ModSourceSet inUse) noexcept
+{
     // A steady source's run is the same value throughout, and only a row that reads it needs it.
     const auto hold = [&] (ModSource source, Global field)
     {
@@ -55,6 +60,18 @@ void ModSources::beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcep
 
     for (int i = 0; i < numEnvelopes; ++i)
         readEnvelope (i, inUse[(std::size_t) envelopeSources[(std::size_t) i]]);
+}
+
+void ModSources::pairEnvelopes() noexcept
+{
+    static_assert (numEnvelopes == 2);
+    auto& [first, second] = envelopes;
+
+    if (envelopesAreTwins)
+        second.state = first.state;
+
+    // Left at their defaults the two are twins, and the second need not do the first's work again.
+    envelopesAreTwins = second.isTwinOf (first);
 }
 
 void ModSources::readEnvelope (int index, bool isInUse) noexcept
@@ -266,14 +283,11 @@ void ModSources::advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcep
 
 void ModSources::advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept
 {
-    static_assert (numEnvelopes == 2);
-    auto& [first, second] = envelopes;
+    const auto& [first, second] = envelopes;
 
-    // Left at their defaults the two are twins, and the second need not do the first's work again.
-    if (second.isTwinOf (first))
+    if (envelopesAreTwins)
     {
         advanceEnvelope (0, input, isSilent, first.isInUse || second.isInUse);
-        second.state = first.state;
 
         if (second.isInUse)
             std::copy_n (value (envelopeSources[0]).begin(), input.size(), value (envelopeSources[1]).begin());

@@ -88,6 +88,8 @@ private:
         bool isInUse = false;
     };
 
+    void readSettings (ModSourceSet inUse) noexcept;
+    void pairEnvelopes() noexcept;
     void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent, bool needsLevels) noexcept;
     void advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcept;
     std::optional<float> advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
@@ -101,6 +103,7 @@ private:
     EngineDisplay& display;
     std::array<PerFrame<float>, numChoices<ModSource>> values {};
     std::array<Envelope, numEnvelopes> envelopes;
+    bool envelopesAreTwins = false; // then only the first steps, and the second takes its state in the next block
     std::array<Lfo, numLfos> lfos;
     std::size_t modFrameCounter = 0; // frames since the last value of the history
 };
