@@ -34,8 +34,11 @@ void ModSources::reset() noexcept
 
 void ModSources::beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcept
 {
+    // A synced LFO's rate follows the tempo.
+    const auto hasTempoMoved = std::exchange (timedAtBpm, engine.bpm) != engine.bpm;
+
     for (int i = 0; i < numLfos; ++i)
-        readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]]);
+        readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]], haveSettingsMoved || hasTempoMoved);
 
     if (haveSettingsMoved)
         readSettings (inUse);
@@ -86,19 +89,23 @@ void ModSources::readEnvelope (int index, bool isInUse) noexcept
                                read (Global::env1Sustain), read (Global::env1Release), engine.sampleRate);
 }
 
-void ModSources::readLfo (int index, bool isInUse) noexcept
+void ModSources::readLfo (int index, bool isInUse, bool haveSettingsMoved) noexcept
 {
+    auto& lfo = lfos[(std::size_t) index];
+    lfo.drawnCurve = engine.curves->at (CurveKind::lfoCurve, index).get(); // the curves may be replaced in any block
+
+    if (! haveSettingsMoved)
+        return;
+
     const auto read = [&] (Global field) { return engine.read (lfoParam (field, index)); };
     const auto timing =
         LfoTiming::make (engine.params->isOn (lfoParam (Global::lfo1Sync, index)), (int) read (Global::lfo1Division),
                          read (Global::lfo1Rate), engine.bpm, engine.sampleRate);
-    auto& lfo = lfos[(std::size_t) index];
 
     lfo.shape = LfoShape ((int) read (Global::lfo1Shape));
     lfo.trigger = LfoTrigger ((int) read (Global::lfo1Trigger));
     lfo.state.phase.setRate (timing.cyclesPerFrame);
     lfo.phaseOffset = read (Global::lfo1Phase) / 360.0f;
-    lfo.drawnCurve = engine.curves->at (CurveKind::lfoCurve, index).get();
     lfo.isInUse = isInUse;
 }
 

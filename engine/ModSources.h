@@ -96,13 +96,14 @@ private:
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
                    bool endMatters) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;
-    void readLfo (int index, bool isInUse) noexcept;
+    void readLfo (int index, bool isInUse, bool haveSettingsMoved) noexcept;
     PerFrame<float>& value (ModSource source) noexcept { return values[(std::size_t) source]; }
 
     const EngineContext& engine;
     EngineDisplay& display;
     std::array<PerFrame<float>, numChoices<ModSource>> values {};
     std::array<Envelope, numEnvelopes> envelopes;
+    double timedAtBpm = 0.0;        // the tempo of the LFOs' rates
     bool envelopesAreTwins = false; // then only the first steps, and the second takes its state in the next block
     std::array<Lfo, numLfos> lfos;
     std::size_t modFrameCounter = 0; // frames since the last value of the history
