@@ -101,8 +101,9 @@ void AudioEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiBuf
 
     renderer.beginBlock (parts->routes.acquire(), parts->samples.acquire(), parts->curves.acquire());
 
-    // Before the notes, or a project's first note would be stopped by the load that came before it.
-    if (resetRequested.exchange (false))
+    // Before the notes, or a project's first note would be stopped by the load that came before it. Looked at
+    // before it is taken, so that a block without a request writes nothing that the message thread shares.
+    if (resetRequested.load (std::memory_order_relaxed) && resetRequested.exchange (false))
         renderer.stopPlayback();
 
     auto* left = buffer.getWritePointer (0);

@@ -32,7 +32,21 @@ void ModSources::reset() noexcept
     }
 }
 
-void ModSources::beginBlock (ModSourceSet inUse) noexcept
+void ModSources::beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcept
+{
+    // A synced LFO's rate follows the tempo.
+    const auto hasTempoMoved = std::exchange (timedAtBpm, engine.bpm) != engine.bpm;
+
+    for (int i = 0; i < numLfos; ++i)
+        readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]], haveSettingsMoved || hasTempoMoved);
+
+    if (haveSettingsMoved)
+        readSettings (inUse);
+
+    pairEnvelopes();
+}
+
+void ModSources::readSettings (ModSourceSet inUse) noexcept
 {
     // A steady source's run is the same value throughout, and only a row that reads it needs it.
     const auto hold = [&] (ModSource source, Global field)
@@ -49,9 +63,18 @@ void ModSources::beginBlock (ModSourceSet inUse) noexcept
 
     for (int i = 0; i < numEnvelopes; ++i)
         readEnvelope (i, inUse[(std::size_t) envelopeSources[(std::size_t) i]]);
+}
 
-    for (int i = 0; i < numLfos; ++i)
-        readLfo (i, inUse[(std::size_t) lfoSources[(std::size_t) i]]);
+void ModSources::pairEnvelopes() noexcept
+{
+    static_assert (numEnvelopes == 2);
+    auto& [first, second] = envelopes;
+
+    if (envelopesAreTwins)
+        second.state = first.state;
+
+    // Left at their defaults the two are twins, and the second need not do the first's work again.
+    envelopesAreTwins = second.isTwinOf (first);
 }
 
 void ModSources::readEnvelope (int index, bool isInUse) noexcept
@@ -66,19 +89,23 @@ void ModSources::readEnvelope (int index, bool isInUse) noexcept
                                read (Global::env1Sustain), read (Global::env1Release), engine.sampleRate);
 }
 
-void ModSources::readLfo (int index, bool isInUse) noexcept
+void ModSources::readLfo (int index, bool isInUse, bool haveSettingsMoved) noexcept
 {
+    auto& lfo = lfos[(std::size_t) index];
+    lfo.drawnCurve = engine.curves->at (CurveKind::lfoCurve, index).get(); // the curves may be replaced in any block
+
+    if (! haveSettingsMoved)
+        return;
+
     const auto read = [&] (Global field) { return engine.read (lfoParam (field, index)); };
     const auto timing =
         LfoTiming::make (engine.params->isOn (lfoParam (Global::lfo1Sync, index)), (int) read (Global::lfo1Division),
                          read (Global::lfo1Rate), engine.bpm, engine.sampleRate);
-    auto& lfo = lfos[(std::size_t) index];
 
     lfo.shape = LfoShape ((int) read (Global::lfo1Shape));
     lfo.trigger = LfoTrigger ((int) read (Global::lfo1Trigger));
     lfo.state.phase.setRate (timing.cyclesPerFrame);
     lfo.phaseOffset = read (Global::lfo1Phase) / 360.0f;
-    lfo.drawnCurve = engine.curves->at (CurveKind::lfoCurve, index).get();
     lfo.isInUse = isInUse;
 }
 
@@ -263,14 +290,11 @@ void ModSources::advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcep
 
 void ModSources::advance (std::span<const Stereo> input, bool isSilent, bool onlyLastFrame) noexcept
 {
-    static_assert (numEnvelopes == 2);
-    auto& [first, second] = envelopes;
+    const auto& [first, second] = envelopes;
 
-    // Left at their defaults the two are twins, and the second need not do the first's work again.
-    if (second.isTwinOf (first))
+    if (envelopesAreTwins)
     {
         advanceEnvelope (0, input, isSilent, first.isInUse || second.isInUse);
-        second.state = first.state;
 
         if (second.isInUse)
             std::copy_n (value (envelopeSources[0]).begin(), input.size(), value (envelopeSources[1]).begin());

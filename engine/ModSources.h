@@ -24,8 +24,10 @@ public:
 
     void reset() noexcept;
 
-    /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it. */
-    void beginBlock (ModSourceSet inUse) noexcept;
+    /** A source that is not among `inUse` keeps time, but works out its value only where the history needs it.
+        Unless `haveSettingsMoved`, only what follows the tempo and the curves is read again.
+    */
+    void beginBlock (ModSourceSet inUse, bool haveSettingsMoved) noexcept;
 
     /** One run, from the plug-in's input, `isSilent` if that holds only zeros. With `onlyLastFrame`, nothing reads an
         LFO's value before the run's last frame, which alone it then works out.
@@ -86,19 +88,23 @@ private:
         bool isInUse = false;
     };
 
+    void readSettings (ModSourceSet inUse) noexcept;
+    void pairEnvelopes() noexcept;
     void advanceEnvelope (std::size_t index, std::span<const Stereo> input, bool isSilent, bool needsLevels) noexcept;
     void advanceLfos (std::size_t numFrames, bool onlyLastFrame) noexcept;
     std::optional<float> advanceLfo (std::size_t index, std::size_t numFrames, bool onlyLastFrame) noexcept;
     float stepLfo (Lfo&, std::size_t numFrames, std::size_t historyFrame, PerFrame<float>& wave,
                    bool endMatters) noexcept;
     void readEnvelope (int index, bool isInUse) noexcept;
-    void readLfo (int index, bool isInUse) noexcept;
+    void readLfo (int index, bool isInUse, bool haveSettingsMoved) noexcept;
     PerFrame<float>& value (ModSource source) noexcept { return values[(std::size_t) source]; }
 
     const EngineContext& engine;
     EngineDisplay& display;
     std::array<PerFrame<float>, numChoices<ModSource>> values {};
     std::array<Envelope, numEnvelopes> envelopes;
+    double timedAtBpm = 0.0;        // the tempo of the LFOs' rates
+    bool envelopesAreTwins = false; // then only the first steps, and the second takes its state in the next block
     std::array<Lfo, numLfos> lfos;
     std::size_t modFrameCounter = 0; // frames since the last value of the history
 };

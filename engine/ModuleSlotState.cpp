@@ -337,6 +337,9 @@ bool ModuleSlotState::process (std::size_t firstFrame, std::size_t numFrames) no
         return false;
     }
 
+    if (const auto loudest = loudestWithin (frames, ceiling); loudest >= 0.0f) [[likely]]
+        return ! (loudest > 0.0f);
+
     clampToCeiling (frames);
     return ! (loudestOf (frames) > 0.0f);
 }

@@ -20,6 +20,7 @@ void Renderer::prepare (double sampleRate)
     silence = SilenceDetector (sampleRate);
     sources.reset();
     rack.emplace (context, offsets, slotDisplays, bytesPerSlot);
+    readChanges.reset();
     roomReverbs.prepare (context.params, sampleRate); // after the modules that held the old ones have gone
     master.reset();
     monitor.prepare (sampleRate);
@@ -53,9 +54,19 @@ void Renderer::beginBlock (const RouteTable& routes, const SampleSet& samples, c
     context.framesPerQuarter = playing ? context.sampleRate * 60.0 / context.bpm : 0.0;
     context.runStart = 0;
 
-    sources.beginBlock (matrix.beginBlock());
-    rack->beginBlock (routes, matrix);
-    master.beginBlock (matrix.targetsOf (destModuleMaster));
+    // What the parameters and the rate alone decide stays as it was read while no parameter has changed.
+    const auto changes = context.params->changeCount();
+    const auto haveSettingsMoved = readChanges != changes;
+    readChanges = changes;
+
+    if (haveSettingsMoved)
+    {
+        sourcesInUse = matrix.beginBlock();
+        master.beginBlock (matrix.targetsOf (destModuleMaster));
+    }
+
+    sources.beginBlock (sourcesInUse, haveSettingsMoved);
+    rack->beginBlock (routes, matrix, haveSettingsMoved);
 }
 
 void Renderer::updateModulation (std::span<const Stereo> input, bool isSilent, bool isReadOnlyAtTheEnd) noexcept

@@ -17,7 +17,11 @@ class Renderer
 public:
     Renderer (EngineDisplay&, std::span<SlotDisplay>, Capture&);
 
-    void bindParameters (const LiveParameters& params) noexcept { context.params = &params; }
+    void bindParameters (const LiveParameters& params) noexcept
+    {
+        context.params = &params;
+        readChanges.reset();
+    }
     void provideRoomReverb (int slot) { roomReverbs.provide (*context.params, slot); }
     void prepare (double sampleRate);
     double getSampleRate() const noexcept { return context.sampleRate; }
@@ -49,8 +53,10 @@ private:
     RoomReverbs roomReverbs;
     EngineContext context { .roomReverbs = &roomReverbs };
     bool playing = false;
-    bool wasPlaying = false;      // as `playing`, but a prepare forgets it
-    std::size_t bytesPerSlot = 0; // at the current rate
+    bool wasPlaying = false;                  // as `playing`, but a prepare forgets it
+    std::size_t bytesPerSlot = 0;             // at the current rate
+    std::optional<std::uint64_t> readChanges; // the parameters' change count when the settings were last read
+    ModSourceSet sourcesInUse;
 
     SilenceDetector silence;
     ModSources sources { context, display };

@@ -46,10 +46,19 @@ struct Route
 inline void sumRoutes (std::span<const Route> routes, const Signals& signals, std::size_t firstFrame,
                        std::span<Stereo> sums) noexcept
 {
-    std::ranges::fill (sums, Stereo {});
+    const auto from = [&] (const Route& route)
+    { return &signals[route.source][(firstFrame - route.framesLate) % maxRunLength]; };
 
-    for (const auto& route : routes)
-        addScaled (sums, &signals[route.source][(firstFrame - route.framesLate) % maxRunLength], route.gain);
+    if (routes.empty())
+    {
+        std::ranges::fill (sums, Stereo {});
+        return;
+    }
+
+    startScaled (sums, from (routes.front()), routes.front().gain);
+
+    for (const auto& route : routes.subspan (1))
+        addScaled (sums, from (route), route.gain);
 }
 
 /** The cables sorted by where they end. */

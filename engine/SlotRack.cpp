@@ -24,7 +24,7 @@ SlotRack::SlotRack (const EngineContext& engineContext, const ModOffsets& offset
         slots[i].emplace ((int) i, engineContext, offsets.slots[i], slotDisplays[i], signals, arena);
 }
 
-void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix) noexcept
+void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix, bool haveKindsMoved) noexcept
 {
     static_assert (numSlots <= 64);
     routes = &routeTable;
@@ -33,12 +33,18 @@ void SlotRack::beginBlock (const RouteTable& routeTable, const ModMatrix& matrix
     // Asked here, of the slots that were not live and that no cable feeds, a slot's own state need not be fetched at
     // all. The kinds are read side by side, each apart from the others, and only whether one lies below 1 matters,
     // which holding it within its range does not change.
-    std::uint64_t empty = 0;
+    if (haveKindsMoved)
+    {
+        std::uint64_t kindsBelowOne = 0;
 
-    for (int i = 0; i < numSlots; ++i)
-        empty |= (std::uint64_t) ModuleSlotState::hasNothingToDo (false, false, engine.params->kindOf (i)) << i;
+        for (int i = 0; i < numSlots; ++i)
+            kindsBelowOne |= (std::uint64_t) ModuleSlotState::hasNothingToDo (false, false, engine.params->kindOf (i))
+                             << i;
 
-    const auto skipped = std::bitset<numSlots> (empty) & ~wasLive & ~routes->fedSlots();
+        empty = kindsBelowOne;
+    }
+
+    const auto skipped = empty & ~wasLive & ~routes->fedSlots();
 
     for (auto others = (~skipped).to_ullong(); others != 0; others &= others - 1)
     {

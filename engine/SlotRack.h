@@ -17,7 +17,8 @@ public:
 
     SlotRack (const EngineContext&, const ModOffsets&, std::span<SlotDisplay>, std::size_t bytesPerSlot);
 
-    void beginBlock (const RouteTable&, const ModMatrix&) noexcept;
+    /** `haveKindsMoved` unless no parameter has changed since the block before. */
+    void beginBlock (const RouteTable&, const ModMatrix&, bool haveKindsMoved) noexcept;
 
     /** Where the next run's input goes, so that it is written once. */
     std::span<Stereo> input() noexcept { return signals[Signals::input]; }
@@ -44,6 +45,7 @@ private:
     bool isResting = false; // every live slot gave silence in the run before, which had silence in, and still would
     std::array<ModuleSlotState*, numSlots> live {}; // in this block
     std::bitset<numSlots> wasLive;
+    std::bitset<numSlots> empty; // of the kinds as last read
     Signals signals;
     Arena arena;
     std::array<std::optional<ModuleSlotState>, numSlots> slots;

@@ -46,6 +46,9 @@ public:
 
     float get (ParamRef ref) const noexcept { return store[ref.index()]; }
 
+    /** Where it stands still, so does every value. */
+    std::uint64_t changeCount() const noexcept { return store.changeCount(); }
+
     /** What `get` gives of a slot's kind, which the engine asks for every slot in every block. */
     float kindOf (int slot) const noexcept { return store.kindOf (slot); }
     int getInt (ParamRef ref) const noexcept { return (int) get (ref); }

@@ -39,12 +39,14 @@ void ParameterStore::store (int index, float value) noexcept
 {
     values[(std::size_t) index].store (value, std::memory_order_relaxed);
     copyKind (index);
+    changes.fetch_add (1, std::memory_order_release);
 }
 
 bool ParameterStore::exchange (int index, float& expected, float desired) noexcept
 {
     const auto exchanged = values[(std::size_t) index].compare_exchange_strong (expected, desired);
     copyKind (index);
+    changes.fetch_add (1, std::memory_order_release);
     return exchanged;
 }
 

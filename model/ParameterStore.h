@@ -4,6 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
+#include <cstdint>
+
 namespace Thudmesh
 {
 /** The plain value of every parameter, side by side: what a block reads, what the state saves from and what the
@@ -26,6 +29,9 @@ public:
     /** The same for a slot's kind, which the engine asks of every slot in every block: these lie side by side. */
     float kindOf (int slot) const noexcept { return kinds[(std::size_t) slot].load (std::memory_order_relaxed); }
 
+    /** Moves on after every change of a value, so that a reader that finds it where it was may keep what it read. */
+    std::uint64_t changeCount() const noexcept { return changes.load (std::memory_order_acquire); }
+
     /** Any thread. Neither tells the object or the host. */
     void store (int index, float value) noexcept;
     bool exchange (int index, float& expected, float desired) noexcept;
@@ -39,6 +45,7 @@ private:
     std::vector<juce::RangedAudioParameter*> parameters;
     std::vector<std::atomic<float>> values;
     std::array<std::atomic<float>, numSlots> kinds {};
+    std::atomic<std::uint64_t> changes { 0 };
 
     // Until it has heard of a change, a value takes the next one however small.
     std::vector<std::atomic<bool>> heard;

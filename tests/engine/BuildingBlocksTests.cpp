@@ -69,10 +69,11 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
                 return expected;
             };
 
-            auto kept = frames, scaled = frames, summed = frames;
+            auto kept = frames, scaled = frames, summed = frames, started = frames;
             keepFinite (kept);
             scaleFinite (scaled, 4.0f);
             addScaled (summed, from.data(), 0.5f);
+            startScaled (started, from.data(), 0.5f);
 
             const auto sameBits = [] (std::span<const Stereo> a, std::span<const Stereo> b)
             {
@@ -93,6 +94,13 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
                 expectedSums[i] += 0.5f * from[i];
 
             EXPECT_TRUE (sameBits (summed, expectedSums));
+            // As added to cleared sums: the first frame's product of -0 gives +0.
+            auto expectedStart = frames;
+
+            for (std::size_t i = 0; i < length; ++i)
+                expectedStart[i] = Stereo {} + 0.5f * from[i];
+
+            EXPECT_TRUE (sameBits (started, expectedStart));
 
             auto loudest = 0.0f;
             auto highest = Stereo { 0.3f, 0.0f };
@@ -108,6 +116,8 @@ void expectEveryFrameOfEveryLengthAsOneAtATime()
             }
 
             EXPECT_EQ (loudestOf (kept), loudest);
+            EXPECT_EQ (loudestWithin (kept, 1.0f), isWithin (kept, 1.0f) ? loudest : -1.0f) << length << ", " << odd;
+            EXPECT_EQ (loudestWithin (frames, std::numeric_limits<float>::max()), odd < 2 * length ? -1.0f : loudest);
             EXPECT_EQ (highestScaled (kept, from.data(), { 0.3f, 0.0f }), highest);
             EXPECT_EQ (framesAbove (kept, 0.2f), above) << length << ", " << odd;
 

@@ -158,6 +158,44 @@ TEST (Block, OneChannelReceivesTheRightOutputAndNoMidiGoesOut)
     EXPECT_TRUE (midi.isEmpty());
 }
 
+TEST (Block, ASettingChangedBetweenBlocksByAnyRoadReachesTheNext)
+{
+    Patch patch = wire().modulate (ModSource::macro1, Global::outputGain, 0);
+    const auto& params = patch.processor.params;
+    EXPECT_FLOAT_EQ (patch.settle (1.0f, 8), 1.0f);
+
+    const std::tuple<const char*, std::function<void()>, float> roads[] {
+        { "edit", [&] { params.set (Global::outputGain, 0.5f); }, 0.5f },
+        { "stored", [&] { params.storeRaw (Global::outputGain, 0.25f); }, 0.25f },
+        { "exchanged",
+          [&]
+          {
+              auto expected = 0.25f;
+              params.exchangeRaw (Global::outputGain, expected, 0.75f);
+          },
+          0.75f },
+        { "host",
+          [&]
+          {
+              auto& gain = params.object (Global::outputGain);
+              gain.setValueNotifyingHost (gain.convertTo0to1 (0.4f));
+          },
+          0.4f },
+    };
+
+    for (const auto& [road, change, expected] : roads)
+    {
+        change();
+        EXPECT_NEAR (patch.settle (1.0f, 8), expected, 1e-6f) << road;
+    }
+
+    // Read by the matrix and the sources: the macro at full adds a tenth to the gain's normalised value.
+    const auto& gain = params.object (Global::outputGain);
+    params.set (Global::macro1, 100);
+    params.storeRaw (modRowParam (Global::mod0Amount, 0), 10);
+    EXPECT_NEAR (patch.settle (1.0f, 8), gain.convertFrom0to1 (gain.convertTo0to1 (0.4f) + 0.1f), 1e-6f);
+}
+
 TEST (Block, RunsBeforeTheFirstPrepareWithoutCapturing)
 {
     const auto expected = Patch::standard().rate (defaultSampleRate).render (steady (0.5f, 3)).left();

@@ -208,6 +208,11 @@ TEST (Lfo, SyncFollowsTheHostTempo)
     expectTrace (trace (patch.transport (90).rate (8000), 4000), { { 1000, 1 }, { 2000, 0 }, { 3000, -1 } });
     expectTrace (trace (patch.transport (0).rate (8000), 4000), { { 750, 1 }, { 1500, 0 } });
     EXPECT_EQ (patch.processor.engine.bpm, 120.0);
+
+    // A quarter note at 120, then at 60 from the next block on, with nothing else changed.
+    patch.set (Global::lfo1Division, TempoDivision::quarter);
+    expectTrace (trace (patch.transport (120).rate (8000), 4000), { { 1000, 1 }, { 3000, -1 } });
+    expectTrace (trace (patch.transport (60), 4000), { { 1000, std::sqrt (0.5) }, { 2000, 1 } });
 }
 
 TEST (Lfo, NoteOnRestartsItUnlessItIsFree)

@@ -148,17 +148,32 @@ void ScaleFinite (std::span<Stereo> frames, float gain)
         frames[i] = eachSample (frames[i] * gain, [] (float y) { return finiteOrZero (y); });
 }
 
-void AddScaled (std::span<Stereo> sums, const Stereo* from, float gain)
+/** The sums, or silence with `startsSilent`, plus `gain` times the frames from `from` on. */
+template <bool startsSilent>
+void SumScaled (std::span<Stereo> sums, const Stereo* from, float gain)
 {
     const D d;
     const auto times = hn::Set (d, gain);
     std::size_t i = 0;
 
     for (; i + framesIn (d) <= sums.size(); i += framesIn (d))
-        store (d, hn::Add (load (d, &sums[i]), hn::Mul (load (d, &from[i]), times)), &sums[i]);
+    {
+        const auto before = startsSilent ? hn::Zero (d) : load (d, &sums[i]);
+        store (d, hn::Add (before, hn::Mul (load (d, &from[i]), times)), &sums[i]);
+    }
 
     for (; i < sums.size(); ++i)
-        sums[i] += gain * from[i];
+        sums[i] = (startsSilent ? Stereo {} : sums[i]) + gain * from[i];
+}
+
+void AddScaled (std::span<Stereo> sums, const Stereo* from, float gain)
+{
+    SumScaled<false> (sums, from, gain);
+}
+
+void StartScaled (std::span<Stereo> sums, const Stereo* from, float gain)
+{
+    SumScaled<true> (sums, from, gain);
 }
 
 bool IsWithin (std::span<const Stereo> frames, float bound)
@@ -196,6 +211,34 @@ float LoudestOf (std::span<const Stereo> frames)
         loudest = std::max ({ loudest, std::abs (frames[i].left), std::abs (frames[i].right) });
 
     return loudest;
+}
+
+float LoudestWithin (std::span<const Stereo> frames, float bound)
+{
+    const D d;
+    const auto most = hn::Set (d, bound);
+    auto within = hn::FirstN (d, hn::Lanes (d));
+    auto loudest = hn::Zero (d);
+    std::size_t i = 0;
+
+    for (; i + framesIn (d) <= frames.size(); i += framesIn (d))
+    {
+        const auto magnitudes = hn::Abs (load (d, &frames[i]));
+        within = hn::And (within, magnitudes <= most);
+        loudest = hn::Max (loudest, magnitudes);
+    }
+
+    auto isAllWithin = hn::AllTrue (d, within);
+    auto highest = hn::GetLane (hn::MaxOfLanes (d, loudest));
+
+    for (; i < frames.size(); ++i)
+    {
+        const auto left = std::abs (frames[i].left), right = std::abs (frames[i].right);
+        isAllWithin &= left <= bound && right <= bound;
+        highest = std::max ({ highest, left, right });
+    }
+
+    return isAllWithin ? highest : -1.0f;
 }
 
 std::uint64_t FramesAbove (std::span<const Stereo> frames, float threshold)
@@ -260,8 +303,10 @@ HWY_EXPORT (LoudestFiniteOf);
 HWY_EXPORT (Scatter);
 HWY_EXPORT (ScaleFinite);
 HWY_EXPORT (AddScaled);
+HWY_EXPORT (StartScaled);
 HWY_EXPORT (IsWithin);
 HWY_EXPORT (LoudestOf);
+HWY_EXPORT (LoudestWithin);
 HWY_EXPORT (FramesAbove);
 HWY_EXPORT (HighestScaled);
 
@@ -300,6 +345,11 @@ void addScaled (std::span<Stereo> sums, const Stereo* from, float gain) noexcept
     HWY_DYNAMIC_DISPATCH (AddScaled) (sums, from, gain);
 }
 
+void startScaled (std::span<Stereo> sums, const Stereo* from, float gain) noexcept
+{
+    HWY_DYNAMIC_DISPATCH (StartScaled) (sums, from, gain);
+}
+
 bool isWithin (std::span<const Stereo> frames, float bound) noexcept
 {
     return HWY_DYNAMIC_DISPATCH (IsWithin) (frames, bound);
@@ -308,6 +358,11 @@ bool isWithin (std::span<const Stereo> frames, float bound) noexcept
 float loudestOf (std::span<const Stereo> frames) noexcept
 {
     return HWY_DYNAMIC_DISPATCH (LoudestOf) (frames);
+}
+
+float loudestWithin (std::span<const Stereo> frames, float bound) noexcept
+{
+    return HWY_DYNAMIC_DISPATCH (LoudestWithin) (frames, bound);
 }
 
 std::uint64_t framesAbove (std::span<const Stereo> frames, float threshold) noexcept

@@ -33,11 +33,17 @@ void scaleFinite (std::span<Stereo> frames, float gain) noexcept;
 /** Adds `gain` times the frames from `from` on to the sums, frame by frame. */
 void addScaled (std::span<Stereo> sums, const Stereo* from, float gain) noexcept;
 
+/** The same added to silence: the sum of a first cable, with no pass that clears the sums first. */
+void startScaled (std::span<Stereo> sums, const Stereo* from, float gain) noexcept;
+
 /** Whether no sample's magnitude is above `bound`; one that is not a number is. */
 bool isWithin (std::span<const Stereo> frames, float bound) noexcept;
 
 /** The largest magnitude in either channel of frames that are all finite. */
 float loudestOf (std::span<const Stereo> frames) noexcept;
+
+/** `loudestOf` where `isWithin` holds, in one pass; else -1. */
+float loudestWithin (std::span<const Stereo> frames, float bound) noexcept;
 
 /** A bit for each of at most 64 frames, the first the lowest: whether the magnitude of its mono sum is above
     `threshold`.
