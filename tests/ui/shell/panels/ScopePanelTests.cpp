@@ -327,6 +327,31 @@ TEST_F (ScopePanelTest, OnlyTheRowsThatTheOldAndTheNewTracesCrossAreRepainted)
     EXPECT_EQ (trace (0.2f), loud) << "the loud trace is wiped";
 }
 
+TEST_F (ScopePanelTest, AfterAZoomTheNextTraceWipesAllThatTheZoomShowed)
+{
+    auto& scope = *findChild<ScopePane> (*panel);
+    auto& repaints = RepaintWatch::watch (scope);
+
+    // Loud, then quiet for the last eighth of the ring: all that the closest zoom shows.
+    auto signal = sine (110, 0.9f, AnalysisRing::size * 7 / 8);
+    const auto quietEnd = sine (110, 0.2f, AnalysisRing::size / 8);
+    signal.insert (signal.end(), quietEnd.begin(), quietEnd.end());
+
+    for (int step = 0; step < 3; ++step)
+        scope.stepZoom (-1);
+
+    play (signal);
+
+    // Zoomed out with the ring standing still, the whole pane is painted with the loud part in it.
+    for (int step = 0; step < 3; ++step)
+        scope.stepZoom (1);
+
+    repaints.takeArea();
+    const auto next = tickWith (repaints, 110, 0.2f);
+    EXPECT_LE (next.getY(), 12);
+    EXPECT_GE (next.getBottom(), 121);
+}
+
 TEST_F (ScopePanelTest, WhileANoteIsCapturedInSilenceOnlyItsLengthIsRepainted)
 {
     auto& scope = *findChild<ScopePane> (*panel);

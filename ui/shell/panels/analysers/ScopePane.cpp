@@ -43,7 +43,17 @@ void ScopePane::refresh()
     {
         // While a note is captured only the clip's length moves.
         was.clipFrames = now.clipFrames;
-        repaint (was == now ? clipTextArea() : getLocalBounds());
+
+        if (was == now)
+        {
+            repaint (clipTextArea());
+        }
+        else
+        {
+            // What the whole pane shows next may cover other rows than the trace drawn before.
+            traceRows.reset();
+            repaint();
+        }
     }
 
     if (waveform.update (shown.zoom > 0 ? engine.zoomRing[0] : engine.outputRing[0]))
