@@ -14,9 +14,15 @@ float drawableLevel (float value)
 
 juce::Point<float> tracePoint (std::span<const float> values, juce::Rectangle<float> area, size_t i)
 {
-    return area.getRelativePoint ((float) i / (float) (values.size() - 1), 0.5f - 0.5f * drawableLevel (values[i]));
+    return { area.getX() + area.getWidth() * ((float) i / (float) (values.size() - 1)),
+             traceHeightOf (area, values[i]) };
 }
 } // namespace
+
+float traceHeightOf (juce::Rectangle<float> area, float value)
+{
+    return area.getY() + area.getHeight() * (0.5f - 0.5f * drawableLevel (value));
+}
 
 SignalTrace readTrace (const AnalysisRing& ring)
 {

@@ -40,6 +40,9 @@ private:
     juce::Point<float> newest, pen;
 };
 
+/** Where a value is drawn within an area whose height stands for -1 to 1: at the edge beyond it. */
+float traceHeightOf (juce::Rectangle<float> area, float value);
+
 /** Two or more values across an area, whose height stands for -1 to 1. What lies beyond is drawn at the edge. */
 juce::Path makeTracePath (std::span<const float> values, juce::Rectangle<float> area);
 

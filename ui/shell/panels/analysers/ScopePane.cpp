@@ -69,11 +69,10 @@ juce::Range<int> ScopePane::rowsOfTrace() const noexcept
 {
     const auto [lowest, highest] = std::ranges::minmax (shownSamples());
     const auto area = waveformAreaOf (getLocalBounds().toFloat());
-    const auto yOf = [&] (float value)
-    { return area.getY() + area.getHeight() * (0.5f - 0.5f * std::clamp (value, -1.0f, 1.0f)); };
 
     // A row and a half of margin takes in the stroke's half width and its smoothed edge.
-    return { (int) std::floor (yOf (highest) - 1.5f), (int) std::ceil (yOf (lowest) + 1.5f) };
+    return { (int) std::floor (traceHeightOf (area, highest) - 1.5f),
+             (int) std::ceil (traceHeightOf (area, lowest) + 1.5f) };
 }
 
 void ScopePane::repaintTrace()
