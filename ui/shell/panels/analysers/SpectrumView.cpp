@@ -56,10 +56,11 @@ bool SpectrumView::update (double nowMs)
     if (wasMeasuring)
         measurePeak (nowMs);
 
-    const auto moved = analyses || axisMoved || wasMeasuring || hadBand || hasBand;
+    const auto moreThanTheCurveMoved = axisMoved || wasMeasuring || hadBand || hasBand;
+    const auto moved = analyses || moreThanTheCurveMoved;
 
     if (moved)
-        findMovingArea (! (axisMoved || wasMeasuring || hadBand || hasBand));
+        findMovingArea (! moreThanTheCurveMoved);
 
     return moved;
 }

@@ -83,8 +83,7 @@ void MatrixSection::relayoutMatrixRows()
         row->setBounds (0, index * MatrixRow::height, MatrixRow::width, MatrixRow::height);
 
         for (int slot = 0; slot < numSlots; ++slot)
-            if (moduleNameSignature[(size_t) slot].has_value())
-                row->setModuleName (slot, moduleNames[(size_t) slot]);
+            row->setModuleName (slot, moduleNames[(size_t) slot]);
 
         matrixContent.addChildComponent (row);
     }
