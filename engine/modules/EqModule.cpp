@@ -22,16 +22,13 @@ constexpr auto bandReads = []
     return reads;
 }();
 
+// The EQ's own values lie side by side, from band 1's type to the band count; the stack is the slot's.
 constexpr auto allReads = []
 {
-    std::array<Param, EqModule::numReads> reads { Param::eqMode,       Param::eqBandCount, Param::eqOffset,
-                                                  Param::eqFreqOffset, Param::eqGainOut,   Param::stack };
-    std::size_t i = 6;
+    std::array<Param, EqModule::numReads> reads { Param::stack };
 
-    for (int band = 0; band < numEqBands; ++band)
-        for (const auto first : { Param::eqType1, Param::eqResMode1, Param::eqFreq1, Param::eqGain1, Param::eqQ1,
-                                  Param::eqSlope1, Param::eqLowGain1, Param::eqHighGain1, Param::eqBypass1 })
-            reads[i++] = eqParam (first, band);
+    for (std::size_t i = 1; i < reads.size(); ++i)
+        reads[i] = Param ((int) Param::eqType1 + (int) i - 1);
 
     return reads;
 }();

@@ -25,7 +25,7 @@ public:
     static constexpr std::uint32_t bandsOf (std::uint32_t designs) noexcept { return designs >> designOf (0); }
 
     /** Every value that the EQ reads, but the wet mix, which the slot reads. */
-    static constexpr std::size_t numReads = 6 + numEqBands * 9;
+    static constexpr std::size_t numReads = (std::size_t) Param::eqBandCount - (std::size_t) Param::eqType1 + 2;
 
     std::span<const DesignReads> designs() const noexcept override;
     void update() noexcept override;
