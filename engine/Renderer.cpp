@@ -109,7 +109,7 @@ std::size_t Renderer::passOverSilence (float* left, float* right, std::size_t nu
 {
     static constexpr PerFrame<Stereo> silentRun {};
 
-    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence())
+    if (! silence.hasElapsed() || ! rack->restsWith (true) || ! master.passesSilence() || ! listen.passesAsTheyAre())
         return 0;
 
     // What a host sends as silence is silence to give back.
