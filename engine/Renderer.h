@@ -8,6 +8,9 @@
 #include "engine/SilenceDetector.h"
 #include "engine/SlotRack.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Thudmesh
 {
 

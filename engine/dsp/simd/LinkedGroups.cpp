@@ -128,9 +128,6 @@ public:
         tail
     };
 
-    /** `x1` and `x2` are the last inputs of the first section; a section's others are the last outputs of the one
-        before it.
-    */
     /** Moving section k takes `perFrame[i * stride + k]` in frame i of the run. */
     struct Moving
     {
@@ -138,6 +135,9 @@ public:
         std::size_t stride = 0, numFrames = 0;
     };
 
+    /** `x1` and `x2` are the last inputs of the first section; a section's others are the last outputs of the one
+        before it.
+    */
     HWY_INLINE SkewedSections (const SectionGroup& group, std::size_t first, const Wide& x1, const Wide& x2,
                                const BiquadCoefficients* coefficients, Moving movingSections = {}) noexcept
         : input1 (hn::ZeroExtendVector (D(), load (x1))), input2 (hn::ZeroExtendVector (D(), load (x2))),
