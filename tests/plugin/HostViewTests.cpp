@@ -81,8 +81,9 @@ juce::MemoryBlock stateOfAFullPatch (ThudmeshAudioProcessor& processor)
     {
         const auto& parameter = processor.params.object (ParamRef::fromIndex (index));
         const auto plain = parameter.convertFrom0to1 ((float) ((index * 7919) % 1000) / 999.0f);
-        parameters.appendChild ({ "PARAM", { { "id", ParamRef::fromIndex (index).id() }, { "value", plain } } },
-                                nullptr);
+        parameters.appendChild (
+            { StateIds::param, { { StateIds::id, ParamRef::fromIndex (index).id() }, { StateIds::value, plain } } },
+            nullptr);
     }
 
     EXPECT_TRUE (processor.loadStateTree ({ StateIds::root, {}, { parameters } }, true, false));
@@ -101,10 +102,7 @@ void compareWithFixture (const char* name, const juce::MemoryBlock& data)
     const auto file = fixture (name);
 
     if (writesFixtures())
-    {
-        ASSERT_TRUE (file.replaceWithData (packed (data).getData(), packed (data).getSize()));
-        return;
-    }
+        return writeFixture (file, data);
 
     ASSERT_TRUE (file.existsAsFile()) << file.getFullPathName();
     const auto expected = unpacked (file);

@@ -28,14 +28,16 @@ juce::MemoryBlock unpacked (const juce::File& file)
     return out.getMemoryBlock();
 }
 
+void writeFixture (const juce::File& file, const juce::MemoryBlock& data)
+{
+    const auto bytes = packed (data);
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize())) << file.getFullPathName();
+}
+
 void compareLinesWithFixture (const juce::File& file, const juce::String& text)
 {
     if (writesFixtures())
-    {
-        const juce::MemoryBlock data (text.toRawUTF8(), text.getNumBytesAsUTF8());
-        ASSERT_TRUE (file.replaceWithData (packed (data).getData(), packed (data).getSize()));
-        return;
-    }
+        return writeFixture (file, { text.toRawUTF8(), text.getNumBytesAsUTF8() });
 
     ASSERT_TRUE (file.existsAsFile()) << file.getFullPathName();
     const auto actualLines = juce::StringArray::fromLines (text),
