@@ -49,7 +49,7 @@ public:
     /** Where it stands still, so does every value. */
     std::uint64_t changeCount() const noexcept { return store.changeCount(); }
 
-    /** What `get` gives of a slot's kind, which the engine asks for every slot in every block. */
+    /** What `get` gives of a slot's kind, which the engine asks for every slot in each block after a change. */
     float kindOf (int slot) const noexcept { return store.kindOf (slot); }
     int getInt (ParamRef ref) const noexcept { return (int) get (ref); }
     bool isOn (ParamRef ref) const noexcept { return get (ref) > 0.5f; }

@@ -26,7 +26,8 @@ public:
     float operator[] (int index) const noexcept { return values[(std::size_t) index].load (std::memory_order_relaxed); }
     const std::atomic<float>& value (int index) const noexcept { return values[(std::size_t) index]; }
 
-    /** The same for a slot's kind, which the engine asks of every slot in every block: these lie side by side. */
+    /** The same for a slot's kind, which the engine asks of every slot in each block after a change: these lie side by
+     * side. */
     float kindOf (int slot) const noexcept { return kinds[(std::size_t) slot].load (std::memory_order_relaxed); }
 
     /** Moves on after every change of a value, so that a reader that finds it where it was may keep what it read. */

@@ -18,8 +18,7 @@ void ThudmeshAudioProcessor::setStateInformation (const void* data, int sizeInBy
 
 juce::ValueTree ThudmeshAudioProcessor::createStateTree()
 {
-    // The tree holds every change once they are recorded. The framework's own copy would first write the changes
-    // that arrive meanwhile, the host's automation among them, as undo steps.
+    // What has arrived so far, the host's automation among it, is recorded first, so that the tree holds every change.
     parameterTree.recordChanges();
 
     return { StateIds::root,
