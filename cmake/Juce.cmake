@@ -186,8 +186,8 @@ endfunction()
 #
 # Its controller holds one of the SDK's parameter objects for each parameter, every one with three strings of 128
 # characters: for this plug-in's 25,612 most of a controller's memory. The copy keeps the plug-in's parameters in a
-# plugin/ControllerParameters.h, which reads their strings from the plug-in when a host asks, and answers the host's
-# parameter calls from it; the program and MIDI controller parameters stay the SDK's objects.
+# `ControllerParameters` (plugin/ControllerParameters.h), which reads their strings from the plug-in when a host asks
+# and answers the host's parameter calls; the program and MIDI controller parameters stay the SDK's objects.
 function(thudmesh_patch_vst3_wrapper)
     thudmesh_framework_source(juce_audio_plugin_client_VST3 juce_audio_plugin_client_VST3.cpp sources)
 
